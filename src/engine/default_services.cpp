@@ -1,0 +1,8 @@
+#include "engine/world.h"
+
+namespace rl {
+
+// Each facility adds its service here as it is built.
+void installDefaultServices(World&) {}
+
+}  // namespace rl

@@ -1,0 +1,352 @@
+#include "engine/scene_loader.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+#include <stdexcept>
+
+namespace rl {
+
+namespace {
+
+struct DepthExceeded : std::runtime_error {
+  DepthExceeded() : std::runtime_error("nesting deeper than the limit") {}
+};
+
+const std::set<std::string, std::less<>> kObjectKeys = {"id",       "name",     "tag",        "layer",
+                                                        "active",   "parent",   "position",   "rotation",
+                                                        "scale",    "components", "children", "template",
+                                                        "overrides", "path"};
+
+class TreeMap final : public CloneMap {
+ public:
+  std::unordered_map<Object*, Object*> map;
+  Object* mapped(Object* original) const override {
+    auto it = map.find(original);
+    return it == map.end() ? nullptr : it->second;
+  }
+};
+
+void cloneObjects(World& world, const GameObject& src, Transform* parent, bool asTemplate, TreeMap& map,
+                  std::vector<std::pair<Component*, const Component*>>& pairs, GameObject*& out) {
+  GameObject* go = world.newObject(src.name(), asTemplate);
+  go->setTag(src.tag());
+  go->setLayer(src.layer());
+  out = go;
+  map.map[const_cast<GameObject*>(&src)] = go;
+  map.map[const_cast<Transform*>(&src.transform())] = &go->transform();
+  Transform& t = go->transform();
+  t.setLocalPosition(src.transform().localPosition());
+  t.setLocalRotation(src.transform().localRotation());
+  t.setLocalScale(src.transform().localScale());
+  if (parent) World::linkParent(t, parent);
+  for (auto& c : src.components()) {
+    if (c.get() == &src.transform()) continue;
+    const ClassInfo* info = c->classInfo();
+    if (!info || !info->factory) {
+      world.log().write("[error] instantiate: '" + src.path() + "' has a component of an unregistered class; not copied");
+      continue;
+    }
+    auto copy = info->factory();
+    pairs.emplace_back(copy.get(), c.get());
+    map.map[c.get()] = copy.get();
+    SceneLoader::adoptComponent(*go, std::move(copy), info, c->enabled());
+  }
+  for (Transform* ch : src.transform().children()) {
+    GameObject* sub = nullptr;
+    cloneObjects(world, ch->gameObject(), &t, asTemplate, map, pairs, sub);
+  }
+  SceneLoader::setActiveSelf(*go, src.activeSelf());
+}
+
+}  // namespace
+
+GameObject* cloneTree(World& world, const GameObject& original, Transform* parent, bool asTemplate) {
+  TreeMap map;
+  std::vector<std::pair<Component*, const Component*>> pairs;
+  GameObject* root = nullptr;
+  cloneObjects(world, original, parent, asTemplate, map, pairs, root);
+  for (auto& [dst, src] : pairs)
+    for (const FieldInfo& f : src->classInfo()->fields) f.copy(*dst, *src, map);
+  return root;
+}
+
+void SceneLoader::adoptComponent(GameObject& go, std::unique_ptr<Component> c, const ClassInfo* info, bool enabled) {
+  c->m_gameObject = &go;
+  c->m_class = info;
+  c->m_enabled = enabled;
+  go.m_components.push_back(std::move(c));
+}
+
+void SceneLoader::setActiveSelf(GameObject& go, bool active) { go.m_activeSelf = active; }
+
+SceneLoader::SceneLoader(World& world, std::string source, bool forTemplate)
+    : m_world(world), m_source(std::move(source)), m_forTemplate(forTemplate) {}
+
+std::string SceneLoader::context() const {
+  std::string s = m_source;
+  if (!m_ctxObject.empty()) s += ": object '" + m_ctxObject + "'";
+  if (!m_ctxComponent.empty()) s += ": component '" + m_ctxComponent + "'";
+  if (!m_ctxField.empty()) s += ": field '" + m_ctxField + "'";
+  return s;
+}
+
+std::string SceneLoader::build(std::string_view text, std::vector<GameObject*>& roots) {
+  Json doc;
+  try {
+    doc = Json::parse(text.begin(), text.end(), [](int depth, Json::parse_event_t, Json&) {
+      if (depth > kMaxDepth) throw DepthExceeded();
+      return true;
+    });
+  } catch (const DepthExceeded& e) {
+    return m_source + ": " + e.what() + " (" + std::to_string(kMaxDepth) + ")";
+  } catch (const Json::exception& e) {
+    return m_source + ": malformed JSON: " + e.what();
+  }
+  if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
+    return m_source + ": expected an object with an \"objects\" array";
+  for (auto it = doc.begin(); it != doc.end(); ++it)
+    if (it.key() != "objects") return m_source + ": unknown key '" + it.key() + "'";
+
+  std::vector<GameObject*> top;
+  for (const Json& o : doc["objects"]) {
+    GameObject* go = nullptr;
+    std::string err = readObject(o, nullptr, go);
+    if (!err.empty()) return err;
+    top.push_back(go);
+  }
+  m_ctxObject.clear();
+  m_ctxComponent.clear();
+  m_ctxField.clear();
+
+  // Pass two: parents by id, then references.
+  for (auto& [child, pid] : m_parentLinks) {
+    m_ctxObject = child->path();
+    auto it = m_ids.find(pid);
+    if (it == m_ids.end()) return fail("parent id " + std::to_string(pid) + " names no object");
+    for (Transform* t = &it->second->transform(); t; t = t->parent())
+      if (t == &child->transform()) return fail("parent id " + std::to_string(pid) + " makes a cycle");
+    World::linkParent(child->transform(), &it->second->transform());
+  }
+  for (GameObject* g : top)
+    if (!g->parentObject()) roots.push_back(g);
+
+  for (Deferred& d : m_deferred) {
+    GameObject* target = nullptr;
+    if (d.ref.is_null()) {
+      target = nullptr;
+    } else if (d.ref.contains("template")) {
+      const std::string name = d.ref["template"].get<std::string>();
+      target = m_world.loadTemplate(name, false);
+      if (!target) return d.context + ": unknown template '" + name + "'";
+    } else {
+      const int id = d.ref["ref"].get<int>();
+      auto it = m_ids.find(id);
+      if (it == m_ids.end()) return d.context + ": reference to object id " + std::to_string(id) + ", which does not exist";
+      target = it->second;
+      if (d.ref.contains("path")) {
+        const std::string path = d.ref["path"].get<std::string>();
+        Transform* t = target->transform().find(path);
+        if (!t) return d.context + ": reference path '" + path + "' not found under '" + target->name() + "'";
+        target = &t->gameObject();
+      }
+    }
+    std::string err = d.resolve(target);
+    if (!err.empty()) return d.context + ": " + err;
+  }
+  return {};
+}
+
+std::string SceneLoader::deferObject(const Json& j, std::function<std::string(GameObject*)> resolve) {
+  if (!j.is_null()) {
+    if (!j.is_object()) return "expected a reference {\"ref\": id}, {\"template\": name} or null";
+    bool ok = false;
+    if (j.contains("ref")) ok = j["ref"].is_number_integer() && (!j.contains("path") || j["path"].is_string()) &&
+                                j.size() == (j.contains("path") ? 2u : 1u);
+    else if (j.contains("template")) ok = j["template"].is_string() && j.size() == 1;
+    if (!ok) return "expected a reference {\"ref\": id}, {\"template\": name} or null";
+  }
+  m_deferred.push_back({j, std::move(resolve), context()});
+  return {};
+}
+
+std::string SceneLoader::readObject(const Json& o, Transform* parent, GameObject*& out) {
+  if (!o.is_object()) return fail("an object entry must be a JSON object");
+  for (auto it = o.begin(); it != o.end(); ++it)
+    if (!kObjectKeys.count(it.key()) || it.key() == "path")
+      return fail("unknown key '" + it.key() + "' in object '" + o.value("name", std::string("?")) + "'");
+  const bool isInstance = o.contains("template");
+  GameObject* go = nullptr;
+  if (isInstance) {
+    if (!o["template"].is_string()) return fail("'template' must be a template name");
+    const std::string name = o["template"].get<std::string>();
+    GameObject* tpl = m_world.loadTemplate(name, false);
+    if (!tpl) return fail("unknown or broken template '" + name + "'");
+    go = cloneTree(m_world, *tpl, parent, m_forTemplate);
+  } else {
+    std::string name = "GameObject";
+    if (o.contains("name")) {
+      if (!o["name"].is_string()) return fail("'name' must be a string");
+      name = o["name"].get<std::string>();
+    }
+    go = m_world.newObject(name, m_forTemplate);
+    if (parent) World::linkParent(go->transform(), parent);
+  }
+  out = go;
+  m_ctxObject = go->path();
+  if (o.contains("name")) {
+    if (!o["name"].is_string()) return fail("'name' must be a string");
+    go->setName(o["name"].get<std::string>());
+    m_ctxObject = go->path();
+  }
+  if (o.contains("id")) {
+    if (!o["id"].is_number_integer()) return fail("'id' must be an integer");
+    const int id = o["id"].get<int>();
+    if (!m_ids.emplace(id, go).second) return fail("duplicate object id " + std::to_string(id));
+  }
+  if (o.contains("parent")) {
+    if (parent) return fail("a nested object cannot name a parent");
+    if (!o["parent"].is_number_integer()) return fail("'parent' must be an object id");
+    m_parentLinks.emplace_back(go, o["parent"].get<int>());
+  }
+  std::string err = applyCommon(o, *go);
+  if (!err.empty()) return err;
+  if (o.contains("components")) {
+    err = applyComponents(o["components"], *go, isInstance);
+    if (!err.empty()) return err;
+  }
+  if (o.contains("overrides")) {
+    if (!isInstance) return fail("'overrides' apply only to template instances");
+    err = applyOverrides(o["overrides"], *go);
+    if (!err.empty()) return err;
+  }
+  if (o.contains("children")) {
+    if (!o["children"].is_array()) return fail("'children' must be an array");
+    for (const Json& c : o["children"]) {
+      GameObject* child = nullptr;
+      err = readObject(c, &go->transform(), child);
+      if (!err.empty()) return err;
+      m_ctxObject = go->path();
+    }
+  }
+  m_ctxComponent.clear();
+  m_ctxField.clear();
+  return {};
+}
+
+std::string SceneLoader::applyCommon(const Json& o, GameObject& go) {
+  auto scalar = [&](const char* key, auto& value) -> std::string {
+    if (!o.contains(key)) return {};
+    m_ctxField = key;
+    std::string err = readScalar(o[key], value);
+    if (!err.empty()) return fail(err);
+    m_ctxField.clear();
+    return {};
+  };
+  std::string tag = go.tag(), err;
+  int layer = go.layer();
+  bool active = go.activeSelf();
+  Vec3 pos = go.transform().localPosition(), scale = go.transform().localScale();
+  Quat rot = go.transform().localRotation();
+  if (!(err = scalar("tag", tag)).empty() || !(err = scalar("layer", layer)).empty() ||
+      !(err = scalar("active", active)).empty() || !(err = scalar("position", pos)).empty() ||
+      !(err = scalar("rotation", rot)).empty() || !(err = scalar("scale", scale)).empty())
+    return err;
+  go.setTag(tag);
+  go.setLayer(layer);
+  go.m_activeSelf = active;
+  go.transform().setLocalPosition(pos);
+  go.transform().setLocalRotation(rot);
+  go.transform().setLocalScale(scale);
+  return {};
+}
+
+std::string SceneLoader::applyComponents(const Json& list, GameObject& go, bool isInstance) {
+  if (!list.is_array()) return fail("'components' must be an array");
+  for (const Json& c : list) {
+    m_ctxComponent.clear();
+    m_ctxField.clear();
+    if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+      return fail("a component entry needs a \"type\" name");
+    const std::string type = c["type"].get<std::string>();
+    m_ctxComponent = type;
+    for (auto it = c.begin(); it != c.end(); ++it)
+      if (it.key() != "type" && it.key() != "enabled" && it.key() != "fields")
+        return fail("unknown key '" + it.key() + "'");
+    const ClassInfo* info = ClassRegistry::get().find(type);
+    if (!info || !info->factory) return fail("unknown component type");
+    Component* target = nullptr;
+    if (isInstance)
+      for (auto& existing : go.m_components)
+        if (existing->m_class == info) {
+          target = existing.get();
+          break;
+        }
+    if (!target) {
+      auto made = info->factory();
+      target = made.get();
+      adoptComponent(go, std::move(made), info, true);
+    }
+    if (c.contains("enabled")) {
+      if (!c["enabled"].is_boolean()) return fail("'enabled' must be true or false");
+      target->m_enabled = c["enabled"].get<bool>();
+    }
+    if (c.contains("fields")) {
+      const Json& fields = c["fields"];
+      if (!fields.is_object()) return fail("'fields' must be an object");
+      for (auto it = fields.begin(); it != fields.end(); ++it) {
+        m_ctxField = it.key();
+        const FieldInfo* f = info->findField(it.key());
+        if (!f) return fail("unknown field");
+        std::string err = f->read(*target, it.value(), *this);
+        if (!err.empty()) return fail(err);
+      }
+      m_ctxField.clear();
+    }
+  }
+  m_ctxComponent.clear();
+  return {};
+}
+
+std::string SceneLoader::applyOverrides(const Json& list, GameObject& root) {
+  if (!list.is_array()) return fail("'overrides' must be an array");
+  for (const Json& ov : list) {
+    if (!ov.is_object()) return fail("an override must be a JSON object");
+    GameObject* target = &root;
+    if (ov.contains("path")) {
+      if (!ov["path"].is_string()) return fail("an override's 'path' must be a string");
+      const std::string path = ov["path"].get<std::string>();
+      if (!path.empty()) {
+        Transform* t = root.transform().find(path);
+        if (!t) return fail("override path '" + path + "' not found");
+        target = &t->gameObject();
+      }
+    }
+    for (auto it = ov.begin(); it != ov.end(); ++it) {
+      const std::string& k = it.key();
+      if (k != "path" && k != "name" && k != "tag" && k != "layer" && k != "active" && k != "position" &&
+          k != "rotation" && k != "scale" && k != "components" && k != "id")
+        return fail("unknown key '" + k + "' in an override");
+    }
+    const std::string saved = m_ctxObject;
+    m_ctxObject = target->path();
+    if (ov.contains("name")) {
+      if (!ov["name"].is_string()) return fail("'name' must be a string");
+      target->setName(ov["name"].get<std::string>());
+    }
+    if (ov.contains("id")) {
+      if (!ov["id"].is_number_integer()) return fail("'id' must be an integer");
+      if (!m_ids.emplace(ov["id"].get<int>(), target).second) return fail("duplicate object id");
+    }
+    std::string err = applyCommon(ov, *target);
+    if (!err.empty()) return err;
+    if (ov.contains("components")) {
+      err = applyComponents(ov["components"], *target, true);
+      if (!err.empty()) return err;
+    }
+    m_ctxObject = saved;
+  }
+  return {};
+}
+
+}  // namespace rl

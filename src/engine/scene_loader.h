@@ -1,0 +1,67 @@
+// Reads scene and template files into objects. Two passes: every object and
+// component is created and its plain fields set, then parents named by id
+// and references resolve. Nothing wakes up here; the caller activates the
+// result. Errors name the source, the object path, the component and field.
+//
+// Format: {"objects": [ {"id": 1, "name": "Gate", "tag": "Level1", "layer": 0,
+//   "active": true, "parent": 2, "position": [x,y,z], "rotation": [ex,ey,ez],
+//   "scale": [x,y,z], "components": [{"type": "T", "enabled": true,
+//   "fields": {...}}], "children": [...]},
+//   {"template": "Name", "overrides": [{"path": "Child", ...}] } ]}
+// A reference field is {"ref": id}, {"ref": id, "path": "Child/Sub"},
+// {"template": "Name"} or null.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/world.h"
+
+namespace rl {
+
+class SceneLoader final : public LoadContext {
+ public:
+  // `source` names the file or scene in error messages.
+  SceneLoader(World& world, std::string source, bool forTemplate);
+  // Builds the objects of a document; returns the error text, empty on success.
+  std::string build(std::string_view text, std::vector<GameObject*>& roots);
+  std::string deferObject(const Json& j, std::function<std::string(GameObject*)> resolve) override;
+
+  // Used by cloning too: attach without hooks, set the active flag.
+  static void adoptComponent(GameObject& go, std::unique_ptr<Component> c, const ClassInfo* info, bool enabled);
+  static void setActiveSelf(GameObject& go, bool active);
+
+  static constexpr int kMaxDepth = 64;
+
+ private:
+  struct Deferred {
+    Json ref;
+    std::function<std::string(GameObject*)> resolve;
+    std::string context;
+  };
+  std::string readObject(const Json& o, Transform* parent, GameObject*& out);
+  std::string applyCommon(const Json& o, GameObject& go);
+  std::string applyComponents(const Json& list, GameObject& go, bool isInstance);
+  std::string applyOverrides(const Json& list, GameObject& root);
+  std::string context() const;
+  std::string fail(const std::string& message) const { return context() + ": " + message; }
+
+  World& m_world;
+  std::string m_source;
+  bool m_forTemplate;
+  std::unordered_map<int, GameObject*> m_ids;
+  std::vector<std::pair<GameObject*, int>> m_parentLinks;
+  std::vector<Deferred> m_deferred;
+  std::string m_ctxObject, m_ctxComponent, m_ctxField;
+};
+
+// Copies a tree of objects with their components and registered fields;
+// references into the copied tree point to the copies. Not activated.
+GameObject* cloneTree(World& world, const GameObject& original, Transform* parent, bool asTemplate);
+
+}  // namespace rl

@@ -1,0 +1,159 @@
+#include "engine/world.h"
+#include "platform/engine/transform.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/engine/gameobject.h"
+
+namespace rl {
+
+void Transform::markMoved() {
+  ++m_worldVersion;
+  for (Transform* c : m_children) c->markMoved();
+}
+
+void Transform::setLocalPosition(Vec3 p) {
+  m_localPosition = p;
+  markMoved();
+}
+void Transform::setLocalRotation(Quat q) {
+  m_localRotation = glm::normalize(q);
+  markMoved();
+}
+void Transform::setLocalScale(Vec3 s) {
+  m_localScale = s;
+  markMoved();
+}
+Vec3 Transform::localEulerAngles() const { return math::eulerAngles(m_localRotation); }
+void Transform::setLocalEulerAngles(Vec3 d) { setLocalRotation(math::euler(d)); }
+
+Vec3 Transform::position() const {
+  Vec3 p = m_localPosition;
+  for (const Transform* t = m_parent; t; t = t->m_parent)
+    p = t->m_localPosition + t->m_localRotation * (t->m_localScale * p);
+  return p;
+}
+
+Quat Transform::rotation() const {
+  Quat q = m_localRotation;
+  for (const Transform* t = m_parent; t; t = t->m_parent) q = t->m_localRotation * q;
+  return q;
+}
+
+Vec3 Transform::lossyScale() const {
+  Vec3 s = m_localScale;
+  for (const Transform* t = m_parent; t; t = t->m_parent) s *= t->m_localScale;
+  return s;
+}
+
+void Transform::setPosition(Vec3 p) {
+  m_localPosition = m_parent ? m_parent->inverseTransformPoint(p) : p;
+  markMoved();
+}
+
+void Transform::setRotation(Quat q) {
+  m_localRotation = glm::normalize(m_parent ? glm::inverse(m_parent->rotation()) * q : q);
+  markMoved();
+}
+
+Vec3 Transform::eulerAngles() const { return math::eulerAngles(rotation()); }
+void Transform::setEulerAngles(Vec3 d) { setRotation(math::euler(d)); }
+
+void Transform::setPositionAndRotation(Vec3 p, Quat q) {
+  setPosition(p);
+  setRotation(q);
+}
+
+void Transform::rotate(Vec3 eulerDegrees, Space space) {
+  Quat r = math::euler(eulerDegrees);
+  if (space == Space::Self) setLocalRotation(m_localRotation * r);
+  else setRotation(r * rotation());
+}
+
+void Transform::rotate(Vec3 axis, float degrees, Space space) {
+  Quat r = math::angleAxis(degrees, axis);
+  if (space == Space::Self) setLocalRotation(m_localRotation * r);
+  else setRotation(r * rotation());
+}
+
+void Transform::translate(Vec3 d, Space space) {
+  setPosition(position() + (space == Space::Self ? rotation() * d : d));
+}
+
+void Transform::lookAt(Vec3 target, Vec3 worldUp) {
+  Vec3 dir = target - position();
+  if (glm::length(dir) > 1e-6f) setRotation(math::lookRotation(dir, worldUp));
+}
+
+Mat4 Transform::localToWorldMatrix() const {
+  Mat4 local = glm::translate(Mat4(1), m_localPosition) * glm::mat4_cast(m_localRotation) *
+               glm::scale(Mat4(1), m_localScale);
+  return m_parent ? m_parent->localToWorldMatrix() * local : local;
+}
+
+Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+Vec3 Transform::transformPoint(Vec3 p) const {
+  Vec3 r = p;
+  for (const Transform* t = this; t; t = t->m_parent)
+    r = t->m_localPosition + t->m_localRotation * (t->m_localScale * r);
+  return r;
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 p) const {
+  Vec3 local = m_parent ? m_parent->inverseTransformPoint(p) : p;
+  Vec3 v = glm::inverse(m_localRotation) * (local - m_localPosition);
+  auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.0f; };
+  return {safeDiv(v.x, m_localScale.x), safeDiv(v.y, m_localScale.y), safeDiv(v.z, m_localScale.z)};
+}
+
+Vec3 Transform::transformDirection(Vec3 d) const { return rotation() * d; }
+
+void Transform::setParent(Transform* parent, bool worldPositionStays) {
+  if (parent == m_parent || parent == this) return;
+  if (parent && parent->isChildOf(*this)) return;  // would make a cycle
+  Vec3 wp = position();
+  Quat wr = rotation();
+  Vec3 ws = lossyScale();
+  if (m_parent) {
+    auto& sib = m_parent->m_children;
+    sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+  }
+  m_parent = parent;
+  if (parent) parent->m_children.push_back(this);
+  if (worldPositionStays) {
+    m_localPosition = parent ? parent->inverseTransformPoint(wp) : wp;
+    m_localRotation = glm::normalize(parent ? glm::inverse(parent->rotation()) * wr : wr);
+    Vec3 ps = parent ? parent->lossyScale() : Vec3(1);
+    m_localScale = {ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0};
+  }
+  markMoved();
+  gameObject().world().refreshActivation(gameObject());
+}
+
+Transform* Transform::find(std::string_view path) const {
+  size_t slash = path.find('/');
+  std::string_view head = path.substr(0, slash);
+  for (Transform* c : m_children) {
+    if (c->gameObject().name() != head) continue;
+    if (slash == std::string_view::npos) return c;
+    if (Transform* r = c->find(path.substr(slash + 1))) return r;
+  }
+  return nullptr;
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->m_parent) t = t->m_parent;
+  return t;
+}
+
+bool Transform::isChildOf(const Transform& other) const {
+  for (const Transform* t = this; t; t = t->m_parent)
+    if (t == &other) return true;
+  return false;
+}
+
+}  // namespace rl

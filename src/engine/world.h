@@ -1,0 +1,280 @@
+// The runtime: owns the active scene's objects and the templates, runs the
+// frame loop and its hook lists, routines and delayed calls, loads scenes and
+// hosts the services (input, GUI, tweens, physics...). One World exists at a
+// time; the platform facades reach it through World::current().
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/log_sink.h"
+#include "platform/engine.h"
+
+namespace rl {
+
+// A facility that takes part in the frame: every hook has a default.
+class Service {
+ public:
+  virtual ~Service() = default;
+  virtual void beginFrame() {}          // before any hook of the frame (input)
+  virtual void fixedStep(float dt) {}   // after each step's fixedUpdate hooks (physics)
+  virtual void afterUpdate() {}         // after update, routines and delayed calls (tweens, movers)
+  virtual void beforeGUI() {}
+  virtual void afterGUI() {}
+  virtual void render() {}
+  virtual void endFrame() {}            // after destroys and scene loads
+  virtual void sceneUnloaded() {}       // the old scene's objects are gone
+};
+
+struct WorldConfig {
+  std::string assetRoot;  // folder with scenes/ and templates/; empty for none
+  int screenWidth = 1280;
+  int screenHeight = 800;
+  float maximumDeltaTime = 1.0f / 3.0f;
+  bool echoLog = false;  // also print log lines to stdout
+};
+
+class World {
+ public:
+  explicit World(WorldConfig config = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& current();
+  static World* currentOrNull();
+
+  // ---- frame loop ----
+  // Runs one frame of `dt` seconds of unscaled time.
+  void step(float dt);
+  bool quitRequested() const { return m_quitRequested; }
+  void requestQuit() { m_quitRequested = true; }
+  // Tells every live component the game goes to the background or returns.
+  void applicationPause(bool paused);
+  // Tells every live component the game ends, then unloads the scene.
+  void shutdown();
+
+  // ---- scenes ----
+  void addScene(std::string name, std::string jsonText);
+  void addSceneFile(std::string name, std::string path);
+  void addTemplate(std::string name, std::string jsonText);
+  bool hasScene(std::string_view name) const;
+  std::vector<std::string> sceneNames() const;
+  void requestLoad(std::string_view name);
+  std::shared_ptr<AsyncLoad> requestLoadAsync(std::string_view name);
+  // Loads at once (tests and start-up); returns the error text or empty.
+  std::string loadSceneNow(std::string_view name);
+  const std::string& activeSceneName() const { return m_activeScene; }
+  // Reads the template of that name (cached); nullptr with an error logged.
+  GameObject* loadTemplate(std::string_view name, bool logMissing = true);
+  const std::string& assetRoot() const { return m_config.assetRoot; }
+  // Reads a file of the asset folder; empty optional when missing.
+  std::optional<std::string> readAsset(const std::string& relativePath) const;
+
+  // ---- objects ----
+  // A new empty object in the active scene (tests, tools).
+  GameObject* createObject(std::string name, Transform* parent = nullptr);
+  GameObject* instantiate(const GameObject& original, const Vec3* position, const Quat* rotation, Transform* parent);
+  void destroy(GameObject* object, float delay = 0);
+  void destroy(Component* component);
+  // Every object of the active scene, in creation order (destroyed ones skipped).
+  template <class F>
+  void forEachObject(F&& f) const {
+    for (auto& o : m_objects)
+      if (o && !o->m_destroyed) f(*o);
+  }
+  template <class T>
+  std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    forEachObject([&](const GameObject& g) {
+      if (!includeInactive && !g.activeInHierarchy()) return;
+      for (auto& c : g.components())
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    });
+    return out;
+  }
+  GameObject* find(std::string_view name) const;
+  GameObject* findWithTag(std::string_view tag) const;
+  std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+  size_t objectCount() const;
+
+  // ---- time ----
+  struct TimeState {
+    double time = 0, unscaledTime = 0, fixedTime = 0;
+    float deltaTime = 0, unscaledDeltaTime = 0, timeScale = 1;
+    uint64_t frameCount = 0;
+    bool inFixedStep = false;
+  };
+  const TimeState& time() const { return m_time; }
+  void setTimeScale(float s) { m_time.timeScale = s < 0 ? 0 : s; }
+  static constexpr float kFixedStep = 0.02f;
+
+  // ---- screen, quality ----
+  int screenWidth() const { return m_config.screenWidth; }
+  int screenHeight() const { return m_config.screenHeight; }
+  void setScreenSize(int w, int h) {
+    m_config.screenWidth = w;
+    m_config.screenHeight = h;
+  }
+  int qualityLevel() const { return m_quality; }
+  void setQualityLevel(int level);
+
+  // ---- log ----
+  LogSink& log() { return m_log; }
+
+  // ---- services ----
+  template <class T>
+  T* service() const {
+    auto it = m_serviceIndex.find(typeid(T));
+    return it == m_serviceIndex.end() ? nullptr : static_cast<T*>(it->second);
+  }
+  template <class T>
+  T& addService(std::unique_ptr<T> s) {
+    T& ref = *s;
+    m_serviceIndex[typeid(T)] = s.get();
+    m_services.push_back(std::move(s));
+    return ref;
+  }
+
+  // ---- routines and delayed calls (used by Component) ----
+  RoutineHandle startRoutine(Component& owner, Routine routine, std::string name);
+  void stopRoutine(Component& owner, RoutineHandle handle);
+  void stopRoutine(Component& owner, std::string_view name);
+  void stopRoutines(Component& owner);
+  void addInvoke(Component& owner, std::string_view op, float delay, float rate);
+  void cancelInvoke(Component& owner, std::optional<std::string_view> op);
+  bool isInvoking(const Component& owner, std::string_view op) const;
+
+  // ---- used by GameObject and Component ----
+  void refreshActivation(GameObject& go);
+  void componentEnabledChanged(Component& c);
+  Component* attach(GameObject& go, std::unique_ptr<Component> c, const std::type_info& type);
+  // Runs a hook with failures reported to the log instead of escaping the frame.
+  template <class F>
+  void guarded(Component& c, const char* hook, F&& f) {
+    try {
+      f();
+    } catch (const std::exception& e) {
+      reportHookFailure(c, hook, e.what());
+    } catch (...) {
+      reportHookFailure(c, hook, nullptr);
+    }
+  }
+  void reportHookFailure(Component& c, const char* hook, const char* what);
+
+  // Links a child under a parent keeping its local pose; no hooks run.
+  static void linkParent(Transform& child, Transform* parent);
+  GameObject* newObject(std::string name, bool isTemplate);
+
+  friend class SceneLoader;
+
+ private:
+  struct RoutineEntry;
+  struct InvokeEntry;
+  struct SceneSource {
+    std::string text;
+    std::string path;  // file to read when text is empty
+  };
+  struct PendingAsync {
+    std::string name;
+    std::shared_ptr<AsyncLoad> load;
+    int stage = 0;
+  };
+
+  void adopt(std::vector<std::unique_ptr<GameObject>>& objects);
+  static void discard(std::vector<std::unique_ptr<GameObject>>& store, size_t from);
+  void activateTree(GameObject& go, bool parentActive);
+  void goLive(Component& c);
+  void goDead(Component& c);
+  void addToLists(Component& c);
+  void removeFromLists(Component& c);
+  template <class F>
+  void runList(int kind, uint8_t bit, F&& call);
+  void compactLists();
+  void runStarts();
+  void runFixedSteps();
+  void resumeRoutines(bool endOfFrame);
+  void runInvokes();
+  void processDestroys();
+  void destroyNow(GameObject& go);
+  void destroyComponentNow(Component& c);
+  void unloadScene();
+  void processSceneLoads();
+  std::string loadSceneInternal(const std::string& name);
+  std::optional<std::string> sceneText(const std::string& name, std::string& sourceName) const;
+  void cancelOwnedBy(GameObject& go);
+  void compactObjects();
+
+  static World* s_current;
+
+  WorldConfig m_config;
+  LogSink m_log;
+  TimeState m_time;
+  double m_fixedAccumulator = 0;
+  int m_quality = 3;
+  bool m_quitRequested = false;
+
+  std::vector<std::unique_ptr<GameObject>> m_objects;    // the active scene
+  std::vector<std::unique_ptr<GameObject>> m_staging;    // a scene being read
+  bool m_stagingActive = false;
+  std::vector<std::unique_ptr<GameObject>> m_templateObjects;
+  std::unordered_map<std::string, GameObject*> m_templates;
+  std::unordered_map<std::string, std::string> m_templateSources;
+  std::vector<std::string> m_templatesLoading;  // guards against a template containing itself
+  std::unordered_map<std::string, SceneSource> m_scenes;
+  std::string m_activeScene;
+  std::optional<std::string> m_pendingScene;
+  std::vector<PendingAsync> m_pendingAsync;
+
+  std::vector<Component*> m_lists[4];
+  std::vector<Component*> m_pendingStart;
+  int m_iterating = 0;
+  bool m_listsDirty = false;
+
+  std::vector<std::unique_ptr<RoutineEntry>> m_routines;
+  uint32_t m_nextRoutineId = 1;
+  std::vector<InvokeEntry> m_invokes;
+  std::vector<GameObject*> m_destroyQueue;
+  std::vector<Component*> m_componentDestroyQueue;
+  struct TimedDestroy {
+    Ref<GameObject> object;
+    double at;
+  };
+  std::vector<TimedDestroy> m_timedDestroys;
+  bool m_objectsDirty = false;
+
+  std::vector<std::unique_ptr<Service>> m_services;
+  std::unordered_map<std::type_index, Service*> m_serviceIndex;
+};
+
+// Bookkeeping of routines and delayed calls.
+struct World::RoutineEntry {
+  Routine::Handle handle;
+  Ref<Component> owner;
+  GameObject* object = nullptr;
+  uint32_t id = 0;
+  std::string name;
+  bool running = false;
+  bool stopRequested = false;
+};
+
+struct World::InvokeEntry {
+  Ref<Component> owner;
+  GameObject* object = nullptr;
+  std::string op;
+  double next = 0;
+  float rate = -1;  // below 0: call once
+  bool cancelled = false;
+};
+
+// Installs the standard services into a new world (input, GUI, tweens...).
+void installDefaultServices(World& world);
+
+}  // namespace rl

@@ -1,0 +1,120 @@
+// Scene loading, templates and instantiation.
+#include <algorithm>
+
+#include "engine/scene_loader.h"
+#include "engine/world.h"
+
+namespace rl {
+
+void World::linkParent(Transform& child, Transform* parent) {
+  if (child.m_parent == parent) return;
+  if (Transform* old = child.m_parent) {
+    auto& sib = old->m_children;
+    sib.erase(std::remove(sib.begin(), sib.end(), &child), sib.end());
+  }
+  child.m_parent = parent;
+  if (parent) parent->m_children.push_back(&child);
+  child.markMoved();
+}
+
+void World::adopt(std::vector<std::unique_ptr<GameObject>>& objects) {
+  for (auto& o : objects) {
+    o->m_storeIndex = m_objects.size();
+    m_objects.push_back(std::move(o));
+  }
+  objects.clear();
+}
+
+// Frees objects that never woke up (a refused file), children first.
+void World::discard(std::vector<std::unique_ptr<GameObject>>& store, size_t from) {
+  while (store.size() > from) {
+    auto& o = store.back();
+    while (!o->m_components.empty()) o->m_components.pop_back();
+    store.pop_back();
+  }
+}
+
+std::string World::loadSceneInternal(const std::string& name) {
+  std::string source;
+  std::optional<std::string> text = sceneText(name, source);
+  if (!text) {
+    std::string err = hasScene(name) ? "scene '" + name + "': cannot read " + source
+                                     : "scene '" + name + "' is not in the build";
+    m_log.write("[error] " + err);
+    return err;
+  }
+  m_staging.clear();
+  m_stagingActive = true;
+  std::vector<GameObject*> roots;
+  std::string err;
+  {
+    SceneLoader loader(*this, source, false);
+    err = loader.build(*text, roots);
+  }
+  m_stagingActive = false;
+  if (!err.empty()) {
+    discard(m_staging, 0);
+    m_log.write("[error] " + err);
+    return err;
+  }
+  unloadScene();
+  adopt(m_staging);
+  m_activeScene = name;
+  m_log.write("[engine] scene " + name);
+  std::vector<Ref<GameObject>> handles(roots.begin(), roots.end());
+  for (auto& r : handles)
+    if (GameObject* g = r.get(); g && !g->m_destroyed) refreshActivation(*g);
+  return {};
+}
+
+GameObject* World::loadTemplate(std::string_view nameView, bool logMissing) {
+  const std::string name(nameView);
+  if (auto it = m_templates.find(name); it != m_templates.end()) return it->second;
+  std::optional<std::string> text;
+  std::string source = "template '" + name + "'";
+  if (auto it = m_templateSources.find(name); it != m_templateSources.end()) {
+    text = it->second;
+  } else if (name.find("..") == std::string::npos && name.find('/') == std::string::npos &&
+             name.find('\\') == std::string::npos && !name.empty()) {
+    // Names come from data; only plain names map to files of the template folder.
+    text = readAsset("templates/" + name + ".json");
+    source = "templates/" + name + ".json";
+  }
+  if (!text) {
+    if (logMissing) m_log.write("[error] template '" + name + "' does not exist");
+    return nullptr;
+  }
+  if (std::find(m_templatesLoading.begin(), m_templatesLoading.end(), name) != m_templatesLoading.end()) {
+    m_log.write("[error] " + source + ": contains itself");
+    return nullptr;
+  }
+  m_templatesLoading.push_back(name);
+  const size_t mark = m_templateObjects.size();
+  std::vector<GameObject*> roots;
+  std::string err;
+  {
+    SceneLoader loader(*this, source, true);
+    err = loader.build(*text, roots);
+  }
+  m_templatesLoading.pop_back();
+  if (err.empty() && roots.size() != 1) err = source + ": a template must have exactly one root object";
+  if (!err.empty()) {
+    discard(m_templateObjects, mark);
+    m_log.write("[error] " + err);
+    return nullptr;
+  }
+  m_templates[name] = roots[0];
+  return roots[0];
+}
+
+GameObject* World::instantiate(const GameObject& original, const Vec3* position, const Quat* rotation,
+                               Transform* parent) {
+  GameObject* copy = cloneTree(*this, original, nullptr, false);
+  if (parent) linkParent(copy->transform(), parent);
+  if (position) copy->transform().setPosition(*position);
+  if (rotation) copy->transform().setRotation(*rotation);
+  refreshActivation(*copy);
+  return copy;
+}
+
+}  // namespace rl
