@@ -5,6 +5,12 @@
 
 namespace rl {
 
+namespace {
+// Frame times are floats summed in doubles: a wait of 0.1 s over ten frames
+// of 0.01 s must end on the tenth frame, not the eleventh.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
 namespace detail {
 double routineClock(WaitKind kind) {
   const auto& t = World::current().time();
@@ -113,8 +119,8 @@ void World::resumeRoutines(bool endOfFrame) {
       switch (p.wait) {
         case WaitKind::None:
         case WaitKind::NextFrame: ready = true; break;
-        case WaitKind::Scaled: ready = m_time.time >= p.until; break;
-        case WaitKind::Unscaled: ready = m_time.unscaledTime >= p.until; break;
+        case WaitKind::Scaled: ready = m_time.time + kTimeEpsilon >= p.until; break;
+        case WaitKind::Unscaled: ready = m_time.unscaledTime + kTimeEpsilon >= p.until; break;
         case WaitKind::EndOfFrame: break;
       }
     }
@@ -181,7 +187,7 @@ void World::runInvokes() {
   // Calls added while running wait for the next frame.
   const size_t n = m_invokes.size();
   for (size_t i = 0; i < n; ++i) {
-    if (m_invokes[i].cancelled || m_time.time < m_invokes[i].next) continue;
+    if (m_invokes[i].cancelled || m_time.time + kTimeEpsilon < m_invokes[i].next) continue;
     Component* c = m_invokes[i].owner.get();
     if (!c) {
       m_invokes[i].cancelled = true;

@@ -72,6 +72,7 @@ struct WaitBase {
   void await_resume() const noexcept {}
 };
 struct WaitForSeconds : WaitBase {
+  explicit WaitForSeconds(float s) : seconds(s) {}
   float seconds = 0;
   void await_suspend(Routine::Handle h) const {
     h.promise().wait = WaitKind::Scaled;
@@ -80,6 +81,7 @@ struct WaitForSeconds : WaitBase {
   }
 };
 struct WaitForSecondsRealtime : WaitBase {
+  explicit WaitForSecondsRealtime(float s) : seconds(s) {}
   float seconds = 0;
   void await_suspend(Routine::Handle h) const {
     h.promise().wait = WaitKind::Unscaled;
