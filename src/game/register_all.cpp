@@ -1,4 +1,7 @@
-// The one place that registers every behaviour class of the game.
+#include "game/register_all.h"
+
 namespace game {
+
 void registerAll() {}
+
 }  // namespace game

@@ -1,0 +1,7 @@
+// Registers every behaviour class of the game with the class registry.
+// Called once at start-up by the executable and by tests that load scenes.
+#pragma once
+
+namespace game {
+void registerAll();
+}  // namespace game
