@@ -1,0 +1,75 @@
+// The screen-space GUI of the running world: keeps the enabled screen
+// textures, screen texts and button-based elements, holds the immediate-mode
+// GUI state during the GUI pass, turns finished pointer clicks into element
+// clicks, and builds the frame's draw list after the pass.
+#pragma once
+
+#include <vector>
+
+#include "engine/gui/gui_draw_list.h"
+#include "engine/world.h"
+#include "platform/gui.h"
+
+namespace rl {
+
+class GuiService final : public Service {
+ public:
+  explicit GuiService(World& world) : m_world(world) {}
+
+  void add(ScreenTexture& t) { addTo(m_textures, t); }
+  void remove(ScreenTexture& t) { removeFrom(m_textures, t); }
+  void add(ScreenText& t) { addTo(m_texts, t); }
+  void remove(ScreenText& t) { removeFrom(m_texts, t); }
+  void add(UIElement& e) { addTo(m_elements, e); }
+  void remove(UIElement& e) { removeFrom(m_elements, e); }
+
+  // ---- immediate mode ----
+  bool inGuiPass() const { return m_inPass; }
+  const Mat4& matrix() const { return m_matrix; }
+  void setMatrix(const Mat4& m) { m_matrix = m; }
+  Color color() const { return m_color; }
+  void setColor(Color c) { m_color = c; }
+  void drawTexture(Rect r, const Texture& t);
+
+  // ---- frame ----
+  void afterUpdate() override;  // element clicks
+  void beforeGUI() override;
+  void afterGUI() override;
+  void sceneUnloaded() override;
+
+  // The draw list of the last frame, and its immediate-mode draws alone.
+  const GuiDrawList& drawList() const { return m_drawList; }
+  const GuiDrawList& immediateDraws() const { return m_immediate; }
+
+ private:
+  template <class T>
+  static void addTo(std::vector<T*>& v, T& x) {
+    for (T* p : v)
+      if (p == &x) return;
+    v.push_back(&x);
+  }
+  template <class T>
+  static void removeFrom(std::vector<T*>& v, T& x) {
+    for (auto it = v.begin(); it != v.end(); ++it)
+      if (*it == &x) {
+        v.erase(it);
+        return;
+      }
+  }
+  UIElement* elementAt(Vec2 p) const;
+  void buildDrawList();
+
+  World& m_world;
+  std::vector<ScreenTexture*> m_textures;
+  std::vector<ScreenText*> m_texts;
+  std::vector<UIElement*> m_elements;
+  Ref<UIElement> m_pressed;  // element under the primary pointer when it went down
+  bool m_inPass = false;
+  bool m_reportedOutside = false;
+  Mat4 m_matrix{1.0f};
+  Color m_color{1, 1, 1, 1};
+  GuiDrawList m_immediate;
+  GuiDrawList m_drawList;
+};
+
+}  // namespace rl

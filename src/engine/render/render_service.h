@@ -1,0 +1,88 @@
+// The 3D look of the running world: keeps the enabled renderers, lights,
+// cameras and 3D texts, the shared materials by name, and after each frame a
+// draw list a renderer can consume and tests can read.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/world.h"
+#include "platform/render.h"
+
+namespace rl {
+
+struct RenderDraw {
+  std::string objectPath;
+  std::string mesh;  // empty: the object has no mesh filter
+  Mat4 world{1.0f};
+  int layer = 0;
+  std::string material;
+  Color color;
+  Texture texture;
+  Vec2 textureOffset{0, 0};
+};
+
+struct RenderTextDraw {
+  std::string objectPath;
+  std::string text;
+  Mat4 world{1.0f};
+  Color color;
+};
+
+struct RenderFrame {
+  std::vector<const Camera*> cameras;  // in depth order
+  std::vector<const Light*> lights;
+  std::vector<RenderDraw> draws;
+  std::vector<RenderTextDraw> texts;
+};
+
+class RenderService final : public Service {
+ public:
+  explicit RenderService(World& world) : m_world(world) {}
+
+  void add(Renderer& r) { addTo(m_renderers, r); }
+  void remove(Renderer& r) { removeFrom(m_renderers, r); }
+  void add(Light& l) { addTo(m_lights, l); }
+  void remove(Light& l) { removeFrom(m_lights, l); }
+  void add(Camera& c) { addTo(m_cameras, c); }
+  void remove(Camera& c) { removeFrom(m_cameras, c); }
+  void add(TextMesh& t) { addTo(m_texts, t); }
+  void remove(TextMesh& t) { removeFrom(m_texts, t); }
+
+  Camera* mainCamera() const;
+  Material sharedMaterial(std::string_view name);
+
+  void render() override;
+  void sceneUnloaded() override;
+  // What was drawn in the last frame. The pointers hold until the next frame.
+  const RenderFrame& frame() const { return m_frame; }
+
+ private:
+  template <class T>
+  static void addTo(std::vector<T*>& v, T& x) {
+    for (T* p : v)
+      if (p == &x) return;
+    v.push_back(&x);
+  }
+  template <class T>
+  static void removeFrom(std::vector<T*>& v, T& x) {
+    for (auto it = v.begin(); it != v.end(); ++it)
+      if (*it == &x) {
+        v.erase(it);
+        return;
+      }
+  }
+
+  World& m_world;
+  std::vector<Renderer*> m_renderers;
+  std::vector<Light*> m_lights;
+  std::vector<Camera*> m_cameras;
+  std::vector<TextMesh*> m_texts;
+  std::unordered_map<std::string, Material> m_materials;
+  RenderFrame m_frame;
+};
+
+}  // namespace rl

@@ -1,0 +1,25 @@
+// A button of the button-based screens: a click runs its bound operations.
+// Scene fields: "rect", "interactable", "onClick" (list of bindings).
+#pragma once
+
+#include <vector>
+
+#include "platform/gui/op_binding.h"
+#include "platform/gui/ui_element.h"
+
+namespace rl {
+
+class Button : public UIElement {
+ public:
+  // Runs the bindings as a click does; nothing while not interactable.
+  void click();
+  const std::vector<OpBinding>& onClickBindings() const { return m_onClick; }
+  void addBinding(OpBinding b) { m_onClick.push_back(std::move(b)); }
+  void onClick() override { click(); }
+  static void reflect(ClassBuilder<Button>& c);
+
+ private:
+  std::vector<OpBinding> m_onClick;
+};
+
+}  // namespace rl

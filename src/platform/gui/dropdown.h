@@ -1,0 +1,33 @@
+// A drop-down list. Selecting an entry runs the bound change operations,
+// only when the selection really changes; an index past the last entry
+// selects the last one, a negative index the first.
+// Scene fields: "rect", "interactable", "options" (texts), "value",
+// "onValueChanged" (list of bindings).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/gui/op_binding.h"
+#include "platform/gui/ui_element.h"
+
+namespace rl {
+
+class Dropdown : public UIElement {
+ public:
+  int value() const { return m_value; }
+  void setValue(int index);
+  const std::vector<std::string>& options() const { return m_options; }
+  void setOptions(std::vector<std::string> options);
+  void addBinding(OpBinding b) { m_onValueChanged.push_back(std::move(b)); }
+  // A click moves to the next entry, after the last back to the first.
+  void onClick() override;
+  static void reflect(ClassBuilder<Dropdown>& c);
+
+ private:
+  std::vector<std::string> m_options;
+  int m_value = 0;
+  std::vector<OpBinding> m_onValueChanged;
+};
+
+}  // namespace rl

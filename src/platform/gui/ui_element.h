@@ -1,0 +1,39 @@
+// Base of the elements of the button-based screens: a rectangle laid out on
+// the design screen of 1280 x 800 pixels (from the bottom left, scene field
+// "rect" [x, y, w, h]) and stretched to the real screen. Later-enabled
+// elements draw over earlier ones and take clicks first.
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/reflect.h"
+
+namespace rl {
+
+class UIElement : public Component {
+ public:
+  static constexpr float kDesignWidth = 1280;
+  static constexpr float kDesignHeight = 800;
+
+  Rect rect() const { return m_rect; }
+  void setRect(Rect r) { m_rect = r; }
+  // The rectangle on the real screen, pixels from the bottom left.
+  Rect screenRect() const;
+  bool interactable() const { return m_interactable; }
+  void setInteractable(bool on) { m_interactable = on; }
+
+  void onEnable() override;
+  void onDisable() override;
+  // A finished click of the primary pointer inside the element.
+  virtual void onClick() {}
+
+ protected:
+  template <class C>
+  static void reflectElement(ClassBuilder<C>& c) {
+    c.field("rect", &C::m_rect).field("interactable", &C::m_interactable);
+  }
+  Rect m_rect{0, 0, 160, 30};
+  bool m_interactable = true;
+};
+
+}  // namespace rl

@@ -1,0 +1,45 @@
+// Draws its object with a material; disabling the component hides the
+// object's look. MeshRenderer draws the mesh of the object's MeshFilter.
+// Scene fields: "material" (see Material).
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/reflect.h"
+#include "platform/fadable.h"
+#include "platform/render/material.h"
+
+namespace rl {
+
+class Renderer : public Component, public Fadable {
+ public:
+  // The renderer's own material: the first call turns a shared material
+  // into a copy of its own, so changes touch this renderer alone.
+  Material& material();
+  const Material& sharedMaterial() const { return m_material; }
+  void setSharedMaterial(Material m);
+  void setMaterial(Material m);
+  // The alpha of the material's colour.
+  float alpha() const override;
+  void setAlpha(float a) override;
+
+  void onEnable() override;
+  void onDisable() override;
+  static void reflect(ClassBuilder<Renderer>& c);
+
+ protected:
+  template <class C>
+  static void reflectRenderer(ClassBuilder<C>& c) {
+    c.field("material", static_cast<Material C::*>(&Renderer::m_material));
+  }
+
+ private:
+  Material m_material;
+  bool m_ownsMaterial = false;
+};
+
+class MeshRenderer final : public Renderer {
+ public:
+  static void reflect(ClassBuilder<MeshRenderer>& c) { reflectRenderer(c); }
+};
+
+}  // namespace rl
