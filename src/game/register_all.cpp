@@ -2,6 +2,15 @@
 
 namespace game {
 
-void registerAll() {}
+void registerAll() {
+  registerStateClasses();
+  registerDrivingClasses();
+  registerProgressionClasses();
+  registerControlsClasses();
+  registerFrontendClasses();
+  registerUianimClasses();
+  registerLoadingClasses();
+  registerWorldClasses();
+}
 
 }  // namespace game
