@@ -1,5 +1,7 @@
 #include "app/headless_loop.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -16,6 +18,8 @@ int runHeadless(const Options& options) {
   game::registerAll();
   rl::WorldConfig config;
   config.assetRoot = options.assetRoot.empty() ? RL_DEFAULT_ASSET_ROOT : options.assetRoot;
+  config.screenWidth = options.width;
+  config.screenHeight = options.height;
   rl::World world(config);
 
   std::ofstream logFile;
@@ -31,12 +35,15 @@ int runHeadless(const Options& options) {
     if (logFile) logFile << line << '\n' << std::flush;
   });
 
-  if (std::string err = world.loadSceneNow(options.scene); !err.empty()) {
+  if (std::string err = world.loadSceneNow(options.scene.value_or("Splash")); !err.empty()) {
     std::fprintf(stderr, "ridgeline: %s\n", err.c_str());
     return 2;
   }
-  for (long f = 0; options.frames == 0 || f < options.frames; ++f) {
-    world.step(options.frameTime);
+  const float frameTime = 1.0f / static_cast<float>(options.fps);
+  long limit = options.frames.value_or(0);
+  if (options.seconds) limit = std::max(1L, std::lround(*options.seconds * options.fps));
+  for (long f = 0; limit == 0 || f < limit; ++f) {
+    world.step(frameTime);
     if (world.quitRequested()) break;
   }
   world.shutdown();

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   if (!options.headless) {
     // No window in this build: show the headless game for ten seconds.
     std::fputs("ridgeline: this build has no window; running headless\n", stderr);
-    if (options.frames == 0) options.frames = 600;
+    if (!options.frames && !options.seconds) options.frames = 600;
   }
 #endif
   return app::runHeadless(options);

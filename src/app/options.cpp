@@ -6,56 +6,109 @@
 namespace app {
 
 namespace {
-bool toLong(const std::string& s, long& out) {
+template <class T>
+bool toNumber(const std::string& s, T& out) {
+  if (s.empty()) return false;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  if constexpr (std::is_floating_point_v<T>)
+    if (!std::isfinite(out)) return false;
   return ec == std::errc() && p == s.data() + s.size();
 }
-bool toFloat(const std::string& s, float& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+
+std::string parsePref(const std::string& v, PrefSetting& out) {
+  const size_t eq = v.find('=');
+  if (eq == std::string::npos || eq == 0) return "--pref expects KEY=int:V, KEY=float:V or KEY=string:V, got '" + v + "'";
+  out.key = v.substr(0, eq);
+  const std::string rest = v.substr(eq + 1);
+  const size_t colon = rest.find(':');
+  const std::string type = rest.substr(0, colon);
+  const std::string text = colon == std::string::npos ? "" : rest.substr(colon + 1);
+  if (colon == std::string::npos) return "--pref " + v + ": the value needs a type (int:, float: or string:)";
+  if (type == "int") {
+    int i = 0;
+    if (!toNumber(text, i)) return "--pref " + v + ": '" + text + "' is not an integer";
+    out.value = i;
+  } else if (type == "float") {
+    float f = 0;
+    if (!toNumber(text, f)) return "--pref " + v + ": '" + text + "' is not a number";
+    out.value = f;
+  } else if (type == "string") {
+    out.value = text;
+  } else {
+    return "--pref " + v + ": unknown type '" + type + "' (int, float or string)";
+  }
+  return {};
 }
 }  // namespace
 
 const char* usageText() {
-  return "usage: ridgeline [--headless] [--frames N] [--frame-time SECONDS] [--scene NAME]\n"
-         "                 [--assets DIR] [--prefs DIR] [--log FILE] [--quiet] [--help]\n";
+  return "usage: ridgeline [--headless] [--fps N] [--frames N] [--seconds S] [--size WxH]\n"
+         "                 [--scene NAME] [--data-dir DIR] [--pref KEY=int:V|float:V|string:V]...\n"
+         "                 [--set FIELD=VALUE]... [--input FILE] [--log FILE] [--state FILE]\n"
+         "                 [--assets DIR] [--quiet] [--help]\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
   ParseResult r;
   Options& o = r.options;
+  auto bad = [&](std::string msg) {
+    r.error = std::move(msg);
+    return r;
+  };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 >= args.size()) {
-        r.error = "option " + a + " needs a value";
-        return false;
-      }
-      out = args[++i];
-      return true;
-    };
+    const bool takesValue = a == "--fps" || a == "--frames" || a == "--seconds" || a == "--size" || a == "--scene" ||
+                            a == "--data-dir" || a == "--pref" || a == "--set" || a == "--input" || a == "--log" ||
+                            a == "--state" || a == "--assets";
     std::string v;
-    if (a == "--headless") o.headless = true;
-    else if (a == "--quiet") o.quiet = true;
-    else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--frames") {
-      if (!value(v)) return r;
-      if (!toLong(v, o.frames) || o.frames < 0) return r.error = "--frames expects a whole number >= 0, got '" + v + "'", r;
-    } else if (a == "--frame-time") {
-      if (!value(v)) return r;
-      if (!toFloat(v, o.frameTime) || o.frameTime <= 0 || o.frameTime > 1)
-        return r.error = "--frame-time expects seconds in (0, 1], got '" + v + "'", r;
+    if (takesValue) {
+      if (i + 1 >= args.size()) return bad("option " + a + " needs a value");
+      v = args[++i];
+    }
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--quiet") {
+      o.quiet = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--fps") {
+      if (!toNumber(v, o.fps) || o.fps < 1 || o.fps > 1000) return bad("--fps expects a whole number from 1 to 1000, got '" + v + "'");
+    } else if (a == "--frames") {
+      long n = 0;
+      if (!toNumber(v, n) || n < 0) return bad("--frames expects a whole number >= 0, got '" + v + "'");
+      o.frames = n;
+    } else if (a == "--seconds") {
+      double s = 0;
+      if (!toNumber(v, s) || s < 0) return bad("--seconds expects a number of seconds >= 0, got '" + v + "'");
+      o.seconds = s;
+    } else if (a == "--size") {
+      const size_t x = v.find('x');
+      if (x == std::string::npos || !toNumber(v.substr(0, x), o.width) || !toNumber(v.substr(x + 1), o.height) ||
+          o.width < 1 || o.height < 1 || o.width > 16384 || o.height > 16384)
+        return bad("--size expects WIDTHxHEIGHT in pixels, got '" + v + "'");
     } else if (a == "--scene") {
-      if (!value(o.scene)) return r;
+      if (v.empty()) return bad("--scene expects a scene name");
+      o.scene = v;
+    } else if (a == "--data-dir") {
+      o.dataDir = v;
     } else if (a == "--assets") {
-      if (!value(o.assetRoot)) return r;
-    } else if (a == "--prefs") {
-      if (!value(o.prefsFolder)) return r;
+      o.assetRoot = v;
+    } else if (a == "--pref") {
+      PrefSetting p;
+      if (std::string err = parsePref(v, p); !err.empty()) return bad(err);
+      o.prefs.push_back(std::move(p));
+    } else if (a == "--set") {
+      const size_t eq = v.find('=');
+      if (eq == std::string::npos || eq == 0) return bad("--set expects FIELD=VALUE, got '" + v + "'");
+      o.sets.push_back({v.substr(0, eq), v.substr(eq + 1)});
+    } else if (a == "--input") {
+      o.inputFile = v;
     } else if (a == "--log") {
-      if (!value(o.logFile)) return r;
+      o.logFile = v;
+    } else if (a == "--state") {
+      o.stateFile = v;
     } else {
-      r.error = "unknown option '" + a + "'";
-      return r;
+      return bad("unknown option '" + a + "'");
     }
   }
   return r;

@@ -1,23 +1,40 @@
-// Command-line options of the executable. Parsing never exits: a bad flag
+// Command-line options of the executable. Parsing never exits: a bad option
 // comes back as an error text naming it.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace app {
 
+// A preference written to the store before the start: --pref KEY=int:V.
+struct PrefSetting {
+  std::string key;
+  std::variant<int, float, std::string> value;
+};
+
+// A field of the state record set before the start: --set FIELD=VALUE.
+struct StateSetting {
+  std::string field;
+  std::string value;
+};
+
 struct Options {
   bool headless = false;
   bool help = false;
-  long frames = 0;             // 0: until the game quits
-  float frameTime = 1.0f / 60.0f;
-  std::string scene = "Splash";
-  std::string assetRoot;       // empty: the built-in asset folder
-  std::string logFile;         // also write the debug log here
-  std::string prefsFolder;     // empty: the user's data folder
-  bool quiet = false;          // do not print the log
+  bool quiet = false;  // do not print the log
+  int fps = 60;
+  std::optional<long> frames;
+  std::optional<double> seconds;
+  int width = 1280, height = 800;
+  std::optional<std::string> scene;  // default: the start-up scene
+  std::string assetRoot;             // empty: the built-in asset folder
+  std::string dataDir;               // empty: the user's data folder
+  std::vector<PrefSetting> prefs;
+  std::vector<StateSetting> sets;
+  std::string inputFile, logFile, stateFile;
 };
 
 struct ParseResult {
