@@ -6,7 +6,7 @@ template <class T>
 std::shared_ptr<T> VirtualInputService::registerIn(Table<T>& table, std::string_view name, const char* kind) {
   std::string key(name);
   if (auto it = table.find(key); it != table.end()) {
-    m_world.log().write("[error] virtual input: a " + std::string(kind) + " named '" + key +
+    m_world.log().write("[error] virtual " + std::string(kind) + " '" + key +
                         "' is already registered; the existing one is kept");
     return it->second;
   }
