@@ -112,7 +112,8 @@ struct TweenArgs {
 
 // Entry points for game code. Each start returns false, with an error in the
 // log naming the object, when the tween cannot run (a template object, an
-// unknown path, a value that is not a finite number).
+// unknown path, no coordinate given, a value that is not a finite number).
+// A negative time or delay is read as 0, with a warning.
 struct Tween {
   static bool moveTo(GameObject& target, Vec3 position, TweenArgs args = {});
   static bool moveTo(GameObject& target, TweenArgs args);  // args.x/y/z only

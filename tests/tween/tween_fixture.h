@@ -1,4 +1,4 @@
-// A world with helpers for tween tests: objects at a place, a fadable
+// A world for tween tests: objects at a place, a fadable
 // stand-in for screen textures, and a receiver that records completion calls.
 #pragma once
 

@@ -152,3 +152,28 @@ TEST_F(TweenOwnership, CompletionCallMayStartAnotherTween) {
 
 }  // namespace
 }  // namespace rl::test
+
+namespace rl::test {
+namespace {
+
+TEST_F(TweenOwnership, SceneChangeEndsTheOldScenesTweensAndTheNewOnesRun) {
+  world.addScene("Menu", R"({"objects": [{"id": 1, "name": "Title", "components": [{"type": "CompletionRecorder"}]}]})");
+  world.addScene("LoadingScene", R"({"objects": [{"id": 1, "name": "Logo", "components": [
+      {"type": "CompletionRecorder"},
+      {"type": "TweenAnimation", "fields": {"type": "scaleTo", "value": [2, 2, 2], "time": 0.5,
+        "onComplete": "Done"}}]}]})");
+  ASSERT_EQ(world.loadSceneNow("Menu"), "");
+  GameObject* title = world.find("Title");
+  Tween::moveTo(*title, Vec3(5, 0, 0), {.onComplete = "Done"});
+  quarters(1);
+  // The instant scale's call comes at the next step, before the scene
+  // changes at the end of that frame; the move never completes.
+  Tween::scaleTo(*title, Vec3(3), {.time = 0, .onComplete = "Done"});
+  world.requestLoad("LoadingScene");
+  quarters(6);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"Title.Done", "Logo.Done"}));
+  expectNear(world.find("Logo")->transform().localScale(), Vec3(2));
+}
+
+}  // namespace
+}  // namespace rl::test

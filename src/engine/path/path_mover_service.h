@@ -13,7 +13,7 @@ class PathMoverService final : public Service {
   explicit PathMoverService(World& world) : m_world(world) {}
 
   void afterUpdate() override;
-  void sceneUnloaded() override { m_live.clear(); }
+  void sceneUnloaded() override { m_live.compact(); }  // movers took themselves out
 
   void track(PathMover& mover) { m_live.add(&mover); }
   void untrack(PathMover& mover) { m_live.remove(&mover); }

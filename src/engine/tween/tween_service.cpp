@@ -15,8 +15,9 @@ void TweenService::afterUpdate() {
 }
 
 void TweenService::sceneUnloaded() {
-  m_live.clear();
-  m_pending.clear();
+  // The old scene's animations took themselves out when they were disabled;
+  // calls still waiting for them find their targets gone and are dropped.
+  m_live.compact();
 }
 
 void TweenService::advance(TweenAnimation& animation, uint64_t frame, double scaledDt, double unscaledDt) {
