@@ -1,0 +1,11 @@
+// Registers the platform's component classes (screen textures and texts,
+// button-based elements, renderers, lights, cameras, 3D texts, audio, the
+// advert start-up) with the class registry, so scene data can name them.
+// Called from installDefaultServices.
+#pragma once
+
+namespace rl {
+
+void registerPlatformClasses();
+
+}  // namespace rl
