@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "game/register_all.h"
 #include "platform/prefs.h"
@@ -14,6 +15,7 @@ namespace rl::test {
 
 class ProgressTest : public WorldTest {
  protected:
+  explicit ProgressTest(WorldConfig config = {}) : WorldTest(std::move(config)) {}
   void SetUp() override {
     StaticVariables::restoreStartValues();
     store = makeMemoryPrefStore();
