@@ -1,8 +1,13 @@
 #include "engine/world.h"
 
+#include "backends/physics/physics_service.h"
+
 namespace rl {
 
 // Each facility adds its service here as it is built.
-void installDefaultServices(World&) {}
+void installDefaultServices(World& world) {
+  registerPhysicsClasses();
+  world.addService(std::make_unique<PhysicsService>(world));
+}
 
 }  // namespace rl
