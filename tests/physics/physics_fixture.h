@@ -33,9 +33,12 @@ class PhysicsTest : public WorldTest {
   // Flat height field ground 2 km across, centred on the origin, plus the
   // given extra objects (JSON object entries, comma separated).
   static std::string groundScene(const std::string& extra = "") {
+    constexpr int kSide = 101;  // 20 m cells
+    std::string heights;
+    for (int i = 0; i < kSide * kSide; ++i) heights += i ? ",0" : "0";
     std::string s = R"({"objects":[
       {"id":1,"name":"Ground","position":[-1000,0,-1000],"components":[{"type":"TerrainCollider",
-        "fields":{"columns":3,"rows":3,"spacing":1000,"heights":[0,0,0,0,0,0,0,0,0]}}]})";
+        "fields":{"columns":101,"rows":101,"spacing":20,"heights":[)" + heights + "]}}]}";
     if (!extra.empty()) s += "," + extra;
     return s + "]}";
   }

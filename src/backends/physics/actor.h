@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/physics.h"
@@ -16,6 +17,7 @@ namespace rl::physics_detail {
 struct ShapeHolder {
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btStridingMeshInterface> mesh;
+  std::unique_ptr<btTriangleInfoMap> edges;  // smooths contacts across the inner edges of ground
   std::vector<float> floats;
   std::vector<int> ints;
   btTransform local = btTransform::getIdentity();  // relative to the collider object's unscaled frame

@@ -24,6 +24,17 @@ btScalar dampingFor(float drag, float dt) {
   return 1.0f - std::pow(keep, 1.0f / dt);
 }
 
+// Contacts against ground with inner-edge data take the face normal where
+// two ground triangles meet flat.
+bool adjustGroundContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int partId0, int index0,
+                         const btCollisionObjectWrapper* w1, int partId1, int index1) {
+  if (w1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+    btAdjustInternalEdgeContacts(cp, w1, w0, partId1, index1);
+  else if (w0->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+    btAdjustInternalEdgeContacts(cp, w0, w1, partId0, index0);
+  return true;
+}
+
 bool sameFrame(const btTransform& a, const btTransform& b) {
   return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f &&
          std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1.0f) < 1e-7f;
@@ -43,6 +54,7 @@ Scene::Scene(World& world) : m_world(world) {
   m_dynamics->setForceUpdateAllAabbs(false);
   m_filter = std::make_unique<PairFilter>(m_layers);
   m_dynamics->getPairCache()->setOverlapFilterCallback(m_filter.get());
+  gContactAddedCallback = &adjustGroundContact;
 }
 
 Scene::~Scene() {
@@ -209,6 +221,7 @@ void Scene::buildSingle(Collider& c, ActorKind kind, Rigidbody* owner) {
       break;
     default:
       flags |= btCollisionObject::CF_STATIC_OBJECT;
+      if (a->shapes[0].edges) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
       a->group = kGroupStatic, a->mask = kMaskStatic;
       break;
   }
@@ -287,6 +300,16 @@ void Scene::rebuildBody(Actor& a) {
     body->setAngularVelocity(toBt(rb.m_angularVelocity));
     // The vehicle kit drives its chassis every step; it must never sleep.
     if (rb.getComponent<VehicleController>()) body->setActivationState(DISABLE_DEACTIVATION);
+  }
+  if (!kin && !a.children.empty()) {
+    // Thin or fast bodies (a loose gate, a flying crate) must not pass
+    // through the ground between two steps.
+    btVector3 lo, hi;
+    a.compound->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 ext = hi - lo;
+    const float r = 0.5f * std::max(0.01f, std::min({ext.x(), ext.y(), ext.z()}));
+    body->setCcdMotionThreshold(r);
+    body->setCcdSweptSphereRadius(r * 0.9f);
   }
   a.kinematic = kin;
   a.group = kGroupBody;

@@ -18,7 +18,7 @@ float maxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
 // Bullet keeps a collision margin inside convex shapes; small shapes get a
 // smaller one so they keep their size.
 void fitMargin(btCollisionShape& s, float smallestHalf) {
-  s.setMargin(std::min(0.04f, std::max(0.001f, smallestHalf * 0.1f)));
+  s.setMargin(std::min(0.04f, std::max(0.001f, smallestHalf * 0.4f)));
 }
 
 std::string buildBox(const BoxCollider& c, Vec3 scale, ShapeHolder& out) {
@@ -86,7 +86,10 @@ std::string buildMesh(const MeshCollider& c, Vec3 scale, bool forBody, ShapeHold
   part.m_vertexType = PHY_FLOAT;
   auto array = std::make_unique<btTriangleIndexVertexArray>();
   array->addIndexedMesh(part, PHY_INTEGER);
-  out.shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true, true);
+  auto shape = std::make_unique<btBvhTriangleMeshShape>(array.get(), true, true);
+  out.edges = std::make_unique<btTriangleInfoMap>();
+  btGenerateInternalEdgeInfo(shape.get(), out.edges.get());
+  out.shape = std::move(shape);
   out.mesh = std::move(array);
   return {};
 }
@@ -134,6 +137,9 @@ std::string buildTerrain(World& world, const TerrainCollider& c, const std::stri
   hf->setMargin(0.01f);
   // Wheel and camera rays walk the grid instead of testing every cell.
   hf->buildAccelerator();
+  // Bodies resting across cell corners must be pushed up, not sideways.
+  out.edges = std::make_unique<btTriangleInfoMap>();
+  btGenerateInternalEdgeInfo(hf.get(), out.edges.get());
   // Bullet centres the field on its bounds; the object sits at the corner.
   out.local.setOrigin(btVector3(sx * float(cols - 1) * 0.5f, (minH + maxH) * 0.5f * std::fabs(scale.y),
                                 sz * float(rows - 1) * 0.5f));
