@@ -1,6 +1,8 @@
 #include "game/register_all.h"
 #include "platform/engine.h"
 #include "progression/achievement_handler.h"
+#include "progression/display_driven_distance.h"
+#include "progression/driven_distance.h"
 #include "progression/lock_check.h"
 #include "progression/unlock_text.h"
 
@@ -8,7 +10,9 @@ namespace game {
 
 // Every behaviour class of this subsystem, by the name scene data uses.
 void registerProgressionClasses() {
+  rl::registerClass<DrivenDistance>("DrivenDistance");
   rl::registerClass<AchievementHandler>("AchievementHandler");
+  rl::registerClass<DisplayDrivenDistance>("DisplayDrivenDistance");
   rl::registerClass<LockCheck>("LockCheck");
   rl::registerClass<UnlockText>("UnlockText");
 }
