@@ -1,8 +1,14 @@
+#include "driving/forced_reset.h"
+#include "driving/timer.h"
 #include "game/register_all.h"
+#include "platform/engine.h"
 
 namespace game {
 
 // Every behaviour class of this subsystem, by the name scene data uses.
-void registerDrivingClasses() {}
+void registerDrivingClasses() {
+  rl::registerClass<Timer>("Timer");
+  rl::registerClass<ForcedReset>("ForcedReset");
+}
 
 }  // namespace game
