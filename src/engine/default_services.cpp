@@ -1,8 +1,31 @@
+#include "engine/adverts/advert_service.h"
+#include "engine/audio/audio_service.h"
+#include "engine/gui/gui_service.h"
+#include "engine/gui/picture_catalogue.h"
+#include "engine/input/input_service.h"
+#include "engine/platform_classes.h"
+#include "engine/render/render_service.h"
+#include "engine/virtual_input/virtual_input_service.h"
 #include "engine/world.h"
+
+#include "engine/path/path_mover_service.h"
+#include "engine/tween/tween_service.h"
 
 namespace rl {
 
 // Each facility adds its service here as it is built.
-void installDefaultServices(World&) {}
+void installDefaultServices(World& world) {
+  registerPlatformClasses();
+  // Input first: its beginFrame sets the frame's touches before any hook.
+  world.addService(std::make_unique<InputService>(world));
+  world.addService(std::make_unique<VirtualInputService>(world));
+  world.addService(std::make_unique<PictureCatalogue>(world));
+  world.addService(std::make_unique<GuiService>(world));
+  world.addService(std::make_unique<RenderService>(world));
+  world.addService(std::make_unique<AudioService>(world));
+  world.addService(std::make_unique<AdvertService>(world));
+  installTweenService(world);
+  installPathMoverService(world);
+}
 
 }  // namespace rl

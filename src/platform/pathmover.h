@@ -75,11 +75,13 @@ class PathMover final : public Component {
 
  private:
   void place();
+  void startMoveOp() { startMove(); }  // the by-name form, which returns nothing
 
   std::unique_ptr<Spline> m_spline;
   PathMoverState m_state = PathMoverState::Idle;
   float m_distance = 0;
   bool m_backward = false;  // ping-pong leg toward the start
+  uint64_t m_startFrame = 0;
 };
 
 template <>

@@ -94,17 +94,17 @@ float easeCurve(EaseType type, float t);
 
 struct TweenArgs {
   // Coordinates to tween (target, origin or amount); those not given stay.
-  std::optional<float> x, y, z;
+  std::optional<float> x{}, y{}, z{};
   float time = 1;   // seconds
   float delay = 0;  // seconds before the tween begins
   EaseType ease = EaseType::EaseOutExpo;
   LoopType loop = LoopType::None;
   bool ignoreTimeScale = false;
   bool isLocal = false;  // moves: local position instead of world position
-  std::string name;      // for stopByName
-  std::string onComplete;               // operation called by message at the end
-  Ref<GameObject> onCompleteTarget;     // empty: the tweened object
-  Value onCompleteArg;                  // argument of the completion call
+  std::string name{};                   // for stopByName
+  std::string onComplete{};             // operation called by message at the end
+  Ref<GameObject> onCompleteTarget{};   // empty: the tweened object
+  Value onCompleteArg{};                // argument of the completion call
   bool includeChildren = true;          // fades: descendants too
   bool moveToPath = true;               // paths: start from the current position
   bool orientToPath = false;            // paths: face along the direction of travel
@@ -112,7 +112,8 @@ struct TweenArgs {
 
 // Entry points for game code. Each start returns false, with an error in the
 // log naming the object, when the tween cannot run (a template object, an
-// unknown path, a value that is not a finite number).
+// unknown path, no coordinate given, a value that is not a finite number).
+// A negative time or delay is read as 0, with a warning.
 struct Tween {
   static bool moveTo(GameObject& target, Vec3 position, TweenArgs args = {});
   static bool moveTo(GameObject& target, TweenArgs args);  // args.x/y/z only

@@ -16,6 +16,8 @@ class World;
 
 class InputScript final : public InputSource {
  public:
+  // `framesDone`: frames the world has already stepped.
+  explicit InputScript(uint64_t framesDone = 0) : m_lastPumped(framesDone) {}
   // Queues an event; returns an error text (empty when queued).
   std::string add(uint64_t frame, const InputEvent& e);
   std::string touchDown(uint64_t frame, int finger, Vec2 p) { return add(frame, InputEvent::touchDown(finger, p)); }
@@ -36,7 +38,7 @@ class InputScript final : public InputSource {
 
  private:
   std::map<uint64_t, std::vector<InputEvent>> m_byFrame;
-  uint64_t m_lastPumped = 0;
+  uint64_t m_lastPumped;
 };
 
 // Makes a new script the input source of the world and returns it.

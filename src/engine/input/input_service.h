@@ -66,8 +66,10 @@ class InputService final : public Service {
   std::array<Edge, kButtons> m_buttons{};
   std::array<Edge, static_cast<size_t>(KeyCode::Count)> m_keys{};
   Vec2 m_pointer{0, 0};
-  bool m_mouseHeld = false;       // the pointer's own first button
-  int m_primaryFinger = -1;       // the finger that drives the primary pointer
+  bool m_mouseHeld = false;  // the pointer's own first button
+  bool m_mouseDownNow = false, m_mouseUpNow = false;
+  int m_primaryFinger = -1;  // the finger that drives the primary pointer
+  bool m_primaryReleasedNow = false;
 };
 
 }  // namespace rl

@@ -32,9 +32,26 @@ struct RenderTextDraw {
   Color color;
 };
 
+struct RenderCamera {
+  std::string objectPath;
+  Mat4 world{1.0f};
+  Color backgroundColor;
+  bool orthographic = false;
+  float orthographicSize = 5, fieldOfView = 60, nearClip = 0.3f, farClip = 1000, depth = 0;
+  int32_t cullingMask = -1;
+  bool main = false;
+};
+
+struct RenderLight {
+  std::string objectPath;
+  Mat4 world{1.0f};
+  float intensity = 1;
+  Color color;
+};
+
 struct RenderFrame {
-  std::vector<const Camera*> cameras;  // in depth order
-  std::vector<const Light*> lights;
+  std::vector<RenderCamera> cameras;  // in depth order
+  std::vector<RenderLight> lights;
   std::vector<RenderDraw> draws;
   std::vector<RenderTextDraw> texts;
 };
@@ -57,7 +74,7 @@ class RenderService final : public Service {
 
   void render() override;
   void sceneUnloaded() override;
-  // What was drawn in the last frame. The pointers hold until the next frame.
+  // What was drawn in the last frame.
   const RenderFrame& frame() const { return m_frame; }
 
  private:

@@ -16,6 +16,7 @@ class Button : public UIElement {
   const std::vector<OpBinding>& onClickBindings() const { return m_onClick; }
   void addBinding(OpBinding b) { m_onClick.push_back(std::move(b)); }
   void onClick() override { click(); }
+  bool clickable() const override { return true; }
   static void reflect(ClassBuilder<Button>& c);
 
  private:

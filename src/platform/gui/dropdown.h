@@ -22,6 +22,9 @@ class Dropdown : public UIElement {
   void addBinding(OpBinding b) { m_onValueChanged.push_back(std::move(b)); }
   // A click moves to the next entry, after the last back to the first.
   void onClick() override;
+  // Scene data with an index past the list is brought onto it, silently.
+  void awake() override;
+  bool clickable() const override { return true; }
   static void reflect(ClassBuilder<Dropdown>& c);
 
  private:

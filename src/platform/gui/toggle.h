@@ -18,6 +18,7 @@ class Toggle : public UIElement {
   void addBinding(OpBinding b) { m_onValueChanged.push_back(std::move(b)); }
   void onClick() override;
   void onEnable() override;
+  bool clickable() const override { return true; }
   static void reflect(ClassBuilder<Toggle>& c);
 
  private:

@@ -24,13 +24,16 @@ class UIElement : public Component {
 
   void onEnable() override;
   void onDisable() override;
+  // Whether a click reaches this element (buttons, switches, lists).
+  virtual bool clickable() const { return false; }
   // A finished click of the primary pointer inside the element.
   virtual void onClick() {}
 
  protected:
   template <class C>
   static void reflectElement(ClassBuilder<C>& c) {
-    c.field("rect", &C::m_rect).field("interactable", &C::m_interactable);
+    c.field("rect", static_cast<Rect C::*>(&UIElement::m_rect))
+        .field("interactable", static_cast<bool C::*>(&UIElement::m_interactable));
   }
   Rect m_rect{0, 0, 160, 30};
   bool m_interactable = true;

@@ -1,0 +1,86 @@
+// What one saved preference write costs the frame that makes it: the time until the call
+// returns with the change committed to the file, per write, as median and tail.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/prefs.h"
+
+namespace {
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "rl-prefs-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data())) m_path = pattern;
+  }
+  ~TempFolder() {
+    std::error_code ec;
+    if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
+  }
+  const std::string& path() const { return m_path; }
+
+ private:
+  std::string m_path;
+};
+
+double percentile(std::vector<double>& samples, double fraction) {
+  const auto at = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
+  const auto nth = samples.begin() + static_cast<std::ptrdiff_t>(at);
+  std::nth_element(samples.begin(), nth, samples.end());
+  return samples[at];
+}
+
+// `write` makes one change that differs from the stored value, as the game's writes do.
+template <typename Write>
+void measureWrites(benchmark::State& state, Write write) {
+  TempFolder folder;
+  std::string problem;
+  auto store = rl::openPrefStore(folder.path(), [&](const std::string& line) { problem = line; });
+  if (!store->persistent()) {
+    state.SkipWithError(("no saved store: " + problem).c_str());
+    return;
+  }
+  std::vector<double> micros;
+  int i = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    write(*store, ++i);
+    const auto end = std::chrono::steady_clock::now();
+    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+  }
+  if (micros.empty()) return;
+  state.counters["median_us"] = percentile(micros, 0.5);
+  state.counters["p99_us"] = percentile(micros, 0.99);
+  state.counters["max_us"] = *std::max_element(micros.begin(), micros.end());
+}
+
+// A diamond picked up: the score float written again.
+void BM_DurableFloatWrite(benchmark::State& state) {
+  measureWrites(state, [](rl::PrefStore& s, int i) { s.setFloat("z1", static_cast<float>(i)); });
+}
+BENCHMARK(BM_DurableFloatWrite)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+
+// Settings and unlock flags spread over many keys.
+void BM_DurableIntWriteManyKeys(benchmark::State& state) {
+  measureWrites(state, [](rl::PrefStore& s, int i) { s.setInt("c" + std::to_string(i % 50), i); });
+}
+BENCHMARK(BM_DurableIntWriteManyKeys)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+
+// Reads come from memory.
+void BM_CachedRead(benchmark::State& state) {
+  auto store = rl::makeMemoryPrefStore();
+  store->setInt("z2", 4);
+  for (auto _ : state) benchmark::DoNotOptimize(store->getInt("z2"));
+}
+BENCHMARK(BM_CachedRead);
+
+}  // namespace
+
+BENCHMARK_MAIN();

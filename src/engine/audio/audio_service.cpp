@@ -1,0 +1,149 @@
+#include "engine/audio/audio_service.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+namespace rl {
+
+AudioService::AudioService(World& world) : m_world(world) { readIndex(); }
+
+void AudioService::setListenerVolume(float v) {
+  m_listenerVolume = std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f);
+  AudioRecord r;
+  r.kind = AudioRecord::Kind::Volume;
+  r.frame = m_world.time().frameCount;
+  r.volume = m_listenerVolume;
+  m_records.push_back(std::move(r));
+}
+
+void AudioService::addClip(std::string name, float seconds) { m_lengths[std::move(name)] = seconds; }
+
+void AudioService::readIndex() {
+  auto text = m_world.readAsset("sounds.json");
+  if (!text) return;
+  const Json j = Json::parse(*text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    m_world.log().write("[error] sounds.json: not a JSON object of name -> seconds");
+    return;
+  }
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (!it.value().is_number() || it.value().get<double>() < 0 || !std::isfinite(it.value().get<double>())) {
+      m_world.log().write("[error] sounds.json: entry '" + it.key() + "' must be a length in seconds; skipped");
+      continue;
+    }
+    m_lengths[it.key()] = it.value().get<float>();
+  }
+}
+
+std::optional<float> AudioService::readWavLength(const std::string& name) const {
+  if (m_world.assetRoot().empty() || name.find("..") != std::string::npos || name.front() == '/') return std::nullopt;
+  std::ifstream in(std::filesystem::path(m_world.assetRoot()) / "sounds" / (name + ".wav"), std::ios::binary);
+  if (!in) return std::nullopt;
+  auto u32 = [](const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; };
+  unsigned char head[12];
+  if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) || std::memcmp(head + 8, "WAVE", 4))
+    return std::nullopt;
+  uint32_t byteRate = 0;
+  // Walk the chunks; a bounded count keeps a damaged file from looping long.
+  for (int guard = 0; guard < 64; ++guard) {
+    unsigned char ch[8];
+    if (!in.read(reinterpret_cast<char*>(ch), 8)) return std::nullopt;
+    const uint32_t size = u32(ch + 4);
+    if (!std::memcmp(ch, "fmt ", 4)) {
+      unsigned char fmt[16];
+      if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
+      byteRate = u32(fmt + 8);
+      in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
+    } else if (!std::memcmp(ch, "data", 4)) {
+      if (byteRate == 0) return std::nullopt;
+      return static_cast<float>(static_cast<double>(size) / byteRate);
+    } else {
+      in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<float> AudioService::clipLength(std::string_view name) {
+  const std::string key(name);
+  if (auto it = m_lengths.find(key); it != m_lengths.end()) return it->second;
+  if (key.empty()) return std::nullopt;
+  if (auto len = readWavLength(key)) {
+    m_lengths[key] = *len;
+    return len;
+  }
+  if (!m_reported[key]) {
+    m_reported[key] = true;
+    m_world.log().write("[error] sound '" + key + "' is neither in sounds.json nor a readable sounds/" + key +
+                        ".wav; its length reads 0");
+  }
+  return std::nullopt;
+}
+
+void AudioService::started(AudioSource& s) {
+  AudioRecord r;
+  r.kind = AudioRecord::Kind::Play;
+  r.frame = m_world.time().frameCount;
+  r.clip = s.clip().name();
+  r.objectPath = s.gameObject().path();
+  r.position = s.transform().position();
+  r.volume = s.volume();
+  r.loop = s.loop();
+  m_records.push_back(std::move(r));
+  s.m_playing = true;
+  s.m_time = 0;
+  if (std::find(m_playing.begin(), m_playing.end(), &s) == m_playing.end()) m_playing.emplace_back(&s);
+}
+
+void AudioService::stopped(AudioSource& s) {
+  AudioRecord r;
+  r.kind = AudioRecord::Kind::Stop;
+  r.frame = m_world.time().frameCount;
+  r.clip = s.clip().name();
+  r.objectPath = s.gameObject().path();
+  m_records.push_back(std::move(r));
+  std::erase_if(m_playing, [&](const Ref<AudioSource>& p) { return p.get() == &s; });
+}
+
+void AudioService::playOneShot(const AudioClip& clip, Vec3 position, float volume) {
+  if (!clip) return;
+  AudioRecord r;
+  r.kind = AudioRecord::Kind::OneShot;
+  r.frame = m_world.time().frameCount;
+  r.clip = clip.name();
+  r.position = position;
+  r.volume = volume;
+  m_records.push_back(std::move(r));
+}
+
+void AudioService::endFrame() {
+  // Sound runs in real time, paused game or not.
+  const float dt = m_world.time().unscaledDeltaTime;
+  std::erase_if(m_playing, [&](const Ref<AudioSource>& ref) {
+    AudioSource* s = ref.get();
+    if (!s || !s->m_playing) return true;
+    s->m_time += dt;
+    const float len = s->clip().length();
+    if (s->loop()) {
+      if (len > 0) s->m_time = std::fmod(s->m_time, len);
+      return false;
+    }
+    if (s->m_time < len) return false;
+    s->m_playing = false;
+    return true;
+  });
+}
+
+std::vector<std::string> AudioService::playedClips() const {
+  std::vector<std::string> out;
+  for (const AudioRecord& r : m_records)
+    if (r.kind == AudioRecord::Kind::Play || r.kind == AudioRecord::Kind::OneShot) out.push_back(r.clip);
+  return out;
+}
+
+}  // namespace rl

@@ -1,0 +1,15 @@
+#include "platform/gui/button.h"
+
+namespace rl {
+
+void Button::click() {
+  if (!m_interactable) return;
+  runBindings(m_onClick, *this);
+}
+
+void Button::reflect(ClassBuilder<Button>& c) {
+  reflectElement(c);
+  c.field("onClick", &Button::m_onClick).op("Click", &Button::click);
+}
+
+}  // namespace rl

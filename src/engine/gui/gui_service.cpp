@@ -1,0 +1,118 @@
+#include "engine/gui/gui_service.h"
+
+#include <algorithm>
+
+#include "engine/input/input_service.h"
+
+namespace rl {
+
+void GuiService::drawTexture(Rect r, const Texture& t) {
+  if (!m_inPass) {
+    if (!m_reportedOutside)
+      m_world.log().write("[error] GUI drawTexture called outside a GUI pass; nothing is drawn");
+    m_reportedOutside = true;
+    return;
+  }
+  if (!t) return;
+  GuiDraw d;
+  d.kind = GuiDraw::Kind::Immediate;
+  d.texture = t;
+  d.rect = r;
+  d.color = m_color;
+  d.matrix = m_matrix;
+  m_immediate.push_back(std::move(d));
+}
+
+UIElement* GuiService::elementAt(Vec2 p) const {
+  // The last enabled element lies on top.
+  for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it)
+    if ((*it)->clickable() && (*it)->screenRect().contains(p)) return *it;
+  return nullptr;
+}
+
+void GuiService::afterUpdate() {
+  InputService* in = m_world.service<InputService>();
+  if (!in) return;
+  const Vec2 p = in->pointerPosition();
+  if (in->buttonDown(0)) m_pressed = elementAt(p);
+  if (in->buttonUp(0)) {
+    UIElement* pressed = m_pressed.get();
+    m_pressed = nullptr;
+    // A click needs the release on the element the press began on.
+    if (pressed && pressed == elementAt(p) && pressed->isActiveAndEnabled()) pressed->onClick();
+  }
+}
+
+void GuiService::beforeGUI() {
+  m_inPass = true;
+  m_matrix = Mat4(1.0f);
+  m_color = Color{1, 1, 1, 1};
+  m_immediate.clear();
+}
+
+void GuiService::afterGUI() {
+  m_inPass = false;
+  m_matrix = Mat4(1.0f);
+  buildDrawList();
+}
+
+void GuiService::sceneUnloaded() {
+  m_textures.clear();
+  m_texts.clear();
+  m_elements.clear();
+  m_pressed = nullptr;
+}
+
+void GuiService::buildDrawList() {
+  m_drawList.clear();
+  // Screen textures and texts share one order: by z, then by enable order.
+  for (ScreenTexture* t : m_textures) {
+    GuiDraw d;
+    d.kind = GuiDraw::Kind::ScreenTexture;
+    d.objectPath = t->gameObject().path();
+    d.texture = t->texture();
+    d.rect = t->screenRect();
+    d.color = t->color();
+    d.depth = t->depth();
+    m_drawList.push_back(std::move(d));
+  }
+  for (ScreenText* t : m_texts) {
+    GuiDraw d;
+    d.kind = GuiDraw::Kind::ScreenText;
+    d.objectPath = t->gameObject().path();
+    d.text = t->text();
+    d.anchor = t->anchor();
+    const Vec2 p = t->screenPosition();
+    d.rect = Rect{p.x, p.y, 0, 0};
+    d.color = t->color();
+    d.depth = t->depth();
+    m_drawList.push_back(std::move(d));
+  }
+  std::stable_sort(m_drawList.begin(), m_drawList.end(),
+                   [](const GuiDraw& a, const GuiDraw& b) { return a.depth < b.depth; });
+  for (UIElement* e : m_elements) {
+    GuiDraw d;
+    d.objectPath = e->gameObject().path();
+    d.rect = e->screenRect();
+    if (auto* img = dynamic_cast<UIImage*>(e)) {
+      d.kind = GuiDraw::Kind::Element;
+      d.texture = img->sprite();
+      d.color = img->color();
+    } else if (auto* label = dynamic_cast<Label*>(e)) {
+      d.kind = GuiDraw::Kind::ElementText;
+      d.text = label->text();
+      d.anchor = label->alignment();
+      d.color = label->color();
+    } else if (auto* list = dynamic_cast<Dropdown*>(e); list && !list->options().empty()) {
+      d.kind = GuiDraw::Kind::ElementText;
+      d.text = list->options()[static_cast<size_t>(list->value())];
+      d.anchor = TextAnchor::MiddleLeft;
+    } else {
+      continue;
+    }
+    m_drawList.push_back(std::move(d));
+  }
+  m_drawList.insert(m_drawList.end(), m_immediate.begin(), m_immediate.end());
+}
+
+}  // namespace rl

@@ -1,0 +1,76 @@
+#include "engine/gui/picture_catalogue.h"
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+// Only the header reader is needed; kept static so another user of the
+// library elsewhere in the program cannot clash with it.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_NO_STDIO_WRITE
+#include <stb_image.h>
+
+namespace rl {
+
+PictureCatalogue::PictureCatalogue(World& world) : m_world(world) { readIndex(); }
+
+void PictureCatalogue::add(std::string name, int width, int height) {
+  m_sizes[std::move(name)] = {width, height};
+}
+
+void PictureCatalogue::readIndex() {
+  auto text = m_world.readAsset("pictures.json");
+  if (!text) return;
+  const Json j = Json::parse(*text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) {
+    m_world.log().write("[error] pictures.json: not a JSON object of name -> [width, height]");
+    return;
+  }
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    const Json& v = it.value();
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer() ||
+        v[0].get<int64_t>() < 0 || v[1].get<int64_t>() < 0 || v[0].get<int64_t>() > 65536 ||
+        v[1].get<int64_t>() > 65536) {
+      m_world.log().write("[error] pictures.json: entry '" + it.key() +
+                          "' must be [width, height] in whole pixels from 0 to 65536; skipped");
+      continue;
+    }
+    m_sizes[it.key()] = {v[0].get<int>(), v[1].get<int>()};
+  }
+}
+
+std::optional<std::pair<int, int>> PictureCatalogue::readHeader(const std::string& name) const {
+  if (m_world.assetRoot().empty()) return std::nullopt;
+  // A name is a plain asset name: no way out of the pictures folder.
+  if (name.find("..") != std::string::npos || name.find('\\') != std::string::npos || name.front() == '/')
+    return std::nullopt;
+  namespace fs = std::filesystem;
+  for (const char* ext : {".png", ".jpg", ".jpeg"}) {
+    const fs::path p = fs::path(m_world.assetRoot()) / "pictures" / (name + ext);
+    int w = 0, h = 0, comp = 0;
+    if (stbi_info(p.string().c_str(), &w, &h, &comp)) return std::make_pair(w, h);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::pair<int, int>> PictureCatalogue::size(std::string_view name) {
+  const std::string key(name);
+  if (auto it = m_sizes.find(key); it != m_sizes.end()) return it->second;
+  if (key.empty()) return std::nullopt;
+  if (auto s = readHeader(key)) {
+    m_sizes[key] = *s;
+    return s;
+  }
+  if (!m_reported[key]) {
+    m_reported[key] = true;
+    m_world.log().write("[error] picture '" + key +
+                        "' is neither in pictures.json nor a readable pictures/" + key +
+                        ".png; its size reads 0 x 0");
+  }
+  return std::nullopt;
+}
+
+}  // namespace rl

@@ -1,0 +1,32 @@
+#include "platform/gui/screen_texture.h"
+
+#include "engine/gui/gui_service.h"
+
+namespace rl {
+
+Rect ScreenTexture::screenRect() const {
+  const World& w = gameObject().world();
+  const float W = static_cast<float>(w.screenWidth());
+  const float H = static_cast<float>(w.screenHeight());
+  const Vec3 p = transform().position();
+  const Vec3 s = transform().lossyScale();
+  return Rect{p.x * W - s.x * W * 0.5f + m_pixelInset.x, p.y * H - s.y * H * 0.5f + m_pixelInset.y,
+              s.x * W + m_pixelInset.width, s.y * H + m_pixelInset.height};
+}
+
+float ScreenTexture::depth() const { return transform().position().z; }
+
+void ScreenTexture::onEnable() {
+  if (auto* g = gameObject().world().service<GuiService>()) g->add(*this);
+}
+void ScreenTexture::onDisable() {
+  if (auto* g = gameObject().world().service<GuiService>()) g->remove(*this);
+}
+
+void ScreenTexture::reflect(ClassBuilder<ScreenTexture>& c) {
+  c.field("texture", &ScreenTexture::m_texture)
+      .field("pixelInset", &ScreenTexture::m_pixelInset)
+      .field("color", &ScreenTexture::m_color);
+}
+
+}  // namespace rl

@@ -1,0 +1,32 @@
+#include "engine/platform_classes.h"
+
+#include "platform/adverts.h"
+#include "platform/audio.h"
+#include "platform/gui.h"
+#include "platform/render.h"
+
+namespace rl {
+
+void registerPlatformClasses() {
+  registerClass<ScreenTexture>("ScreenTexture");
+  registerClass<ScreenText>("ScreenText");
+  registerClass<Label>("Label");
+  registerClass<UIImage>("Image");
+  registerClass<Button>("Button");
+  registerClass<Toggle>("Toggle");
+  registerClass<Dropdown>("Dropdown");
+
+  registerClass<Renderer>("Renderer");
+  registerClass<MeshRenderer>("MeshRenderer");
+  registerClass<MeshFilter>("MeshFilter");
+  registerClass<Light>("Light");
+  registerClass<Camera>("Camera");
+  registerClass<TextMesh>("TextMesh");
+
+  registerClass<AudioListener>("AudioListener");
+  registerClass<AudioSource>("AudioSource");
+
+  registerClass<AdvertStartup>("AdvertStartup");
+}
+
+}  // namespace rl

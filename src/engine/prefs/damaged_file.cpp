@@ -1,0 +1,68 @@
+#include "engine/prefs/damaged_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace rl {
+namespace {
+
+// SQLite keeps these beside the file; a stale journal left at the old name would be read into
+// the new file.
+constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
+constexpr int kMaxTries = 1000;
+
+bool exists(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+// An empty journal holds nothing; the check of the damaged file may itself have made one.
+bool removeIfEmpty(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
+         unlink(path.c_str()) == 0;
+}
+
+// Fails with EEXIST when `to` is taken, at the moment of the move.
+bool renameNoReplace(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+  // Filesystems without the no-replace rename: a hard link also refuses a taken name.
+  if (link(from.c_str(), to.c_str()) != 0) return false;
+  return unlink(from.c_str()) == 0;
+}
+
+}  // namespace
+
+MovedAside moveDamagedAside(const std::string& path) {
+  MovedAside moved;
+  for (int n = 1; n <= kMaxTries; ++n) {
+    const std::string target = path + ".corrupt-" + std::to_string(n);
+    bool taken = exists(target);
+    for (const char* side : kSideFiles) taken = taken || exists(target + side);
+    if (taken) continue;
+    if (!renameNoReplace(path, target)) {
+      if (errno == EEXIST) continue;
+      moved.error = std::strerror(errno);
+      return moved;
+    }
+    moved.target = target;
+    for (const char* side : kSideFiles) {
+      if (!exists(path + side) || removeIfEmpty(path + side)) continue;
+      if (!renameNoReplace(path + side, target + side)) {
+        moved.error = "could not move " + path + side + ": " + std::strerror(errno);
+        return moved;
+      }
+    }
+    return moved;
+  }
+  moved.error = "no free name up to " + path + ".corrupt-" + std::to_string(kMaxTries);
+  return moved;
+}
+
+}  // namespace rl

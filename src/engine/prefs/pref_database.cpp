@@ -1,0 +1,353 @@
+#include "engine/prefs/pref_database.h"
+
+#include <sqlite3.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace rl {
+namespace {
+
+// Only start-up waits: another game that is closing gets this long to let go of the file.
+constexpr int kOpenWaitMs = 250;
+// The layout this game writes, kept in the file's user version; 0 is a new, empty file.
+constexpr int kLayoutVersion = 1;
+
+std::string describe(sqlite3* db, int rc) {
+  std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  const int err = db ? sqlite3_system_errno(db) : 0;
+  if (err != 0) text += std::string(": ") + std::strerror(err);
+  return text;
+}
+
+PrefOpenStatus classify(int rc) {
+  switch (rc & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return PrefOpenStatus::damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return PrefOpenStatus::inUse;
+    case SQLITE_READONLY:
+      return PrefOpenStatus::readOnly;
+    default:
+      return PrefOpenStatus::unusable;
+  }
+}
+
+bool failed(PrefOpenResult& result, sqlite3* db, int rc) {
+  result.status = classify(rc);
+  result.reason = describe(db, rc);
+  return false;
+}
+
+bool refuse(PrefOpenResult& result, PrefOpenStatus status, std::string reason) {
+  result.status = status;
+  result.reason = std::move(reason);
+  return false;
+}
+
+// Runs one statement to its end, keeping the first column of each row.
+bool execute(PrefOpenResult& result, sqlite3* db, const char* sql,
+             std::vector<std::string>* rows = nullptr) {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  if (rc != SQLITE_OK) return failed(result, db, rc);
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    if (!rows) continue;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    rows->emplace_back(text ? text : "");
+  }
+  if (rc != SQLITE_DONE) failed(result, db, rc);
+  sqlite3_finalize(st);
+  return rc == SQLITE_DONE;
+}
+
+// The file's own check, then its layout. `fresh` tells a new, empty file, which is ours to lay
+// out; anything else must be exactly the table this game writes.
+bool checkLayout(PrefOpenResult& result, sqlite3* db, bool& fresh) {
+  std::vector<std::string> check;
+  if (!execute(result, db, "PRAGMA quick_check", &check)) return false;
+  if (check.size() != 1 || check[0] != "ok") {
+    return refuse(result, PrefOpenStatus::damaged,
+                  "it failed its check: " + (check.empty() ? std::string("no answer") : check[0]));
+  }
+  std::vector<std::string> version;
+  std::vector<std::string> objects;
+  if (!execute(result, db, "PRAGMA user_version", &version) ||
+      !execute(result, db,
+               "SELECT type || ' ' || name FROM sqlite_master "
+               "WHERE name NOT LIKE 'sqlite\\_autoindex\\_prefs\\_%' ESCAPE '\\' ORDER BY name",
+               &objects)) {
+    return false;
+  }
+  const int layout = version.empty() ? 0 : std::atoi(version[0].c_str());
+  fresh = layout == 0 && objects.empty();
+  if (fresh) return true;
+  if (layout > kLayoutVersion) {
+    return refuse(result, PrefOpenStatus::tooNew, "layout " + std::to_string(layout));
+  }
+  if (objects.size() != 1 || objects[0] != "table prefs") {
+    return refuse(result, PrefOpenStatus::damaged,
+                  "it holds other data than preferences (" +
+                      (objects.empty() ? std::string("no preference table") : objects[0]) + ")");
+  }
+  std::vector<std::string> columns;
+  if (!execute(result, db,
+               "SELECT name || ' ' || type || ' ' || pk FROM pragma_table_info('prefs') "
+               "ORDER BY cid",
+               &columns)) {
+    return false;
+  }
+  const std::vector<std::string> expected = {"key TEXT 1", "value  0"};
+  if (columns != expected || layout != kLayoutVersion) {
+    return refuse(result, PrefOpenStatus::damaged,
+                  "its preference table is not laid out as this game lays it out");
+  }
+  return true;
+}
+
+std::string columnBytes(sqlite3_stmt* st, int column) {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(st, column));
+  const int size = sqlite3_column_bytes(st, column);
+  return bytes ? std::string(bytes, static_cast<std::size_t>(size)) : std::string();
+}
+
+void readRow(PrefOpenResult& result, sqlite3_stmt* st) {
+  std::string key = columnBytes(st, 0);
+  switch (sqlite3_column_type(st, 1)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 v = sqlite3_column_int64(st, 1);
+      if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
+        result.skipped.push_back(quotedKey(key) + " holds the integer " + std::to_string(v) +
+                                 ", which is out of range");
+        return;
+      }
+      result.values.emplace_back(std::move(key), PrefValue(static_cast<int>(v)));
+      return;
+    }
+    case SQLITE_FLOAT:
+      result.values.emplace_back(std::move(key),
+                                 PrefValue(static_cast<float>(sqlite3_column_double(st, 1))));
+      return;
+    case SQLITE_TEXT:
+      result.values.emplace_back(std::move(key), PrefValue(columnBytes(st, 1)));
+      return;
+    case SQLITE_NULL:
+      // SQLite saves a NaN float as NULL, and the store writes NULL for nothing else.
+      result.values.emplace_back(std::move(key),
+                                 PrefValue(std::numeric_limits<float>::quiet_NaN()));
+      return;
+    default:
+      result.skipped.push_back(quotedKey(key) +
+                               " holds binary data, not an integer, float or string");
+      return;
+  }
+}
+
+bool loadRows(PrefOpenResult& result, sqlite3* db) {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &st, nullptr);
+  if (rc != SQLITE_OK) return failed(result, db, rc);
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) readRow(result, st);
+  if (rc != SQLITE_DONE) failed(result, db, rc);
+  sqlite3_finalize(st);
+  return rc == SQLITE_DONE;
+}
+
+// A file URI for `path`, so that read-only options can be given with it.
+std::string fileUri(const std::string& path) {
+  static const char* hex = "0123456789ABCDEF";
+  // An empty authority keeps a path that starts with "//" from being read as a host name.
+  std::string uri = !path.empty() && path[0] == '/' ? "file://" : "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || std::strchr("/._~-", c)) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    }
+  }
+  return uri;
+}
+
+int bindText(sqlite3_stmt* st, int index, const std::string& text) {
+  return sqlite3_bind_text64(st, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+int bindValue(sqlite3_stmt* st, int index, const PrefValue& value) {
+  if (const int* i = std::get_if<int>(&value)) return sqlite3_bind_int(st, index, *i);
+  if (const float* f = std::get_if<float>(&value)) {
+    return sqlite3_bind_double(st, index, static_cast<double>(*f));
+  }
+  return bindText(st, index, std::get<std::string>(value));
+}
+
+}  // namespace
+
+PrefOpenResult PrefDatabase::open(const std::string& path) {
+  PrefOpenResult result;
+  sqlite3* db = nullptr;
+  const int rc =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Owns the connection from here, so every early return closes it.
+  std::unique_ptr<PrefDatabase> database(new PrefDatabase(db));
+  if (rc != SQLITE_OK) {
+    failed(result, db, rc);
+    return result;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  // Closing would otherwise fold a journal into a damaged file, or delete it, before the two
+  // could be moved aside as they were found.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    refuse(result, PrefOpenStatus::readOnly, "no write permission");
+    return result;
+  }
+  sqlite3_busy_timeout(db, kOpenWaitMs);
+  // The lock is taken now and held for the whole run: a second running game finds the file in
+  // use instead of both saving over each other's values, and the journal's index stays in this
+  // process's memory (no shared-memory file). Nothing is written before the file has passed
+  // its check.
+  bool fresh = false;
+  if (!execute(result, db, "PRAGMA locking_mode=EXCLUSIVE") ||
+      !execute(result, db, "BEGIN EXCLUSIVE") || !execute(result, db, "COMMIT") ||
+      !checkLayout(result, db, fresh)) {
+    return result;
+  }
+  // Write-ahead journal with synchronous=NORMAL: a commit has handed its journal frame to the
+  // operating system when it returns, so a killed process loses nothing that returned; the
+  // journal is flushed to the device only at checkpoints, so a power cut may roll back the last
+  // commits but never leaves a damaged file. synchronous=FULL would flush the device on every
+  // diamond, far more than a frame can spend on a phone.
+  std::vector<std::string> mode;
+  if (!execute(result, db, "PRAGMA journal_mode=WAL", &mode)) return result;
+  if (mode.empty() || mode[0] != "wal") {
+    refuse(result, PrefOpenStatus::unusable, "it cannot keep a write-ahead journal");
+    return result;
+  }
+  // A checkpoint flushes the device, far beyond a frame's budget, so it runs at start-up (below)
+  // and when the store closes; during play only a journal grown past this many pages (about
+  // 16 MB, thousands of writes) is folded into the file inside a write.
+  if (!execute(result, db, "PRAGMA synchronous=NORMAL") ||
+      !execute(result, db, "PRAGMA wal_autocheckpoint=4000")) {
+    return result;
+  }
+  if (fresh) {
+    if (!execute(result, db, "BEGIN") ||
+        !execute(result, db,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID") ||
+        !execute(result, db, "PRAGMA user_version=1") || !execute(result, db, "COMMIT")) {
+      return result;
+    }
+  } else if (!loadRows(result, db)) {
+    return result;
+  }
+  // Each run starts with an empty journal. A fold that fails (a full disk) loses nothing: the
+  // journal stays valid and is folded later.
+  sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  struct Prepared {
+    sqlite3_stmt** target;
+    const char* sql;
+  };
+  const Prepared statements[] = {
+      {&database->m_save, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)"},
+      {&database->m_erase, "DELETE FROM prefs WHERE key = ?1"},
+      {&database->m_eraseAll, "DELETE FROM prefs"},
+  };
+  for (const Prepared& p : statements) {
+    const int prc = sqlite3_prepare_v3(db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.target, nullptr);
+    if (prc != SQLITE_OK) {
+      failed(result, db, prc);
+      return result;
+    }
+  }
+  // The lock is ours now: a write never waits. The file is sound, so closing may fold the
+  // journal into it again.
+  sqlite3_busy_timeout(db, 0);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  result.status = PrefOpenStatus::ok;
+  result.database = std::move(database);
+  return result;
+}
+
+PrefOpenResult PrefDatabase::readSnapshot(const std::string& path) {
+  PrefOpenResult result;
+  sqlite3* db = nullptr;
+  // Immutable: no lock, no journal and no shared-memory file are made next to a file that may
+  // not be changed. A journal left by a killed game is not read, and stays for a later run.
+  const std::string uri = fileUri(path) + "?mode=ro&immutable=1";
+  const int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  std::unique_ptr<PrefDatabase> closer(new PrefDatabase(db));
+  if (rc != SQLITE_OK) {
+    failed(result, db, rc);
+    return result;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  bool fresh = false;
+  if (!checkLayout(result, db, fresh)) return result;
+  if (!fresh && !loadRows(result, db)) return result;
+  result.status = PrefOpenStatus::ok;
+  return result;
+}
+
+PrefDatabase::~PrefDatabase() {
+  sqlite3_finalize(m_save);
+  sqlite3_finalize(m_erase);
+  sqlite3_finalize(m_eraseAll);
+  sqlite3_close(m_db);
+}
+
+std::string PrefDatabase::save(const std::string& key, const PrefValue& value) {
+  const int rc = bindText(m_save, 1, key);
+  const int vrc = rc == SQLITE_OK ? bindValue(m_save, 2, value) : rc;
+  if (vrc != SQLITE_OK) {
+    // An unbound value would be saved as NULL: refuse instead.
+    sqlite3_clear_bindings(m_save);
+    return sqlite3_errstr(vrc);
+  }
+  return run(m_save);
+}
+
+std::string PrefDatabase::erase(const std::string& key) {
+  const int rc = bindText(m_erase, 1, key);
+  if (rc != SQLITE_OK) {
+    sqlite3_clear_bindings(m_erase);
+    return sqlite3_errstr(rc);
+  }
+  return run(m_erase);
+}
+
+std::string PrefDatabase::eraseAll() { return run(m_eraseAll); }
+
+std::string PrefDatabase::run(sqlite3_stmt* statement) {
+  const int rc = sqlite3_step(statement);
+  std::string reason = rc == SQLITE_DONE ? std::string() : describe(m_db, rc);
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return reason;
+}
+
+std::string quotedKey(const std::string& key) {
+  static const char* hex = "0123456789abcdef";
+  std::string out = "\"";
+  for (unsigned char c : key) {
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c < 0x20 || c == 0x7f) {
+      out += "\\x";
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  out += '"';
+  return out;
+}
+
+}  // namespace rl

@@ -1,0 +1,66 @@
+// The SQLite file behind the preference store: checked and loaded at open, then one small
+// transaction per change. Used by the store opener and the database store; it reports, never
+// logs.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/prefs.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace rl {
+
+enum class PrefOpenStatus {
+  ok,
+  damaged,   // not a database, failed its check, or not laid out as a preference store
+  readOnly,  // the file cannot be written
+  inUse,     // another running game holds it
+  tooNew,    // laid out by a newer version of the game
+  unusable,  // anything else (cannot create, I/O error)
+};
+
+class PrefDatabase;
+
+struct PrefOpenResult {
+  PrefOpenStatus status = PrefOpenStatus::unusable;
+  std::string reason;                      // why, when not ok
+  std::unique_ptr<PrefDatabase> database;  // set when ok and opened for writing
+  std::vector<std::pair<std::string, PrefValue>> values;
+  std::vector<std::string> skipped;        // rows that hold no int, float or string, and why
+};
+
+class PrefDatabase {
+ public:
+  // Opens or creates `path` for writing, held by this process alone until closed.
+  static PrefOpenResult open(const std::string& path);
+  // Reads `path` as it stands without writing or creating anything; never gives a database.
+  static PrefOpenResult readSnapshot(const std::string& path);
+
+  ~PrefDatabase();
+  PrefDatabase(const PrefDatabase&) = delete;
+  PrefDatabase& operator=(const PrefDatabase&) = delete;
+
+  // Each is saved when it returns; on failure nothing changed on disk and the reason is returned.
+  std::string save(const std::string& key, const PrefValue& value);
+  std::string erase(const std::string& key);
+  std::string eraseAll();
+
+ private:
+  explicit PrefDatabase(sqlite3* db) : m_db(db) {}
+  std::string run(sqlite3_stmt* statement);
+
+  sqlite3* m_db;
+  sqlite3_stmt* m_save = nullptr;
+  sqlite3_stmt* m_erase = nullptr;
+  sqlite3_stmt* m_eraseAll = nullptr;
+};
+
+// A key as it appears in a log line: quoted, with control bytes written as \xNN.
+std::string quotedKey(const std::string& key);
+
+}  // namespace rl

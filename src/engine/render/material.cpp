@@ -1,0 +1,83 @@
+#include "platform/render/material.h"
+
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/render_service.h"
+
+namespace rl {
+
+struct Material::State {
+  std::string name;
+  Color color{1, 1, 1, 1};
+  Texture mainTexture;
+  std::unordered_map<std::string, Vec2> offsets;
+};
+
+Material Material::create(std::string name) {
+  auto s = std::make_shared<State>();
+  s->name = std::move(name);
+  return Material(std::move(s));
+}
+
+Material Material::shared(std::string_view name) {
+  World* w = World::currentOrNull();
+  RenderService* r = w ? w->service<RenderService>() : nullptr;
+  return r ? r->sharedMaterial(name) : create(std::string(name));
+}
+
+Material Material::clone() const {
+  if (!m_state) return Material();
+  return Material(std::make_shared<State>(*m_state));
+}
+
+std::string Material::name() const { return m_state ? m_state->name : std::string(); }
+Color Material::color() const { return m_state ? m_state->color : Color{}; }
+void Material::setColor(Color c) {
+  if (m_state) m_state->color = c;
+}
+Texture Material::mainTexture() const { return m_state ? m_state->mainTexture : Texture(); }
+void Material::setMainTexture(const Texture& t) {
+  if (m_state) m_state->mainTexture = t;
+}
+Vec2 Material::textureOffset(std::string_view property) const {
+  if (!m_state) return {0, 0};
+  auto it = m_state->offsets.find(std::string(property));
+  return it == m_state->offsets.end() ? Vec2(0, 0) : it->second;
+}
+void Material::setTextureOffset(std::string_view property, Vec2 offset) {
+  if (m_state) m_state->offsets[std::string(property)] = offset;
+}
+
+std::string FieldIO<Material>::read(const Json& j, Material& out, LoadContext&) {
+  if (j.is_null()) {
+    out = Material();
+    return {};
+  }
+  if (j.is_string()) {
+    out = Material::shared(j.get<std::string>());
+    return {};
+  }
+  if (!j.is_object()) return "expected a material name or {\"name\", \"color\", \"texture\", \"offset\"}";
+  std::string name;
+  Color color{1, 1, 1, 1};
+  Texture texture;
+  Vec2 offset{0, 0};
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    std::string err;
+    if (it.key() == "name") err = readScalar(it.value(), name);
+    else if (it.key() == "color") err = readScalar(it.value(), color);
+    else if (it.key() == "texture") err = readScalar(it.value(), texture);
+    else if (it.key() == "offset") err = readScalar(it.value(), offset);
+    else err = "unknown key '" + it.key() + "' (name, color, texture, offset)";
+    if (!err.empty()) return "material: " + err;
+  }
+  out = Material::create(name);
+  out.setColor(color);
+  out.setMainTexture(texture);
+  out.setMainTextureOffset(offset);
+  return {};
+}
+
+}  // namespace rl

@@ -1,0 +1,61 @@
+#include "engine/render/render_service.h"
+
+#include <algorithm>
+
+namespace rl {
+
+Camera* RenderService::mainCamera() const {
+  for (Camera* c : m_cameras)
+    if (c->gameObject().compareTag("MainCamera")) return c;
+  return nullptr;
+}
+
+Material RenderService::sharedMaterial(std::string_view name) {
+  const std::string key(name);
+  auto it = m_materials.find(key);
+  if (it == m_materials.end()) it = m_materials.emplace(key, Material::create(key)).first;
+  return it->second;
+}
+
+void RenderService::render() {
+  m_frame = RenderFrame{};
+  const Camera* mainCam = mainCamera();
+  for (Camera* c : m_cameras) {
+    m_frame.cameras.push_back({c->gameObject().path(), c->gameObject().transform().localToWorldMatrix(),
+                               c->backgroundColor(), c->orthographic(), c->orthographicSize(), c->fieldOfView(),
+                               c->nearClip(), c->farClip(), c->depth(), c->cullingMask(), c == mainCam});
+  }
+  std::stable_sort(m_frame.cameras.begin(), m_frame.cameras.end(),
+                   [](const RenderCamera& a, const RenderCamera& b) { return a.depth < b.depth; });
+  for (Light* l : m_lights)
+    m_frame.lights.push_back(
+        {l->gameObject().path(), l->gameObject().transform().localToWorldMatrix(), l->intensity(), l->color()});
+  for (Renderer* r : m_renderers) {
+    RenderDraw d;
+    GameObject& go = r->gameObject();
+    d.objectPath = go.path();
+    if (auto* f = go.getComponent<MeshFilter>()) d.mesh = f->sharedMesh().name();
+    d.world = go.transform().localToWorldMatrix();
+    d.layer = go.layer();
+    const Material& m = r->sharedMaterial();
+    d.material = m.name();
+    d.color = m.color();
+    d.texture = m.mainTexture();
+    d.textureOffset = m.mainTextureOffset();
+    m_frame.draws.push_back(std::move(d));
+  }
+  for (TextMesh* t : m_texts) {
+    m_frame.texts.push_back(
+        {t->gameObject().path(), t->text(), t->gameObject().transform().localToWorldMatrix(), t->color()});
+  }
+}
+
+void RenderService::sceneUnloaded() {
+  m_renderers.clear();
+  m_lights.clear();
+  m_cameras.clear();
+  m_texts.clear();
+  m_frame = RenderFrame{};
+}
+
+}  // namespace rl

@@ -1,0 +1,62 @@
+#include "engine/adverts/advert_service.h"
+#include "platform/adverts.h"
+#include "support/world_fixture.h"
+
+namespace rl {
+namespace {
+
+class AdvertsTest : public test::WorldTest {
+ protected:
+  AdvertService& ads() { return *world.service<AdvertService>(); }
+};
+
+TEST_F(AdvertsTest, InterstitialRequestsAreRecordedWithoutLogLines) {
+  frames(3);
+  Adverts::requestInterstitial("pause");
+  Adverts::requestInterstitial("busselection");
+  ASSERT_EQ(ads().requests().size(), 2u);
+  EXPECT_EQ(ads().requests()[0].placement, "pause");
+  EXPECT_EQ(ads().requests()[0].frame, 3u);
+  EXPECT_TRUE(ads().requests()[1].served);
+  EXPECT_TRUE(logLines().empty());
+}
+
+TEST_F(AdvertsTest, AnUnservedPlacementIsRecordedAndReported) {
+  Adverts::requestInterstitial("Pause");
+  ASSERT_EQ(ads().requests().size(), 1u);
+  EXPECT_FALSE(ads().requests()[0].served);
+  EXPECT_TRUE(logged("[error] advert placement 'Pause' is not one the advert service serves; no advert"));
+}
+
+TEST_F(AdvertsTest, TheStorePageGoesToTheOpenerAsSet) {
+  ASSERT_TRUE(ads().setStorePageUrl("market://dev?id=ridgeline"));
+  Adverts::openStorePage();
+  EXPECT_EQ(ads().storeOpens(), (std::vector<std::string>{"market://dev?id=ridgeline"}));
+  auto& opener = dynamic_cast<RecordingUrlOpener&>(ads().opener());
+  EXPECT_EQ(opener.opened(), (std::vector<std::string>{"market://dev?id=ridgeline"}));
+}
+
+TEST_F(AdvertsTest, UnsafeStoreAddressesAreRefused) {
+  const std::string before = ads().storePageUrl();
+  for (const char* url : {"", "-h", "file:///etc/passwd", "https://a b", "https://x\n", "javascript:alert(1)",
+                          "https://"}) {
+    EXPECT_FALSE(ads().setStorePageUrl(url)) << url;
+    EXPECT_EQ(ads().storePageUrl(), before);
+  }
+  EXPECT_TRUE(AdvertService::isSafeUrl("https://example.org/dev?id=1&x=$(reboot)")) << "no shell reads it";
+  SystemUrlOpener opener;
+  EXPECT_FALSE(opener.open("--help")) << "an option is never handed to the opener";
+}
+
+TEST_F(AdvertsTest, StartUpLeavesForMenuOneSecondAfterItStarts) {
+  world.addScene("Splash", R"({"objects":[{"name":"Ads","components":[{"type":"AdvertStartup"}]}]})");
+  world.addScene("Menu", R"({"objects":[]})");
+  ASSERT_EQ(world.loadSceneNow("Splash"), "");
+  frames(59, 1.0f / 60.0f);
+  EXPECT_EQ(world.activeSceneName(), "Splash");
+  frames(2, 1.0f / 60.0f);
+  EXPECT_EQ(world.activeSceneName(), "Menu");
+}
+
+}  // namespace
+}  // namespace rl

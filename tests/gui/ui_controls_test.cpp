@@ -1,0 +1,131 @@
+#include <string>
+#include <vector>
+
+#include "backends/headless/input_script.h"
+#include "platform/gui.h"
+#include "support/world_fixture.h"
+
+namespace rl {
+namespace {
+
+std::vector<std::string> g_calls;
+
+// Stands for a screen's behaviour: records the operations its controls call.
+class Panel : public Component {
+ public:
+  void Play() { g_calls.push_back("Play"); }
+  void OnButtonClick(std::string name) { g_calls.push_back("OnButtonClick " + name); }
+  void Changed() { g_calls.push_back("Changed"); }
+  static void reflect(ClassBuilder<Panel>& c) {
+    c.op("Play", &Panel::Play).op("OnButtonClick", &Panel::OnButtonClick).op("Changed", &Panel::Changed);
+  }
+};
+
+class UiControlsTest : public test::WorldTest {
+ protected:
+  void SetUp() override {
+    g_calls.clear();
+    registerClass<Panel>("Panel");
+  }
+  std::string load(const std::string& objects) {
+    world.addScene("S", R"({"objects":[{"id":1,"name":"Logic","components":[{"type":"Panel"}]},)" + objects + "]}");
+    return world.loadSceneNow("S");
+  }
+  template <class T>
+  T& get(const char* name) {
+    return *world.find(name)->getComponent<T>();
+  }
+};
+
+TEST_F(UiControlsTest, ButtonClickRunsItsBindingsInOrder) {
+  ASSERT_EQ(load(R"({"name":"Pause","components":[{"type":"Button","fields":{"rect":[0,0,100,50],"onClick":[
+      {"target":{"ref":1},"component":"Panel","op":"OnButtonClick","arg":"Pause"},
+      {"target":{"ref":1},"op":"Play"}]}}]})"),
+            "");
+  get<Button>("Pause").click();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"OnButtonClick Pause", "Play"}));
+  g_calls.clear();
+  get<Button>("Pause").setInteractable(false);
+  get<Button>("Pause").click();
+  EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(UiControlsTest, PointerClickNeedsPressAndReleaseOnTheSameButton) {
+  world.setScreenSize(2560, 1600);  // the design rectangle stretches with the screen
+  ASSERT_EQ(load(R"({"name":"Play","components":[{"type":"Button","fields":{"rect":[100,100,200,100],"onClick":[
+      {"target":{"ref":1},"op":"Play"}]}}]})"),
+            "");
+  InputScript& script = useInputScript(world);
+  script.tap(2, 0, {250, 250});                 // inside the stretched rectangle
+  script.touchDown(5, 0, {250, 250});           // pressed inside...
+  script.touchMove(6, 0, {900, 900});
+  script.touchUp(7, 0, {900, 900});             // ...released outside
+  script.pointerDown(9, {550, 350});            // mouse, inside
+  script.pointerUp(10, {550, 350});
+  frames(12);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Play", "Play"}));
+}
+
+TEST_F(UiControlsTest, ToggleRaisesItsChangeOnlyOnARealChange) {
+  ASSERT_EQ(load(R"({"id":2,"name":"Check","active":false},
+      {"name":"Shaft","components":[{"type":"Toggle","fields":{"isOn":false,"graphic":{"ref":2},
+       "onValueChanged":[{"target":{"ref":1},"op":"Changed"}]}}]})"),
+            "");
+  Toggle& t = get<Toggle>("Shaft");
+  t.setIsOn(false);
+  EXPECT_TRUE(g_calls.empty());
+  t.setIsOn(true);
+  t.setIsOn(true);
+  EXPECT_EQ(g_calls.size(), 1u);
+  EXPECT_TRUE(world.find("Check")) << "the check mark shows while on";
+  t.onClick();
+  EXPECT_FALSE(t.isOn());
+  EXPECT_EQ(g_calls.size(), 2u);
+  EXPECT_FALSE(world.find("Check"));
+}
+
+TEST_F(UiControlsTest, DropdownClampsAndRaisesOnlyOnARealChange) {
+  ASSERT_EQ(load(R"({"name":"Quality","components":[{"type":"Dropdown","fields":{
+      "options":["Fastest","Fast","Good"],"value":9,
+      "onValueChanged":[{"target":{"ref":1},"op":"Changed"}]}}]})"),
+            "");
+  Dropdown& d = get<Dropdown>("Quality");
+  EXPECT_EQ(d.value(), 2) << "scene data past the list is brought onto it";
+  EXPECT_TRUE(g_calls.empty());
+  struct Step {
+    int set, value;
+    size_t calls;
+  };
+  const Step steps[] = {{2, 2, 0}, {0, 0, 1}, {0, 0, 1}, {7, 2, 2}, {5, 2, 2}, {-3, 0, 3}};
+  for (const Step& s : steps) {
+    d.setValue(s.set);
+    EXPECT_EQ(d.value(), s.value) << "set " << s.set;
+    EXPECT_EQ(g_calls.size(), s.calls) << "set " << s.set;
+  }
+  d.onClick();
+  EXPECT_EQ(d.value(), 1);
+}
+
+TEST_F(UiControlsTest, BindingsThatCannotBeServedAreRefusedAtLoad) {
+  std::string err = load(R"({"name":"B","components":[{"type":"Button","fields":{"onClick":[
+      {"target":{"ref":1},"component":"Panel","op":"Pley"}]}}]})");
+  EXPECT_NE(err.find("binding target 'Logic' has no 'Panel' with operation 'Pley'"), std::string::npos) << err;
+  err = load(R"({"name":"B","components":[{"type":"Button","fields":{"onClick":[{"op":"Play"}]}}]})");
+  EXPECT_NE(err.find("a binding needs a 'target' object"), std::string::npos) << err;
+}
+
+TEST_F(UiControlsTest, AGoneTargetIsReportedAndTheOtherBindingsStillRun) {
+  ASSERT_EQ(load(R"({"id":3,"name":"Other","components":[{"type":"Panel"}]},
+      {"name":"B","components":[{"type":"Button","fields":{"onClick":[
+      {"target":{"ref":3},"op":"Changed"},{"target":{"ref":1},"op":"Play"}]}}]})"),
+            "");
+  destroy(world.find("Other"));
+  frames(1);
+  get<Button>("B").click();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Play"}));
+  EXPECT_TRUE(logged("[error] 'B': bound call of any component with operation 'Changed' has no target object "
+                     "(gone or never set)"));
+}
+
+}  // namespace
+}  // namespace rl

@@ -1,0 +1,143 @@
+// A damaged file is moved aside with its bytes intact, reported, and the game starts afresh.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <map>
+
+#include "pref_test_support.h"
+#include "platform/prefs.h"
+
+namespace rl {
+namespace {
+
+void saveKeys(const test::TempFolder& folder, int count) {
+  auto store = openPrefStore(folder.path(), nullptr);
+  for (int i = 0; i < count; ++i) store->setString("key" + std::to_string(i), std::string(40, 'v'));
+}
+
+// Overwrites table pages, so that only the file's own check finds the damage.
+void trashTablePages(std::string& bytes) {
+  ASSERT_GT(bytes.size(), 3u * 4096);
+  for (std::size_t i = 4096 + 8; i < 3 * 4096; i += 7) bytes[i] = static_cast<char>(0xA5);
+}
+
+void makeStoreWithTrashedTable(const test::TempFolder& folder) {
+  saveKeys(folder, 400);
+  std::string bytes = test::readBytes(folder.prefsFile());
+  trashTablePages(bytes);
+  test::writeBytes(folder.prefsFile(), bytes);
+}
+
+// The same file as a game killed after its last changes leaves it: those changes are still in
+// the journal beside it.
+void makeTrashedStoreWithJournal(const test::TempFolder& folder) {
+  saveKeys(folder, 400);
+  std::string bytes;
+  std::string journal;
+  {
+    auto store = openPrefStore(folder.path(), nullptr);
+    for (int i = 0; i < 5; ++i) store->setInt("last" + std::to_string(i), i);
+    bytes = test::readBytes(folder.prefsFile());
+    journal = test::readBytes(folder.prefsFile() + "-wal");
+  }
+  ASSERT_FALSE(journal.empty());
+  trashTablePages(bytes);
+  test::writeBytes(folder.prefsFile(), bytes);
+  test::writeBytes(folder.prefsFile() + "-wal", journal);
+}
+
+struct DamagedCase {
+  const char* name;
+  std::function<void(const test::TempFolder&)> make;
+};
+
+void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
+
+class PrefDamagedFileTest : public ::testing::TestWithParam<DamagedCase> {};
+
+TEST_P(PrefDamagedFileTest, IsMovedAsideReportedAndReplacedByAnEmptyStore) {
+  test::TempFolder folder;
+  GetParam().make(folder);
+  // The file and whatever journal lies beside it, each moved under the new name as it was.
+  const auto original = test::folderContents(folder.path());
+  test::FolderContents expectedAside;
+  for (const auto& [name, bytes] : original) {
+    expectedAside[std::string(kPrefFileName) + ".corrupt-1" + name.substr(strlen(kPrefFileName))] =
+        bytes;
+  }
+  test::LogLines log;
+  {
+    auto store = openPrefStore(folder.path(), log.sink());
+    EXPECT_TRUE(store->persistent());
+    EXPECT_TRUE(store->keys().empty());
+    store->setInt("z2", 3);
+  }
+  const std::string aside = folder.prefsFile() + ".corrupt-1";
+  auto after = test::folderContents(folder.path());
+  after.erase(kPrefFileName);
+  EXPECT_EQ(test::folderDifferences(expectedAside, after), "");
+  ASSERT_EQ(log.lines.size(), 1u);
+  const std::string& line = log.lines[0];
+  EXPECT_EQ(line.rfind("Preference store error: " + folder.prefsFile() + " is damaged (", 0), 0u)
+      << line;
+  EXPECT_NE(line.find("moved it to " + aside), std::string::npos) << line;
+
+  // The new file is sound and kept; the damaged one stays aside, untouched.
+  log.lines.clear();
+  auto reopened = openPrefStore(folder.path(), log.sink());
+  EXPECT_EQ(reopened->getInt("z2"), 3);
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+  EXPECT_TRUE(test::sameBytes(expectedAside[std::string(kPrefFileName) + ".corrupt-1"],
+                              test::readBytes(aside)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PrefDamagedFileTest,
+    ::testing::Values(
+        DamagedCase{"Text",
+                    [](const test::TempFolder& f) {
+                      test::writeBytes(f.prefsFile(), "Sound=On\nz2=4\n" + std::string(5000, '#'));
+                    }},
+        DamagedCase{"HeaderThenNoise",
+                    [](const test::TempFolder& f) {
+                      std::string bytes("SQLite format 3\0", 16);
+                      for (int i = 0; i < 8192; ++i) bytes += static_cast<char>(i * 131 % 251);
+                      test::writeBytes(f.prefsFile(), bytes);
+                    }},
+        DamagedCase{"TrashedTable", makeStoreWithTrashedTable},
+        DamagedCase{"TrashedTableWithJournal", makeTrashedStoreWithJournal},
+        DamagedCase{"AnotherProgramsDatabase",
+                    [](const test::TempFolder& f) {
+                      test::runSql(f.prefsFile(), "CREATE TABLE photos(id INTEGER, data BLOB);");
+                    }},
+        DamagedCase{"PrefsTableOfAnotherLayout",
+                    [](const test::TempFolder& f) {
+                      test::runSql(f.prefsFile(),
+                                   "CREATE TABLE prefs(name TEXT, value INTEGER);"
+                                   "PRAGMA user_version=1; INSERT INTO prefs VALUES('z2', 4);");
+                    }}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(PrefDamagedFileNames, AnEarlierDamagedFileAndAStaleJournalAreNeverOverwritten) {
+  test::TempFolder folder;
+  test::writeBytes(folder.prefsFile(), "first damage");
+  test::writeBytes(folder.prefsFile() + ".corrupt-1", "kept from before");
+  test::writeBytes(folder.prefsFile() + ".corrupt-2-wal", "a journal of before");
+  // A journal left beside the damaged file belongs to it, not to the new file.
+  test::writeBytes(folder.prefsFile() + "-wal", "stale journal");
+  test::LogLines log;
+  auto store = openPrefStore(folder.path(), log.sink());
+  EXPECT_TRUE(store->persistent());
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("moved it to " + folder.prefsFile() + ".corrupt-3"),
+            std::string::npos)
+      << log.lines[0];
+  EXPECT_EQ(test::readBytes(folder.prefsFile() + ".corrupt-1"), "kept from before");
+  EXPECT_EQ(test::readBytes(folder.prefsFile() + ".corrupt-2-wal"), "a journal of before");
+  EXPECT_EQ(test::readBytes(folder.prefsFile() + ".corrupt-3"), "first damage");
+  EXPECT_EQ(test::readBytes(folder.prefsFile() + ".corrupt-3-wal"), "stale journal");
+}
+
+}  // namespace
+}  // namespace rl
