@@ -1,6 +1,8 @@
 #include "controls/car_reverse_camera.h"
+#include "controls/character_movement.h"
 #include "controls/control_enabled.h"
 #include "controls/controls_in_game_change.h"
+#include "controls/hand_brake.h"
 #include "controls/in_camera.h"
 #include "controls/new_controls.h"
 #include "controls/steering_gui.h"
@@ -17,6 +19,8 @@ void registerControlsClasses() {
   rl::registerClass<SwipeScriptnew>("SwipeScriptnew");
   rl::registerClass<InCamera>("InCamera");
   rl::registerClass<CarReverseCamera>("CarReverseCamera");
+  rl::registerClass<CharacterMovement>("CharacterMovement");
+  rl::registerClass<HandBrake>("HandBrake");
   rl::registerClass<ControlEnabled>("ControlEnabled");
   rl::registerClass<ControlsInGameChange>("ControlsInGameChange");
   rl::registerClass<NewControls>("NewControls");
