@@ -62,6 +62,7 @@ TweenArgs MoveUIBase::slideArgs(float wait) const {
 }
 
 void MoveUIBase::CallStart() {
+  EnsureHidden();
   if (popup) {
     if (_val == 0) _val = kPopFromWhenZero;
     TweenArgs a = slideArgs(delay);
@@ -95,6 +96,7 @@ void MoveUIBase::CallStart() {
 }
 
 void MoveUIBase::Call() {
+  EnsureHidden();
   if (!xDir && !yDir) return;
   TweenArgs a = slideArgs(delay);
   if (xDir) a.x = m_homeX;
@@ -103,6 +105,7 @@ void MoveUIBase::Call() {
 }
 
 void MoveUIBase::Reverse() {
+  EnsureHidden();
   if (xDir || yDir) {
     TweenArgs a = slideArgs(revdelay);
     if (xDir) a.x = left ? m_homeX - kExitDistance : m_homeX + kExitDistance;
@@ -113,6 +116,7 @@ void MoveUIBase::Reverse() {
 }
 
 void MoveUIBase::CallWithReverse() {
+  EnsureHidden();
   if (xDir || yDir) {
     TweenArgs a = slideArgs(delay);
     a.ignoreTimeScale = true;

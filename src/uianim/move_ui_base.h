@@ -41,8 +41,9 @@ class MoveUIBase : public rl::Component {
   void Call();
   void Reverse();
   void CallWithReverse();
-  // Runs the hide step unless it already ran: a group that is enabled before
-  // its children woke up needs their designed places first.
+  // Runs the hide step unless it already ran. Every entry and exit runs it
+  // first: a group or panel enabled before its elements woke up would
+  // otherwise measure from places not yet recorded.
   void EnsureHidden();
 
   static void reflect(rl::ClassBuilder<MoveUIBase>& c);

@@ -17,10 +17,6 @@ void UIparent::onEnable() {
     if (!element) game::reportMissing(*this, "child '" + child->gameObject().name() + "' has no MoveUIBase");
     _moveGUI.emplace_back(element);
   }
-  // The exit measures from each child's designed place, which its own
-  // creation records; a child that has not woken yet records it now.
-  for (auto& element : _moveGUI)
-    if (element) element->EnsureHidden();
   MoveOutGUI();
 }
 
