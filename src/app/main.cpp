@@ -4,6 +4,7 @@
 
 #include "app/headless_loop.h"
 #include "app/options.h"
+#include "app/class_list.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -11,6 +12,10 @@ int main(int argc, char** argv) {
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "ridgeline: %s\n%s", parsed.error.c_str(), app::usageText());
     return 2;
+  }
+  if (parsed.options.listClasses) {
+    app::printClasses();
+    return 0;
   }
   if (parsed.options.help) {
     std::fputs(app::usageText(), stdout);

@@ -45,7 +45,7 @@ const char* usageText() {
   return "usage: ridgeline [--headless] [--fps N] [--frames N] [--seconds S] [--size WxH]\n"
          "                 [--scene NAME] [--data-dir DIR] [--pref KEY=int:V|float:V|string:V]...\n"
          "                 [--set FIELD=VALUE]... [--input FILE] [--log FILE] [--state FILE]\n"
-         "                 [--assets DIR] [--quiet] [--help]\n";
+         "                 [--assets DIR] [--quiet] [--classes] [--help]\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -69,6 +69,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--quiet") {
       o.quiet = true;
+    } else if (a == "--classes") {
+      o.listClasses = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--fps") {

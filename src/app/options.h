@@ -25,6 +25,7 @@ struct Options {
   bool headless = false;
   bool help = false;
   bool quiet = false;  // do not print the log
+  bool listClasses = false;  // print every registered class with its fields and operations
   int fps = 60;
   std::optional<long> frames;
   std::optional<double> seconds;
