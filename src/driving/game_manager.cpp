@@ -8,6 +8,7 @@
 #include "driving/scene_ops.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
+#include "progression/achievement_handler.h"
 #include "state/game_save_data.h"
 #include "state/sounds_manager.h"
 #include "state/static_variables.h"
@@ -17,6 +18,8 @@ using namespace rl;
 namespace {
 
 constexpr int kBoards = 10;
+constexpr float kDiamondScore = 5000;
+constexpr int kLegendCount = 35;
 const Vec3 kFingerStart{0.86f, 0, 20};
 
 bool inTraffic() { return StaticVariables::sv_gameModeSelected == "Traffic"; }
@@ -268,7 +271,23 @@ void GameManager::ShowTutorial() {
 
 void GameManager::RemoveTutorial() {}
 
-void GameManager::DaimondScore() {}
+void GameManager::DaimondScore() {
+  mf_daimondScore += kDiamondScore;
+  Debug::log("Daimond Score: " + fmt::text(mf_daimondScore));
+  mf_daimondCount += 1;
+  if (mtext_dCount) mtext_dCount->setText(fmt::text(mf_daimondCount));
+  // The stored total grows by this diamond's score; adding the running score
+  // of the stay would count every earlier diamond of the stay again.
+  Prefs::setFloat(GameSaveData::prefs_score, Prefs::getFloat(GameSaveData::prefs_score) + kDiamondScore);
+  if (!StaticVariables::sv_noviceTH || !StaticVariables::sv_mediocreTH) {
+    if (!AchievementHandler::mscript_achievements) return;
+    AchievementHandler::mscript_achievements->DaimondAchievements(Prefs::getFloat(GameSaveData::prefs_score));
+  }
+  if (mf_daimondCount == kLegendCount && Prefs::getInt(GameSaveData::prefs_legend) != kLegendCount) {
+    Debug::log("Legendry Daimond achieved");
+    Prefs::setInt(GameSaveData::prefs_legend, kLegendCount);
+  }
+}
 
 void GameManager::reflect(ClassBuilder<GameManager>& c) {
   c.field("mg_playerCar", &GameManager::mg_playerCar)

@@ -170,5 +170,22 @@ TEST_F(Level, AStaleOutcomeFromAnEarlierSceneDoesNotBlockANewLevel) {
   EXPECT_TRUE(logged("LevelComplete"));
 }
 
+TEST_F(Level, TheVehicleReachesBoardAndGatesThroughTheirTriggerVolumes) {
+  load(3);
+  auto driveTo = [&](Vec3 at) {
+    car().transform().setPosition(at);
+    frames(3);
+  };
+  driveTo({200, 0, 0});
+  EXPECT_TRUE(board("CheckPointLvl3_Activator").mb_entered);
+  EXPECT_TRUE(texture("PlayButton").enabled());
+  tap({10, 10});
+  ASSERT_EQ(shownGates(), std::vector<int>{1});
+  for (int n = 1; n <= 3; ++n) driveTo(object(gate(n))->transform().position());
+  EXPECT_EQ(timesLogged("Car Passed"), 3u) << "only the body collider counts at a gate";
+  EXPECT_TRUE(logged("LevelComplete"));
+  EXPECT_EQ(stored(), 4);
+}
+
 }  // namespace
 }  // namespace rl::test
