@@ -1,6 +1,5 @@
-// A gate of a timed checkpoint level: aims the guide arrow at itself when
-// shown; passed by the vehicle body, it counts toward the level and hands on
-// to the next gate of the chain.
+// A gate of a timed checkpoint level: aims the guide arrow at itself when shown;
+// passed by the vehicle body, it counts toward the level and shows the next gate.
 #pragma once
 
 #include <string>

@@ -1,6 +1,5 @@
-// The controller of a checkpoint chain: owns the list of gates, shows and
-// hides them by number, and stores the checkpoint-collector marker once it
-// has counted 36 gate activations. Gates reach it through mscript_chckpnt.
+// The controller of a checkpoint chain: shows gates by number and stores the
+// checkpoint-collector marker after 36 activations. Reached through mscript_chckpnt.
 #pragma once
 
 #include <vector>

@@ -1,8 +1,5 @@
-// The manager of the open-world driving scene: creates the chosen vehicle,
-// aims the guide arrow, runs the countdown of a timed checkpoint level, shows
-// the win and fail pages, records unlocked levels, and carries out retry,
-// return, pause and the tutorial overlay. Others reach it through
-// mstatic_gameManager.
+// The open-world driving scene's manager: vehicle, guide arrow, level countdown, win and
+// fail pages, unlocks, retry, return, pause, tutorial, diamonds. Reached through mstatic_gameManager.
 #pragma once
 
 #include <string>

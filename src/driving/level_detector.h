@@ -1,6 +1,5 @@
-// A level board of the open world: driving into its trigger offers the
-// board's level; tapping the play button starts a checkpoint level in place
-// or loads a stunt scene, when the stored progress has unlocked it.
+// A level board of the open world: its trigger offers the level, its play button starts
+// a checkpoint level in place or loads a stunt scene, once the level is unlocked.
 #pragma once
 
 #include <optional>

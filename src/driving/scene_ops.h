@@ -1,6 +1,5 @@
-// Small steps the driving-scene behaviours share: showing objects and
-// switching components that scene data may leave unset, putting a vehicle
-// at rest, and reading the numbers written in object and level names.
+// Steps the driving-scene behaviours share: showing what scene data may leave unset,
+// putting a vehicle at rest, and reading the numbers in object and level names.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,5 @@
-// The objectives of a checkpoint level object: when the level is shown it
-// hands its gate count, time limit and start marker to the driving-scene
-// manager.
+// The objectives of a checkpoint level object: when shown, it hands its gate count,
+// time limit and start marker to the driving-scene manager.
 #pragma once
 
 #include "platform/engine.h"

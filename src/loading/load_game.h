@@ -1,6 +1,5 @@
-// The loading screen with a percentage count and cycling dots: loads the
-// scene named in StaticVariables.sv_LoadScene once the count has reached
-// 100 and the scene is available.
+// The loading screen with a percentage count and cycling dots: loads the scene named in
+// StaticVariables.sv_LoadScene once the count has reached 100 and the scene is there.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,5 @@
-// The full-screen picture of the loading scene: once the scene named in
-// StaticVariables.sv_LoadScene is available it waits half a second and loads
-// it, replacing the loading scene.
+// The loading scene's full-screen picture: half a second after the scene named in
+// StaticVariables.sv_LoadScene is available, it loads that scene.
 #pragma once
 
 #include "platform/engine.h"

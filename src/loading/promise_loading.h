@@ -1,6 +1,5 @@
-// The splash screen's animation: the store badge fades out, the logo fades
-// in, the camera turns white, a dotted loading message cycles and the
-// object spins. It loads nothing itself.
+// The splash screen's animation: badge fades out, logo fades in, the camera turns white,
+// a dotted message cycles and the object spins. It loads nothing itself.
 #pragma once
 
 #include "platform/engine.h"

@@ -1,6 +1,5 @@
-// Whether the scene a loading screen is asked for has streamed in. A name
-// that is not set or not in the build is reported to the log once (through
-// `reported`), since the loading screen then stays up for good.
+// Whether the scene a loading screen is asked for has streamed in; a name not set or
+// not in the build is logged once, since the loading screen then stays up for good.
 #pragma once
 
 #include <optional>

@@ -1,6 +1,5 @@
-// The registry of the one-shot clips several scenes play (level won, level
-// failed, checkpoint, diamond, gate hit, menu). Placed in each scene that
-// needs it; users reach it only through the registered instance.
+// The registry of the one-shot clips several scenes play, placed in each scene that
+// needs it and reached only through the registered instance _instance.
 #pragma once
 
 #include "platform/audio.h"
