@@ -202,6 +202,8 @@ void Scene::buildSingle(Collider& c, ActorKind kind, Rigidbody* owner) {
     reportShapeError(c, err);
     return;
   }
+  if (auto* terrain = dynamic_cast<TerrainCollider*>(&c); terrain && terrain->m_heights.empty())
+    terrain->m_heights = a->shapes[0].floats;
   auto obj = std::make_unique<btCollisionObject>();
   obj->setCollisionShape(a->shapes[0].shape.get());
   obj->setWorldTransform(frameOf(t) * a->shapes[0].local);
