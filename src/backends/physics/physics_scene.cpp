@@ -314,8 +314,8 @@ void Scene::rebuildBody(Actor& a) {
     body->setCcdSweptSphereRadius(r * 0.9f);
   }
   a.kinematic = kin;
-  a.group = kGroupBody;
-  a.mask = a.children.empty() ? 0 : kMaskBody;
+  a.group = kin ? kGroupKinematic : kGroupBody;
+  a.mask = a.children.empty() ? 0 : kin ? kMaskKinematic : kMaskBody;
   a.layer = rb.gameObject().layer();
   a.version = t.worldVersion();
   m_dynamics->addRigidBody(body.get(), a.group, a.mask);
