@@ -11,10 +11,10 @@ namespace {
 class DestroyOnEnter final : public Component {
  public:
   void onTriggerEnter(Collider&) override {
-    ++calls;
+    ++s_calls;
     destroy(&gameObject());
   }
-  int calls = 0;
+  static inline int s_calls = 0;  // outlives the component
 };
 
 // Knocks its object loose when the vehicle hits it, as a barrier gate does.
@@ -129,10 +129,11 @@ TEST_F(TriggerTest, HidingOrDestroyingEitherSideInsideIsSafe) {
 }
 
 TEST_F(TriggerTest, TriggerThatDestroysItselfOnEnterStaysSafe) {
-  auto* d = world.find("Pad")->addComponent<DestroyOnEnter>();
+  DestroyOnEnter::s_calls = 0;
+  world.find("Pad")->addComponent<DestroyOnEnter>();
   Ref<GameObject> padObject = world.find("Pad");
   parkOnPad();
-  EXPECT_GE(d->calls, 1);
+  EXPECT_GE(DestroyOnEnter::s_calls, 1);
   steps(5);
   EXPECT_FALSE(padObject);
   EXPECT_EQ(body->count("enter Pad"), 1);
