@@ -2,7 +2,6 @@
 // slow, and staying on its wheels at speed.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "physics/physics_fixture.h"
 
@@ -75,7 +74,6 @@ TEST_F(OffroadTest, LandsAJumpOnItsWheels) {
     airborne = airborne || !kit()->anyWheelOnGround();
     peak = std::max(peak, car()->transform().position().y);
   }
-  std::printf("jump peak %f, min up %f\n", peak, minUp);
   EXPECT_TRUE(airborne);
   EXPECT_GT(peak, 2.5f);
   EXPECT_GT(minUp, 0.7f);
@@ -95,7 +93,6 @@ TEST_F(OffroadTest, TurnsTightlyWhenSlow) {
     minX = std::min(minX, car()->transform().position().x);
     maxX = std::max(maxX, car()->transform().position().x);
   }
-  std::printf("circle width %f\n", maxX - minX);
   EXPECT_LT(maxX - minX, 16);  // turning circle under 16 m across
   EXPECT_GT(maxX - minX, 4);
 }
@@ -116,8 +113,7 @@ TEST_F(OffroadTest, StaysOnItsWheelsWhenSteeringHardAtSpeed) {
     const float turned = math::angle(before, car()->transform().forward());
     track(100, c.steer, 1);
     track(100, -c.steer, 0);
-    std::printf("speed %f turned %f in 2 s, min up %f\n", c.speed, turned, minUp);
-    EXPECT_GT(turned, 20);
+      EXPECT_GT(turned, 20);
     EXPECT_GT(minUp, 0.8f);
     EXPECT_GT(car()->transform().up().y, 0.98f);
   }

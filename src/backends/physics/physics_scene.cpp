@@ -144,6 +144,21 @@ void Scene::setGravity(Vec3 g) {
     if (a->kind == ActorKind::Body) applyBodySettings(*a);
 }
 
+void Scene::setLayerCollision(int a, int b, bool collide) {
+  if (m_layers.collides(a, b) == collide) return;
+  m_layers.set(a, b, collide);
+  // Re-adding the objects of both layers makes the broadphase filter again.
+  for (auto& actor : m_actors) {
+    if (actor->layer != a && actor->layer != b) continue;
+    if (actor->kind == ActorKind::Body) {
+      actor->needsRebuild = true;
+      m_structureDirty = true;
+    } else if (actor->collider) {
+      colliderChanged(*actor->collider);
+    }
+  }
+}
+
 void Scene::unloaded() { m_contacts.clear(); }
 
 // ---- structure --------------------------------------------------------------
@@ -366,6 +381,17 @@ void Scene::sync() {
 
 void Scene::syncActor(Actor& a, float) {
   if (!a.object) return;
+  // A layer changed by game code: rebuild so the pair filter sees it.
+  const int layer = a.kind == ActorKind::Body ? a.body->gameObject().layer() : a.collider->gameObject().layer();
+  if (layer != a.layer) {
+    if (a.kind == ActorKind::Body) {
+      a.needsRebuild = true;
+      m_structureDirty = true;
+    } else {
+      colliderChanged(*a.collider);
+    }
+    return;
+  }
   if (a.kind != ActorKind::Body) {
     Transform& t = a.collider->transform();
     if (t.worldVersion() == a.version) return;

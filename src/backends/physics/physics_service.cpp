@@ -38,7 +38,7 @@ bool PhysicsService::raycast(Vec3 origin, Vec3 direction, float maxDistance, Ray
 
 Vec3 PhysicsService::gravity() const { return m_scene->gravity(); }
 void PhysicsService::setGravity(Vec3 g) { m_scene->setGravity(g); }
-void PhysicsService::setLayerCollision(int a, int b, bool collide) { m_scene->layers().set(a, b, collide); }
+void PhysicsService::setLayerCollision(int a, int b, bool collide) { m_scene->setLayerCollision(a, b, collide); }
 bool PhysicsService::layersCollide(int a, int b) const { return m_scene->layers().collides(a, b); }
 uint64_t PhysicsService::stepCount() const { return m_scene->stepCount(); }
 size_t PhysicsService::touchingPairs() const { return m_scene->touchingPairs(); }
