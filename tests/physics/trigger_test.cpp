@@ -128,6 +128,25 @@ TEST_F(TriggerTest, HidingOrDestroyingEitherSideInsideIsSafe) {
   }
 }
 
+TEST_F(TriggerTest, TriggerOnTheVehicleIgnoresItsOwnCollidersAndSeesOtherBodies) {
+  GameObject* sensor = world.createObject("Sensor", &car()->transform());
+  sensor->transform().setLocalPosition({0, 1, 4});
+  auto* box = sensor->addComponent<BoxCollider>();
+  box->setSize({3, 2, 6});
+  box->setTrigger(true);
+  auto* rec = sensor->addComponent<ContactRecorder>();
+  GameObject* ball = world.createObject("Ball");
+  ball->setTag("Ball");
+  ball->transform().setPosition({0, 0.5f, 12});
+  ball->addComponent<SphereCollider>();
+  ball->addComponent<Rigidbody>()->setMass(5);
+  steps(20);
+  EXPECT_TRUE(rec->events.empty());
+  drive(0, 0.5f, 100);  // the sensor, carried ahead of the vehicle, reaches the ball
+  EXPECT_GE(rec->count("enter Ball"), 1);
+  EXPECT_EQ(rec->count("enter Player") + rec->count("enter PlayerBody") + rec->count("enter Gate"), 0);
+}
+
 TEST_F(TriggerTest, TriggerThatDestroysItselfOnEnterStaysSafe) {
   DestroyOnEnter::s_calls = 0;
   world.find("Pad")->addComponent<DestroyOnEnter>();
