@@ -16,6 +16,8 @@ class VehicleTest : public PhysicsTest {
 
 TEST_F(VehicleTest, SettlesOnItsWheels) {
   EXPECT_TRUE(kit()->anyWheelOnGround());
+  // Stands where its data puts it: wheel centres (hubs at 0) one radius up.
+  EXPECT_NEAR(car()->transform().position().y, 0.4f, 0.005f);
   // Standing still reads as standing (the hand brake tests 0.05 mph).
   for (int i = 0; i < 100; ++i) {
     drive(0, 0, 1);
