@@ -375,11 +375,11 @@ void Scene::sync() {
         if (m_actors[i]->kind == ActorKind::Body && m_actors[i]->needsRebuild) rebuildBody(*m_actors[i]);
     }
     if (pass == 0)
-      for (auto& a : m_actors) syncActor(*a, World::kFixedStep);
+      for (auto& a : m_actors) syncActor(*a);
   }
 }
 
-void Scene::syncActor(Actor& a, float) {
+void Scene::syncActor(Actor& a) {
   if (!a.object) return;
   // A layer changed by game code: rebuild so the pair filter sees it.
   const int layer = a.kind == ActorKind::Body ? a.body->gameObject().layer() : a.collider->gameObject().layer();

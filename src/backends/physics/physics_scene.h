@@ -77,7 +77,7 @@ class Scene {
   void buildSingle(Collider& c, ActorKind kind, Rigidbody* owner);
   void rebuildBody(Actor& a);
   void applyBodySettings(Actor& a);
-  void syncActor(Actor& a, float dt);
+  void syncActor(Actor& a);
   void writeBack();
   void reportShapeError(const Collider& c, const std::string& err);
 
