@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "controls/touch_phases.h"
 #include "driving/game_manager.h"
-#include "platform/input.h"
 #include "world/brake_lights.h"
 
 using namespace rl;
+using controls::finished;
+using controls::resting;
 
 namespace {
 
@@ -14,9 +16,6 @@ namespace {
 constexpr float kNormalDrag = 0.1f;
 constexpr float kHandBrakeDragStep = 0.5f;
 constexpr float kStandingMph = 0.05f;
-
-bool resting(TouchPhase p) { return p == TouchPhase::Began || p == TouchPhase::Stationary; }
-bool finished(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
 
 }  // namespace
 
