@@ -1,7 +1,13 @@
 """The ten vehicle templates: size, mass, power, top speed and grip of each,
 a root collider tagged "Player", a body collider on a child tagged
-"PlayerBody", four tagged wheels and the parts the game's components use."""
-from scenelib import Obj, write_template
+"PlayerBody", four tagged wheels, the brake lights ("LBrakeLight",
+"RBrakeLight"), the input reader, the follow camera (tag "MainCamera") and
+the guide arrow (tag "ArrowDirection") that the driving-scene manager turns.
+
+A stunt scene that places a vehicle itself can switch the arrow off with an
+override: {"path": "GuideArrow", "components": [{"type": "MeshRenderer",
+"enabled": false}]}."""
+from scenelib import Obj, mesh, write_template
 
 # name, colour, (width, height, length), mass, engine force, top speed, grip, wheel radius
 VEHICLES = [
@@ -29,6 +35,8 @@ def vehicle(spec, extra=None):
     root.add("BoxCollider", size=[w, h * 0.35, l], center=[0, 0.3 + h * 0.175, 0])
     root.add("VehicleController", engineForce=force, brakeForce=force * 1.5, topSpeed=top,
              reverseSpeed=9, grip=grip)
+    root.add("CarUserControl")
+    root.add("BrakeLights")
     body = root.child(Obj("Body", tag="PlayerBody", pos=[0, h * 0.55, -0.1]))
     body.add("BoxCollider", size=[w * 0.92, h * 0.6, l * 0.7])
     model = root.child(Obj("Model", pos=[0, h * 0.5, 0], scale=[w, h, l]))
@@ -40,6 +48,18 @@ def vehicle(spec, extra=None):
         tyre = wheel.child(Obj("Tyre", rot=[0, 0, 90], scale=[radius * 2, 0.3, radius * 2]))
         tyre.add("MeshFilter", mesh="wheel").add("MeshRenderer", material={"name": "Tyre", "color": [0.1, 0.1, 0.1, 1]})
         parts["wheels"][tag] = wheel
+    red = {"name": "BrakeLight", "color": [1, 0.05, 0.05, 1]}
+    for tag, sx in (("LBrakeLight", -1), ("RBrakeLight", 1)):
+        light = root.child(Obj(tag, tag=tag, pos=[sx * (w / 2 - 0.25), h * 0.55, -l / 2 - 0.02], scale=[0, 0, 0]))
+        light.child(Obj("Lamp", scale=[0.35, 0.18, 0.05])).add("MeshFilter", mesh=mesh("cube")).add(
+            "MeshRenderer", material=red)
+    cam = root.child(Obj("FollowCamera", tag="MainCamera", pos=[0, h + 2.2, -l - 4.5], rot=[14, 0, 0]))
+    # The eye cameras draw the obstacle copies (layer 8); the follow camera leaves them out.
+    cam.add("Camera", fieldOfView=60, nearClip=0.3, farClip=900, cullingMask=-1 & ~(1 << 8))
+    cam.add("AudioListener").add("CarReverseCamera")
+    arrow = root.child(Obj("GuideArrow", tag="ArrowDirection", pos=[0, h + 1.4, 1.0], scale=[0.8, 0.4, 1.6]))
+    arrow.add("MeshFilter", mesh=mesh("arrow")).add("MeshRenderer", material={"name": "Arrow",
+                                                                         "color": [1, 0.8, 0.1, 1]})
     if extra:
         extra(root, parts)
     return root
