@@ -80,6 +80,34 @@ class Obj:
         return o
 
 
+_PICTURES = {}
+_SOUNDS = {}
+
+
+def picture(name, width, height):
+    """Names a picture and its pixel size; the art tool draws it at that size."""
+    old = _PICTURES.get(name)
+    if old and old != [width, height]:
+        raise ValueError("picture %s given two sizes: %s and %s" % (name, old, [width, height]))
+    _PICTURES[name] = [width, height]
+    return name
+
+
+def sound(name, kind, seconds):
+    """Names a sound clip; the art tool synthesises it."""
+    _SOUNDS[name] = {"kind": kind, "seconds": seconds}
+    return name
+
+
+def write_catalogues():
+    """pictures.json and sounds.json from every picture and sound named while building."""
+    for file_name, table in (("pictures.json", _PICTURES), ("sounds.json", _SOUNDS)):
+        path = os.path.join(ASSETS, file_name)
+        with open(path, "w") as f:
+            json.dump(dict(sorted(table.items())), f, indent=1)
+            f.write("\n")
+
+
 def template_ref(name):
     return {"template": name}
 
