@@ -1,4 +1,5 @@
 #include "game/register_all.h"
+#include "world/airport_gate.h"
 #include "world/brake_lights.h"
 #include "world/car_ai_movement_controller.h"
 #include "world/obstacles_main_cs.h"
@@ -15,6 +16,7 @@ void registerWorldClasses() {
   rl::registerClass<RainInScene>("RainInScene");
   rl::registerClass<RotateObj>("RotateObj");
   rl::registerClass<WheelRotation>("WheelRotation");
+  rl::registerClass<AirportGate>("AirportGate");
   rl::registerClass<ObstaclesMainCs>("ObstaclesMainCs");
 }
 
