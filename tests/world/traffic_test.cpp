@@ -170,5 +170,49 @@ TEST_F(TrafficTest, WithoutAPlayerTheVehicleSaysSoAndKeepsItsPath) {
   EXPECT_TRUE(car->_isAnimating);
 }
 
+// Stands in for the scene event that reports a hit by the player's vehicle.
+class HitByPlayer final : public Component {
+ public:
+  void onCollisionEnter(Collision& c) override {
+    if (c.tag() == "Player" || c.tag() == "PlayerBody") gameObject().sendMessage("OnCarhit");
+  }
+};
+
+TEST_F(TrafficTest, PlayersVehicleRunsIntoAWaitingVehicleThatThenStaysPut) {
+  world.destroy(player);
+  frames(1);
+  load(groundScene(vehicleEntries() + R"(,
+    {"id":200,"name":"Route2"},
+    {"id":201,"name":"From","parent":200,"position":[0,0.9,20]},
+    {"id":202,"name":"To","parent":200,"position":[0,0.9,400]},
+    {"id":203,"name":"TrafficCar","tag":"Traffic","position":[0,0.9,20],"components":[
+      {"type":"Rigidbody","fields":{"isKinematic":true}},
+      {"type":"BoxCollider","fields":{"size":[1.8,1.4,4]}},
+      {"type":"PathMover","fields":{"pathName":"Route2","speed":3,"curved":false,"startOnLoad":true}},
+      {"type":"CarAIMovementController"}]})"));
+  GameObject* traffic = world.find("TrafficCar");
+  traffic->addComponent<HitByPlayer>();
+  auto* car = traffic->getComponent<CarAIMovementController>();
+  drive(0, 0, 20);
+  EXPECT_EQ(mover(car), State::Moving) << "the player is 20 m behind";
+  int waitingFrames = 0;
+  for (int i = 0; i < 600 && !car->_isCollision; ++i) {
+    drive(0, 1, 1);
+    if (!car->_isCollision && car->dis < 9.5f) {
+      EXPECT_EQ(mover(car), State::Paused) << "waits once the player is close";
+      ++waitingFrames;
+    }
+  }
+  ASSERT_TRUE(car->_isCollision) << "the player's vehicle reached it";
+  EXPECT_GT(waitingFrames, 0);
+  EXPECT_EQ(mover(car), State::Idle);
+  const Vec3 hitAt = traffic->transform().position();
+  drive(0, 1, 100);   // pushing against it
+  drive(0, -1, 250);  // backing away beyond 10 m
+  EXPECT_GT(math::distance(car->transform().position(), car->_lookAtTransform->position()), 10);
+  EXPECT_EQ(traffic->transform().position(), hitAt);
+  EXPECT_EQ(mover(car), State::Idle);
+}
+
 }  // namespace
 }  // namespace rl::test
