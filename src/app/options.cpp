@@ -45,7 +45,8 @@ const char* usageText() {
   return "usage: ridgeline [--headless] [--fps N] [--frames N] [--seconds S] [--size WxH]\n"
          "                 [--scene NAME] [--data-dir DIR] [--pref KEY=int:V|float:V|string:V]...\n"
          "                 [--set FIELD=VALUE]... [--input FILE] [--log FILE] [--state FILE]\n"
-         "                 [--assets DIR] [--quiet] [--help]\n";
+         "                 [--assets DIR] [--quiet] [--fullscreen] [--screenshot FILE] [--help]\n"
+         "With a display the game opens a window; --headless runs it without one.\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -59,7 +60,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     const bool takesValue = a == "--fps" || a == "--frames" || a == "--seconds" || a == "--size" || a == "--scene" ||
                             a == "--data-dir" || a == "--pref" || a == "--set" || a == "--input" || a == "--log" ||
-                            a == "--state" || a == "--assets";
+                            a == "--state" || a == "--assets" || a == "--screenshot";
     std::string v;
     if (takesValue) {
       if (i + 1 >= args.size()) return bad("option " + a + " needs a value");
@@ -69,6 +70,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--quiet") {
       o.quiet = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--screenshot") {
+      if (v.empty()) return bad("--screenshot expects a file name");
+      o.screenshotFile = v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--fps") {

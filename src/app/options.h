@@ -25,6 +25,8 @@ struct Options {
   bool headless = false;
   bool help = false;
   bool quiet = false;  // do not print the log
+  bool fullscreen = false;     // windowed runs only
+  std::string screenshotFile;  // windowed runs: PNG of the last frame
   int fps = 60;
   std::optional<long> frames;
   std::optional<double> seconds;
