@@ -5,12 +5,10 @@
 #include <cstdio>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "app/input_script.h"
 #include "app/script_runner.h"
+#include "app/state_record.h"
 #include "game/register_all.h"
-#include "state/state_fields.h"
 
 #ifndef RL_DEFAULT_ASSET_ROOT
 #define RL_DEFAULT_ASSET_ROOT "assets"
@@ -23,146 +21,90 @@ namespace {
 std::optional<std::string> readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
 }
 
 }  // namespace
 
-GameSession::GameSession(const Options& options, bool persistentByDefault)
-    : m_options(options), m_persistentByDefault(persistentByDefault) {}
-
 GameSession::~GameSession() {
-  // The world's components may still reach the store while they shut down.
+  // Components may still reach the store while the world goes; then nothing
+  // may point at a closed database.
   m_world.reset();
   rl::Prefs::setStore(nullptr);
 }
 
 std::string GameSession::start(const std::function<void(rl::World&)>& beforeScene) {
   game::registerAll();
-  if (!m_options.logFile.empty()) {
-    m_logFile.open(m_options.logFile, std::ios::trunc);
-    if (!m_logFile) return "cannot write the log file '" + m_options.logFile + "'";
-  }
   rl::WorldConfig config;
   config.assetRoot = m_options.assetRoot.empty() ? RL_DEFAULT_ASSET_ROOT : m_options.assetRoot;
   config.screenWidth = m_options.width;
   config.screenHeight = m_options.height;
+  m_limit = m_options.frames.value_or(0);
+  if (m_options.seconds) m_limit = std::max(1L, std::lround(*m_options.seconds * m_options.fps));
+
+  std::vector<ScriptCommand> commands;
+  if (!m_options.inputFile.empty()) {
+    auto text = readFile(m_options.inputFile);
+    if (!text) return "cannot read the input script '" + m_options.inputFile + "'";
+    ScriptParse parsed = parseInputScript(*text, m_options.inputFile);
+    if (!parsed.error.empty()) return parsed.error;
+    commands = std::move(parsed.commands);
+  }
+
   m_world = std::make_unique<rl::World>(config);
+  if (!m_options.logFile.empty()) {
+    m_logFile.open(m_options.logFile, std::ios::trunc);
+    if (!m_logFile) return "cannot write the log file '" + m_options.logFile + "'";
+  }
   m_world->log().setListener([this](const std::string& line) {
     if (!m_options.quiet) std::printf("%s\n", line.c_str());
     if (m_logFile) m_logFile << line << '\n' << std::flush;
   });
-  if (std::string err = applyPrefs(); !err.empty()) return err;
-  if (std::string err = applySets(); !err.empty()) return err;
-  if (std::string err = startScript(); !err.empty()) return err;
+
+  const std::string folder = m_options.dataDir.empty() ? rl::defaultPrefFolder() : m_options.dataDir;
+  m_prefs = folder.empty() ? rl::makeMemoryPrefStore()
+                           : rl::openPrefStore(folder, [this](const std::string& l) { m_world->log().write(l); });
+  rl::Prefs::setStore(m_prefs.get());
+  for (const PrefSetting& p : m_options.prefs)
+    std::visit(
+        [&](auto&& v) {
+          using V = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<V, int>) rl::Prefs::setInt(p.key, v);
+          else if constexpr (std::is_same_v<V, float>) rl::Prefs::setFloat(p.key, v);
+          else rl::Prefs::setString(p.key, v);
+        },
+        p.value);
+  for (const StateSetting& s : m_options.sets)
+    if (std::string err = setStateField(s.field, s.value); !err.empty()) return err;
+
+  if (!m_options.inputFile.empty()) {
+    auto owned = std::make_unique<ScriptRunner>(*m_world, std::move(commands), m_options.fps);
+    if (std::string err = owned->validate(); !err.empty()) return err;
+    m_script = &m_world->addService(std::move(owned));
+  }
   if (beforeScene) beforeScene(*m_world);
   if (std::string err = m_world->loadSceneNow(m_options.scene.value_or("Splash")); !err.empty()) return err;
+  if (m_script) m_script->begin();
   return {};
-}
-
-std::string GameSession::applyPrefs() {
-  auto log = [this](const std::string& line) { m_world->log().write(line); };
-  std::string folder = m_options.dataDir;
-  if (folder.empty() && m_persistentByDefault) folder = rl::defaultPrefFolder();
-  m_prefs = folder.empty() ? rl::makeMemoryPrefStore() : rl::openPrefStore(folder, log);
-  rl::Prefs::setStore(m_prefs.get());
-  for (const PrefSetting& p : m_options.prefs) {
-    if (auto* i = std::get_if<int>(&p.value)) m_prefs->setInt(p.key, *i);
-    else if (auto* f = std::get_if<float>(&p.value)) m_prefs->setFloat(p.key, *f);
-    else m_prefs->setString(p.key, std::get<std::string>(p.value));
-  }
-  return {};
-}
-
-std::string GameSession::applySets() {
-  for (const StateSetting& s : m_options.sets) {
-    const auto& fields = stateFields();
-    auto it = std::find_if(fields.begin(), fields.end(), [&](const StateField& f) { return s.field == f.name; });
-    if (it == fields.end()) return "--set: no state field named '" + s.field + "'";
-    const std::string where = "--set " + s.field + "=" + s.value;
-    if (auto* b = std::get_if<bool*>(&it->value)) {
-      if (s.value != "true" && s.value != "false") return where + ": expects true or false";
-      **b = s.value == "true";
-    } else if (auto* i = std::get_if<int*>(&it->value)) {
-      try {
-        size_t used = 0;
-        const int v = std::stoi(s.value, &used);
-        if (used != s.value.size()) throw std::invalid_argument("rest");
-        **i = v;
-      } catch (const std::exception&) {
-        return where + ": expects a whole number";
-      }
-    } else {
-      // "null" is the field's "not set"; any other text is the string itself.
-      *std::get<std::optional<std::string>*>(it->value) =
-          s.value == "null" ? std::nullopt : std::optional<std::string>(s.value);
-    }
-  }
-  return {};
-}
-
-std::string GameSession::startScript() {
-  if (m_options.inputFile.empty()) return {};
-  auto text = readFile(m_options.inputFile);
-  if (!text) return "cannot read the input script '" + m_options.inputFile + "'";
-  ScriptParse parsed = parseInputScript(*text, m_options.inputFile);
-  if (!parsed.error.empty()) return parsed.error;
-  auto runner = std::make_unique<ScriptRunner>(*m_world, std::move(parsed.commands), m_options.fps);
-  if (std::string err = runner->validate(); !err.empty()) return err;
-  m_script = &m_world->addService(std::move(runner));
-  m_script->begin();
-  return {};
-}
-
-long GameSession::frameLimit() const {
-  if (m_options.seconds) return std::max(1L, std::lround(*m_options.seconds * m_options.fps));
-  return m_options.frames.value_or(0);
 }
 
 bool GameSession::over(long framesDone) const {
-  const long limit = frameLimit();
-  if (limit > 0 && framesDone >= limit) return true;
+  if (m_limit > 0 && framesDone >= m_limit) return true;
   if (m_world->quitRequested()) return true;
-  // A script without its own end runs until its last command is done, unless a limit is set.
-  return m_script && limit == 0 && m_script->finished();
-}
-
-std::string GameSession::writeState() const {
-  if (m_options.stateFile.empty()) return {};
-  nlohmann::ordered_json j;
-  j["scene"] = m_world->activeSceneName();
-  j["frames"] = m_world->time().frameCount;
-  auto& state = j["state"];
-  state = nlohmann::ordered_json::object();
-  for (const StateField& f : stateFields()) {
-    if (auto* b = std::get_if<bool*>(&f.value)) state[f.name] = **b;
-    else if (auto* i = std::get_if<int*>(&f.value)) state[f.name] = **i;
-    else if (auto& s = *std::get<std::optional<std::string>*>(f.value)) state[f.name] = *s;
-    else state[f.name] = nullptr;
-  }
-  auto& prefs = j["prefs"];
-  prefs = nlohmann::ordered_json::object();
-  for (const std::string& key : m_prefs->keys()) {
-    auto v = m_prefs->value(key);
-    if (!v) continue;
-    std::visit([&](const auto& x) { prefs[key] = x; }, *v);
-  }
-  std::ofstream out(m_options.stateFile, std::ios::trunc);
-  if (!out) return "cannot write the state file '" + m_options.stateFile + "'";
-  out << j.dump(2) << '\n';
-  return out ? std::string() : "cannot write the state file '" + m_options.stateFile + "'";
+  // With no bound given, a script run ends with its input.
+  return m_script && m_limit == 0 && m_script->finished();
 }
 
 int GameSession::finish() {
-  m_world->shutdown();
-  int code = 0;
-  if (m_script && m_script->failure()) code = 1;
-  if (std::string err = writeState(); !err.empty()) {
-    std::fprintf(stderr, "ridgeline: %s\n", err.c_str());
-    code = 2;
+  int code = m_script && m_script->failure() ? 4 : 0;
+  if (!m_options.stateFile.empty()) {
+    std::ofstream out(m_options.stateFile, std::ios::trunc);
+    out << finalStateJson(*m_world) << '\n';
+    if (!out) code = code ? code : 3;
   }
+  m_world->shutdown();
   return code;
 }
 

@@ -1,14 +1,13 @@
 // What every loop of the executable shares: the world built from the
 // options, the log printed and written to a file, the preference store
-// opened and seeded, state fields set, the input script queued, the first
-// scene loaded; at the end the final state written. The headless and the
-// windowed loop differ only in how they step and show frames.
+// opened and seeded, state fields set, the input script checked and
+// started, the first scene loaded; at the end the final state written. The
+// headless and the windowed loop differ only in how they step and show frames.
 #pragma once
 
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "app/options.h"
@@ -21,9 +20,7 @@ class ScriptRunner;
 
 class GameSession {
  public:
-  // `persistentByDefault`: without --data-dir, use the user's data folder
-  // (windowed play) rather than a store that lives in memory (automation).
-  GameSession(const Options& options, bool persistentByDefault);
+  explicit GameSession(const Options& options) : m_options(options) {}
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -34,25 +31,20 @@ class GameSession {
   // adds its services and sets the real screen size there).
   std::string start(const std::function<void(rl::World&)>& beforeScene = {});
   rl::World& world() { return *m_world; }
-  // The frames to run: 0 for no limit.
-  long frameLimit() const;
-  // Whether the run is over after `framesDone` frames (limit, quit, script).
+  // Whether the run is over after `framesDone` frames: the frame or time
+  // limit, a quit, or (with no limit) the end of the input script.
   bool over(long framesDone) const;
-  // Shuts the world down and writes --state; returns the exit code.
+  // Writes --state, shuts the world down; returns the exit code (4: the
+  // script failed, 3: the state file could not be written).
   int finish();
 
  private:
-  std::string applyPrefs();
-  std::string applySets();
-  std::string startScript();
-  std::string writeState() const;
-
   Options m_options;
-  bool m_persistentByDefault;
   std::ofstream m_logFile;
   std::unique_ptr<rl::PrefStore> m_prefs;
   std::unique_ptr<rl::World> m_world;
   ScriptRunner* m_script = nullptr;
+  long m_limit = 0;
 };
 
 }  // namespace app

@@ -7,17 +7,13 @@
 namespace app {
 
 int runHeadless(const Options& options) {
-  GameSession session(options, false);
+  GameSession session(options);
   if (std::string err = session.start(); !err.empty()) {
     std::fprintf(stderr, "ridgeline: %s\n", err.c_str());
     return 2;
   }
   const float frameTime = 1.0f / static_cast<float>(options.fps);
-  long done = 0;
-  while (!session.over(done)) {
-    session.world().step(frameTime);
-    ++done;
-  }
+  for (long done = 0; !session.over(done); ++done) session.world().step(frameTime);
   return session.finish();
 }
 

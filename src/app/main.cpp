@@ -7,6 +7,7 @@
 #ifdef RL_HAVE_DESKTOP
 #include "app/desktop/desktop_loop.h"
 #endif
+#include "app/class_list.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -14,6 +15,10 @@ int main(int argc, char** argv) {
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "ridgeline: %s\n%s", parsed.error.c_str(), app::usageText());
     return 2;
+  }
+  if (parsed.options.listClasses) {
+    app::printClasses();
+    return 0;
   }
   if (parsed.options.help) {
     std::fputs(app::usageText(), stdout);

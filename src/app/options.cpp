@@ -45,7 +45,7 @@ const char* usageText() {
   return "usage: ridgeline [--headless] [--fps N] [--frames N] [--seconds S] [--size WxH]\n"
          "                 [--scene NAME] [--data-dir DIR] [--pref KEY=int:V|float:V|string:V]...\n"
          "                 [--set FIELD=VALUE]... [--input FILE] [--log FILE] [--state FILE]\n"
-         "                 [--assets DIR] [--quiet] [--fullscreen] [--screenshot FILE] [--help]\n"
+         "                 [--assets DIR] [--quiet] [--classes] [--fullscreen] [--screenshot FILE] [--help]\n"
          "With a display the game opens a window; --headless runs it without one.\n";
 }
 
@@ -75,6 +75,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") {
       if (v.empty()) return bad("--screenshot expects a file name");
       o.screenshotFile = v;
+    } else if (a == "--classes") {
+      o.listClasses = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--fps") {

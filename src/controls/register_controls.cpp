@@ -1,8 +1,29 @@
+#include "controls/car_reverse_camera.h"
+#include "controls/character_movement.h"
+#include "controls/control_enabled.h"
+#include "controls/controls_in_game_change.h"
+#include "controls/hand_brake.h"
+#include "controls/in_camera.h"
+#include "controls/new_controls.h"
+#include "controls/steering_gui.h"
+#include "controls/swipe_script.h"
+#include "controls/swipe_scriptnew.h"
 #include "game/register_all.h"
 
 namespace game {
 
 // Every behaviour class of this subsystem, by the name scene data uses.
-void registerControlsClasses() {}
+void registerControlsClasses() {
+  rl::registerClass<SteeringGUI>("SteeringGUI");
+  rl::registerClass<SwipeScript>("SwipeScript");
+  rl::registerClass<SwipeScriptnew>("SwipeScriptnew");
+  rl::registerClass<InCamera>("InCamera");
+  rl::registerClass<CarReverseCamera>("CarReverseCamera");
+  rl::registerClass<CharacterMovement>("CharacterMovement");
+  rl::registerClass<HandBrake>("HandBrake");
+  rl::registerClass<ControlEnabled>("ControlEnabled");
+  rl::registerClass<ControlsInGameChange>("ControlsInGameChange");
+  rl::registerClass<NewControls>("NewControls");
+}
 
 }  // namespace game

@@ -1,8 +1,28 @@
+#include "driving/check_point_detector.h"
+#include "driving/check_point_manager.h"
+#include "driving/checkpoint_trig.h"
+#include "driving/forced_reset.h"
+#include "driving/game_manager.h"
+#include "driving/level_detector.h"
+#include "driving/level_lock_manager.h"
+#include "driving/set_level_objectives.h"
+#include "driving/timer.h"
 #include "game/register_all.h"
+#include "platform/engine.h"
 
 namespace game {
 
 // Every behaviour class of this subsystem, by the name scene data uses.
-void registerDrivingClasses() {}
+void registerDrivingClasses() {
+  rl::registerClass<GameManager>("GameManager");
+  rl::registerClass<LevelLockManager>("LevelLockManager");
+  rl::registerClass<CheckPointManager>("CheckPointManager");
+  rl::registerClass<CheckPointDetector>("CheckPointDetector");
+  rl::registerClass<CheckpointTrig>("CheckpointTrig");
+  rl::registerClass<LevelDetector>("LevelDetector");
+  rl::registerClass<SetLevelObjectives>("SetLevelObjectives");
+  rl::registerClass<Timer>("Timer");
+  rl::registerClass<ForcedReset>("ForcedReset");
+}
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include "engine/path/path_mover_service.h"
 #include "engine/tween/tween_service.h"
+#include "backends/physics/physics_service.h"
 
 namespace rl {
 
@@ -26,6 +27,8 @@ void installDefaultServices(World& world) {
   world.addService(std::make_unique<AdvertService>(world));
   installTweenService(world);
   installPathMoverService(world);
+  registerPhysicsClasses();
+  world.addService(std::make_unique<PhysicsService>(world));
 }
 
 }  // namespace rl

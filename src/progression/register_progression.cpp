@@ -1,8 +1,20 @@
 #include "game/register_all.h"
+#include "platform/engine.h"
+#include "progression/achievement_handler.h"
+#include "progression/display_driven_distance.h"
+#include "progression/driven_distance.h"
+#include "progression/lock_check.h"
+#include "progression/unlock_text.h"
 
 namespace game {
 
 // Every behaviour class of this subsystem, by the name scene data uses.
-void registerProgressionClasses() {}
+void registerProgressionClasses() {
+  rl::registerClass<DrivenDistance>("DrivenDistance");
+  rl::registerClass<AchievementHandler>("AchievementHandler");
+  rl::registerClass<DisplayDrivenDistance>("DisplayDrivenDistance");
+  rl::registerClass<LockCheck>("LockCheck");
+  rl::registerClass<UnlockText>("UnlockText");
+}
 
 }  // namespace game

@@ -1,8 +1,10 @@
 #include "game/register_all.h"
+#include "platform/engine.h"
+#include "state/sounds_manager.h"
 
 namespace game {
 
 // Every behaviour class of this subsystem, by the name scene data uses.
-void registerStateClasses() {}
+void registerStateClasses() { rl::registerClass<SoundsManager>("SoundsManager"); }
 
 }  // namespace game

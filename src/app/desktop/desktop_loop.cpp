@@ -69,7 +69,7 @@ std::optional<int> runDesktop(const Options& options) {
     return std::nullopt;
   }
 
-  GameSession session(options, true);
+  GameSession session(options);
   rl::SdlInputSource* input = nullptr;
   rl::DesktopRenderer* renderer = nullptr;
   auto sizes = [&](rl::World& world) {
@@ -79,12 +79,9 @@ std::optional<int> runDesktop(const Options& options) {
     if (pw > 0 && ph > 0 && (pw != world.screenWidth() || ph != world.screenHeight())) world.setScreenSize(pw, ph);
     if (input) input->translator().setSizes(ww, wh, pw, ph);
   };
+  auto ownedInput = std::make_unique<rl::SdlInputSource>();
+  input = ownedInput.get();
   const std::string err = session.start([&](rl::World& world) {
-    auto source = std::make_unique<rl::SdlInputSource>();
-    input = source.get();
-    auto* service = world.service<rl::InputService>();
-    source->chain(service->takeSource());  // an input script keeps running behind the window's input
-    service->setSource(std::move(source));
     world.addService(std::make_unique<rl::DriveControls>(world, &input->translator().gamepad()));
     const std::string assets = world.assetRoot();
     renderer = &world.addService(std::make_unique<rl::DesktopRenderer>(
@@ -102,6 +99,10 @@ std::optional<int> runDesktop(const Options& options) {
     return 2;
   }
   rl::World& world = session.world();
+  // The window's input first; an input script keeps running behind it.
+  auto* inputService = world.service<rl::InputService>();
+  ownedInput->chain(inputService->takeSource());
+  inputService->setSource(std::move(ownedInput));
 
   // Automated runs step by the fixed frame time, as headless ones do.
   const bool fixedStep = options.frames || options.seconds || !options.inputFile.empty();

@@ -22,6 +22,7 @@ class CharacterController final : public Collider {
 
  private:
   friend class PhysicsService;
+  friend class physics_detail::Scene;
   float m_height = 2;
   float m_radius = 0.5f;
   float m_slopeLimit = 45;

@@ -38,12 +38,13 @@ class Collider : public Component {
   Collider() = default;
   // Tells the physics scene that the shape's size or kind changed.
   void shapeChanged();
+  physics_detail::Actor* actor() const { return m_actor; }
   template <class T>
   static void reflectCommon(ClassBuilder<T>& c) {
-    c.field("isTrigger", &T::m_isTrigger)
-        .field("center", &T::m_center)
-        .field("friction", &T::m_friction)
-        .field("bounciness", &T::m_bounciness);
+    c.field("isTrigger", static_cast<bool T::*>(&Collider::m_isTrigger))
+        .field("center", static_cast<Vec3 T::*>(&Collider::m_center))
+        .field("friction", static_cast<float T::*>(&Collider::m_friction))
+        .field("bounciness", static_cast<float T::*>(&Collider::m_bounciness));
   }
 
   bool m_isTrigger = false;
@@ -54,6 +55,8 @@ class Collider : public Component {
  private:
   friend struct physics_detail::Actor;
   friend class PhysicsService;
+  friend class physics_detail::Scene;
+  friend class physics_detail::ContactTracker;
   physics_detail::Actor* m_actor = nullptr;  // the collision object it belongs to
   int m_childIndex = -1;                     // its place in a body's compound shape
   uint64_t m_serial = 0;                     // registration order, for a fixed event order

@@ -12,6 +12,8 @@ namespace physics_detail {
 // Owned by the physics backend; game code only carries the pointer.
 struct Actor;
 struct VehicleState;
+class Scene;
+class ContactTracker;
 // Which broad class of collision object a collider became.
 enum class ActorKind : uint8_t { None, Static, Body, Trigger, Character };
 }  // namespace physics_detail

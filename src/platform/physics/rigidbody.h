@@ -58,6 +58,8 @@ class Rigidbody final : public Component {
  private:
   friend struct physics_detail::Actor;
   friend class PhysicsService;
+  friend class physics_detail::Scene;
+  friend struct physics_detail::VehicleState;
   float m_mass = 1;
   float m_drag = 0;
   float m_angularDrag = 0.05f;

@@ -18,6 +18,8 @@ class TerrainCollider final : public Collider {
   int rows() const { return m_rows; }
   float spacing() const { return m_spacing; }
   const std::vector<float>& heights() const { return m_heights; }
+  // Asset path read when heights is empty.
+  const std::string& heightmap() const { return m_heightmap; }
   void setHeights(int columns, int rows, float spacing, std::vector<float> heights);
   // Height of the ground at a world x, z (bilinear between samples); the
   // object's own height when outside.

@@ -6,7 +6,8 @@
 // topSpeed and reverseSpeed (m/s), maxSteerAngle and highSpeedSteerAngle
 // (degrees), grip, suspensionRestLength (m), suspensionStiffness (1/s^2 per
 // unit of mass), suspensionDamping (ratio of critical), rollInfluence,
-// downforce, uprightTorque.
+// downforce (extra load at top speed, in chassis weights), uprightTorque
+// (1/s^2: how firmly the kit keeps the wheels down in the air and when tipping).
 #pragma once
 
 #include <memory>
@@ -37,6 +38,7 @@ class VehicleController final : public Component {
 
   static void reflect(ClassBuilder<VehicleController>& c);
 
+  VehicleController();
   void onEnable() override;
   void onDisable() override;
   ~VehicleController() override;
@@ -44,6 +46,7 @@ class VehicleController final : public Component {
  private:
   friend struct physics_detail::VehicleState;
   friend class PhysicsService;
+  friend class physics_detail::Scene;
   float m_engineForce = 9000;
   float m_brakeForce = 14000;
   float m_topSpeed = 30;
@@ -55,7 +58,7 @@ class VehicleController final : public Component {
   float m_suspensionStiffness = 45;
   float m_suspensionDamping = 0.45f;
   float m_rollInfluence = 0.15f;
-  float m_downforce = 2.0f;
+  float m_downforce = 0.5f;
   float m_uprightTorque = 4.0f;
 
   float m_steering = 0;

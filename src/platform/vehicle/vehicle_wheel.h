@@ -3,7 +3,8 @@
 // Its object's position is the wheel centre at rest. A disabled wheel gives
 // no drive, grip or suspension. Scene data: "VehicleWheel" with radius,
 // steer (turns with the steering), drive (takes engine force) and visual
-// (optional transform the kit turns and lifts with the wheel).
+// (optional transform, not the wheel's own, that the kit places, steers and
+// spins with the wheel).
 #pragma once
 
 #include "platform/engine/component.h"
@@ -36,9 +37,6 @@ class VehicleWheel final : public Component {
   bool m_steer = false;
   bool m_drive = true;
   Ref<Transform> m_visual;
-  Vec3 m_visualRest{0, 0, 0};
-  Quat m_visualRestRotation{1, 0, 0, 0};
-  bool m_visualRestTaken = false;
   bool m_onGround = false;
   float m_compression = 0;
   float m_suspensionLength = 0;

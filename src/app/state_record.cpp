@@ -1,0 +1,68 @@
+#include "app/state_record.h"
+
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/physics.h"
+#include "platform/prefs.h"
+#include "platform/vehicle.h"
+#include "state/state_fields.h"
+
+namespace app {
+
+std::string setStateField(const std::string& field, const std::string& value) {
+  for (const StateField& f : stateFields()) {
+    if (field != f.name) continue;
+    if (auto* b = std::get_if<bool*>(&f.value)) {
+      if (value != "true" && value != "false") return "--set " + field + ": expects true or false, got '" + value + "'";
+      **b = value == "true";
+    } else if (auto* i = std::get_if<int*>(&f.value)) {
+      int v = 0;
+      auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+      if (ec != std::errc() || p != value.data() + value.size() || value.empty())
+        return "--set " + field + ": expects an integer, got '" + value + "'";
+      **i = v;
+    } else {
+      **std::get_if<std::optional<std::string>*>(&f.value) = value;
+    }
+    return {};
+  }
+  return "--set: the state record has no field '" + field + "'";
+}
+
+std::string finalStateJson(const rl::World& world) {
+  nlohmann::ordered_json out;
+  out["scene"] = world.activeSceneName();
+  out["frame"] = world.time().frameCount;
+  out["time"] = world.time().unscaledTime;
+  out["timeScale"] = world.time().timeScale;
+  nlohmann::ordered_json state = nlohmann::ordered_json::object();
+  for (const StateField& f : stateFields()) {
+    if (auto* b = std::get_if<bool*>(&f.value)) state[f.name] = **b;
+    else if (auto* i = std::get_if<int*>(&f.value)) state[f.name] = **i;
+    else if (auto& s = **std::get_if<std::optional<std::string>*>(&f.value)) state[f.name] = *s;
+    else state[f.name] = nullptr;
+  }
+  out["state"] = state;
+  nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
+  const rl::PrefStore& store = rl::Prefs::store();
+  for (const std::string& key : store.keys()) {
+    auto v = store.value(key);
+    if (!v) continue;
+    std::visit([&](auto&& x) { prefs[key] = x; }, *v);
+  }
+  out["prefs"] = prefs;
+  if (rl::GameObject* player = world.findWithTag("Player")) {
+    const rl::Vec3 p = player->transform().position();
+    float speed = 0;
+    if (auto* vc = player->getComponent<rl::VehicleController>()) speed = vc->currentSpeed();
+    else if (auto* body = player->getComponent<rl::Rigidbody>()) speed = rl::math::magnitude(body->velocity());
+    out["player"] = {{"position", {p.x, p.y, p.z}}, {"speed", speed}};
+  } else {
+    out["player"] = nullptr;
+  }
+  return out.dump(2);
+}
+
+}  // namespace app

@@ -1,0 +1,18 @@
+// Setting fields of the state record from text (--set FIELD=VALUE) and
+// writing the run's final state as JSON (--state FILE).
+#pragma once
+
+#include <string>
+
+#include "engine/world.h"
+
+namespace app {
+
+// Sets one field by name; returns the error text, empty on success.
+std::string setStateField(const std::string& field, const std::string& value);
+
+// The final state: scene, frame, time, timeScale, state record, stored
+// preferences and the player's vehicle.
+std::string finalStateJson(const rl::World& world);
+
+}  // namespace app

@@ -1,0 +1,58 @@
+// One collision object of the physics scene and the components it stands
+// for: a body (a Rigidbody with the compound of its colliders), a static
+// collider, a trigger volume or a character capsule.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics.h"
+
+namespace rl::physics_detail {
+
+// A Bullet shape built from one collider, with the storage it points into.
+struct ShapeHolder {
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btStridingMeshInterface> mesh;
+  std::unique_ptr<btTriangleInfoMap> edges;  // smooths contacts across the inner edges of ground
+  std::vector<float> floats;
+  std::vector<int> ints;
+  btTransform local = btTransform::getIdentity();  // relative to the collider object's unscaled frame
+  Vec3 scale{1, 1, 1};                              // the lossy scale it was built for
+};
+
+struct Actor {
+  ActorKind kind = ActorKind::None;
+  Rigidbody* body = nullptr;      // Body: its rigid body; Trigger: the body it rides on (may be none)
+  Collider* collider = nullptr;   // Static, Trigger, Character: the collider
+  std::vector<Collider*> children;  // Body: compound child i -> collider
+  std::vector<ShapeHolder> shapes;  // Body: one per child; otherwise one
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btCollisionObject> object;  // a btRigidBody for bodies
+  btTransform comOffset = btTransform::getIdentity();  // body frame relative to its object's frame
+  uint64_t version = 0;                // transform worldVersion last synced
+  std::vector<uint64_t> childVersions;  // Body: per child
+  int group = 0;
+  int mask = 0;
+  int layer = 0;
+  bool needsRebuild = false;
+  bool kinematic = false;  // Body: built as kinematic
+  Vec3 builtScale{1, 1, 1};  // Body: lossy scale of its object when built
+
+  btRigidBody* rigid() const { return kind == ActorKind::Body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
+  // The collider a contact point refers to (compound child index for bodies).
+  Collider* colliderAt(int index) const {
+    if (kind != ActorKind::Body) return collider;
+    if (index >= 0 && static_cast<size_t>(index) < children.size()) return children[static_cast<size_t>(index)];
+    return children.size() == 1 ? children[0] : nullptr;
+  }
+  // The transform this actor follows.
+  Transform& followed() const { return body && kind == ActorKind::Body ? body->transform() : collider->transform(); }
+};
+
+inline Actor* actorOf(const btCollisionObject* o) { return o ? static_cast<Actor*>(o->getUserPointer()) : nullptr; }
+
+}  // namespace rl::physics_detail

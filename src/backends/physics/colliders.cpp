@@ -1,0 +1,104 @@
+// Field registration and shape setters of the concrete collider kinds.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics.h"
+
+namespace rl {
+
+void BoxCollider::reflect(ClassBuilder<BoxCollider>& c) {
+  reflectCommon(c);
+  c.field("size", &BoxCollider::m_size);
+}
+
+void BoxCollider::setSize(Vec3 s) {
+  m_size = s;
+  shapeChanged();
+}
+
+void SphereCollider::reflect(ClassBuilder<SphereCollider>& c) {
+  reflectCommon(c);
+  c.field("radius", &SphereCollider::m_radius);
+}
+
+void SphereCollider::setRadius(float r) {
+  m_radius = r;
+  shapeChanged();
+}
+
+void CapsuleCollider::reflect(ClassBuilder<CapsuleCollider>& c) {
+  reflectCommon(c);
+  c.field("radius", &CapsuleCollider::m_radius)
+      .field("height", &CapsuleCollider::m_height)
+      .field("direction", &CapsuleCollider::m_direction);
+}
+
+void CapsuleCollider::setRadius(float r) {
+  m_radius = r;
+  shapeChanged();
+}
+
+void CapsuleCollider::setHeight(float h) {
+  m_height = h;
+  shapeChanged();
+}
+
+void CapsuleCollider::setDirection(int axis) {
+  m_direction = axis;
+  shapeChanged();
+}
+
+void MeshCollider::reflect(ClassBuilder<MeshCollider>& c) {
+  reflectCommon(c);
+  c.field("vertices", &MeshCollider::m_vertices)
+      .field("triangles", &MeshCollider::m_triangles)
+      .field("convex", &MeshCollider::m_convex);
+}
+
+void MeshCollider::setMesh(std::vector<Vec3> vertices, std::vector<int> triangles) {
+  m_vertices = std::move(vertices);
+  m_triangles = std::move(triangles);
+  shapeChanged();
+}
+
+void MeshCollider::setConvex(bool convex) {
+  m_convex = convex;
+  shapeChanged();
+}
+
+void TerrainCollider::reflect(ClassBuilder<TerrainCollider>& c) {
+  reflectCommon(c);
+  c.field("columns", &TerrainCollider::m_columns)
+      .field("rows", &TerrainCollider::m_rows)
+      .field("spacing", &TerrainCollider::m_spacing)
+      .field("heights", &TerrainCollider::m_heights)
+      .field("heightmap", &TerrainCollider::m_heightmap);
+}
+
+void TerrainCollider::setHeights(int columns, int rows, float spacing, std::vector<float> heights) {
+  m_columns = columns;
+  m_rows = rows;
+  m_spacing = spacing;
+  m_heights = std::move(heights);
+  shapeChanged();
+}
+
+float TerrainCollider::sampleHeight(float worldX, float worldZ) const {
+  const Vec3 origin = transform().position();
+  const Vec3 scale = transform().lossyScale();
+  if (m_columns < 2 || m_rows < 2 || m_spacing <= 0 ||
+      m_heights.size() != static_cast<size_t>(m_columns) * static_cast<size_t>(m_rows))
+    return origin.y;
+  const float fx = (worldX - origin.x) / (m_spacing * scale.x);
+  const float fz = (worldZ - origin.z) / (m_spacing * scale.z);
+  if (fx < 0 || fz < 0 || fx > float(m_columns - 1) || fz > float(m_rows - 1)) return origin.y;
+  const int i = std::min(static_cast<int>(fx), m_columns - 2);
+  const int j = std::min(static_cast<int>(fz), m_rows - 2);
+  const float tx = fx - float(i), tz = fz - float(j);
+  auto h = [&](int x, int z) { return m_heights[static_cast<size_t>(z) * static_cast<size_t>(m_columns) + static_cast<size_t>(x)]; };
+  const float a = h(i, j) + (h(i + 1, j) - h(i, j)) * tx;
+  const float b = h(i, j + 1) + (h(i + 1, j + 1) - h(i, j + 1)) * tx;
+  return origin.y + (a + (b - a) * tz) * scale.y;
+}
+
+}  // namespace rl

@@ -1,0 +1,532 @@
+#include "backends/physics/physics_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backends/physics/bt_convert.h"
+#include "backends/physics/shape_builder.h"
+#include "backends/physics/vehicle_state.h"
+#include "engine/world.h"
+
+namespace rl::physics_detail {
+
+namespace {
+
+// A kinematic body that jumps farther than this in one step was placed, not
+// driven: it gets no velocity from the jump.
+constexpr float kTeleportDistance = 5.0f;
+
+// Bullet damps by (1 - d)^dt; this gives the loss of drag x dt per step.
+btScalar dampingFor(float drag, float dt) {
+  const float keep = std::clamp(1.0f - drag * dt, 0.0f, 1.0f);
+  if (keep >= 1.0f) return 0;
+  if (keep <= 0.0f) return 1;
+  return 1.0f - std::pow(keep, 1.0f / dt);
+}
+
+// Contacts against ground with inner-edge data take the face normal where
+// two ground triangles meet flat.
+bool adjustGroundContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int partId0, int index0,
+                         const btCollisionObjectWrapper* w1, int partId1, int index1) {
+  if (w1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+    btAdjustInternalEdgeContacts(cp, w1, w0, partId1, index1);
+  else if (w0->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE)
+    btAdjustInternalEdgeContacts(cp, w0, w1, partId0, index0);
+  return true;
+}
+
+bool sameFrame(const btTransform& a, const btTransform& b) {
+  return (a.getOrigin() - b.getOrigin()).length2() < 1e-12f &&
+         std::fabs(std::fabs(a.getRotation().dot(b.getRotation())) - 1.0f) < 1e-7f;
+}
+
+}  // namespace
+
+Scene::Scene(World& world) : m_world(world) {
+  m_config = std::make_unique<btDefaultCollisionConfiguration>();
+  m_dispatcher = std::make_unique<btCollisionDispatcher>(m_config.get());
+  m_broadphase = std::make_unique<btDbvtBroadphase>();
+  m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+  m_dynamics = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
+                                                         m_config.get());
+  m_dynamics->setGravity(toBt(m_gravity));
+  // Only moved objects get new bounds; thousands of static pieces cost nothing.
+  m_dynamics->setForceUpdateAllAabbs(false);
+  m_filter = std::make_unique<PairFilter>(m_layers);
+  m_dynamics->getPairCache()->setOverlapFilterCallback(m_filter.get());
+  gContactAddedCallback = &adjustGroundContact;
+}
+
+Scene::~Scene() {
+  for (auto& a : m_actors)
+    if (a->object) {
+      if (btRigidBody* b = a->rigid()) m_dynamics->removeRigidBody(b);
+      else m_dynamics->removeCollisionObject(a->object.get());
+    }
+  for (Collider* c : m_colliders) c->m_actor = nullptr;
+  for (Rigidbody* b : m_bodies) b->m_actor = nullptr;
+  m_actors.clear();
+}
+
+// ---- registration -----------------------------------------------------------
+
+void Scene::addCollider(Collider& c) {
+  if (c.m_serial == 0) c.m_serial = m_nextSerial++;
+  m_colliders.push_back(&c);
+  c.m_shapeDirty = true;
+  m_failed.erase(&c);
+  m_structureDirty = true;
+}
+
+void Scene::removeCollider(Collider& c) {
+  detachCollider(c);
+  m_colliders.erase(std::remove(m_colliders.begin(), m_colliders.end(), &c), m_colliders.end());
+  m_contacts.colliderRemoved(c);
+  m_failed.erase(&c);
+  m_structureDirty = true;
+}
+
+void Scene::colliderChanged(Collider& c) {
+  c.m_shapeDirty = true;
+  m_failed.erase(&c);
+  m_structureDirty = true;
+}
+
+void Scene::addBody(Rigidbody& rb) {
+  auto a = std::make_unique<Actor>();
+  a->kind = ActorKind::Body;
+  a->body = &rb;
+  a->needsRebuild = true;
+  rb.m_actor = a.get();
+  m_actors.push_back(std::move(a));
+  m_bodies.push_back(&rb);
+  m_structureDirty = true;
+}
+
+void Scene::removeBody(Rigidbody& rb) {
+  Actor* a = rb.m_actor;
+  if (!a) return;
+  if (btRigidBody* b = a->rigid(); b && !a->kinematic) {
+    rb.m_velocity = toVec(b->getLinearVelocity());
+    rb.m_angularVelocity = toVec(b->getAngularVelocity());
+  }
+  for (Collider* c : m_colliders)
+    if (c->m_actor == a) c->m_actor = nullptr;
+  for (auto& other : m_actors)
+    if (other->kind == ActorKind::Trigger && other->body == &rb) other->body = nullptr;
+  rb.m_actor = nullptr;
+  destroyActor(a);
+  m_bodies.erase(std::remove(m_bodies.begin(), m_bodies.end(), &rb), m_bodies.end());
+  m_structureDirty = true;
+}
+
+void Scene::bodyChanged(Rigidbody& rb) {
+  if (Actor* a = rb.m_actor) {
+    a->needsRebuild = true;
+    m_structureDirty = true;
+  }
+}
+
+void Scene::bodySettingsChanged(Rigidbody& rb) {
+  if (rb.m_actor) applyBodySettings(*rb.m_actor);
+}
+
+void Scene::addVehicle(VehicleController& v) { m_vehicles.push_back(&v); }
+
+void Scene::removeVehicle(VehicleController& v) {
+  m_vehicles.erase(std::remove(m_vehicles.begin(), m_vehicles.end(), &v), m_vehicles.end());
+}
+
+void Scene::setGravity(Vec3 g) {
+  m_gravity = g;
+  m_dynamics->setGravity(toBt(g));
+  for (auto& a : m_actors)
+    if (a->kind == ActorKind::Body) applyBodySettings(*a);
+}
+
+void Scene::unloaded() { m_contacts.clear(); }
+
+// ---- structure --------------------------------------------------------------
+
+Rigidbody* Scene::ownerOf(const Collider& c) const {
+  for (const GameObject* g = &c.gameObject(); g; g = g->parentObject())
+    for (auto& comp : g->components())
+      if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->m_actor) return rb;
+  return nullptr;
+}
+
+ActorKind Scene::kindFor(const Collider& c, const Rigidbody* owner) const {
+  if (dynamic_cast<const CharacterController*>(&c)) return ActorKind::Character;
+  if (c.isTrigger()) return ActorKind::Trigger;
+  return owner ? ActorKind::Body : ActorKind::Static;
+}
+
+void Scene::detachCollider(Collider& c) {
+  Actor* a = c.m_actor;
+  if (!a) return;
+  c.m_actor = nullptr;
+  c.m_childIndex = -1;
+  if (a->kind == ActorKind::Body) {
+    a->needsRebuild = true;
+    m_structureDirty = true;
+  } else {
+    destroyActor(a);
+  }
+}
+
+void Scene::destroyActor(Actor* a) {
+  if (a->object) {
+    if (btRigidBody* b = a->rigid()) m_dynamics->removeRigidBody(b);
+    else m_dynamics->removeCollisionObject(a->object.get());
+  }
+  auto it = std::find_if(m_actors.begin(), m_actors.end(), [a](auto& p) { return p.get() == a; });
+  if (it != m_actors.end()) m_actors.erase(it);
+}
+
+void Scene::reportShapeError(const Collider& c, const std::string& err) {
+  if (!m_failed.insert(&c).second) return;
+  const char* cls = c.classInfo() ? c.classInfo()->name.c_str() : "Collider";
+  m_world.log().write(std::string("[error] ") + cls + " on '" + c.gameObject().path() + "': " + err +
+                      "; the collider is left out of physics");
+}
+
+void Scene::buildSingle(Collider& c, ActorKind kind, Rigidbody* owner) {
+  auto a = std::make_unique<Actor>();
+  a->kind = kind;
+  a->collider = &c;
+  a->body = kind == ActorKind::Trigger ? owner : nullptr;
+  a->shapes.resize(1);
+  Transform& t = c.transform();
+  std::string err = buildShape(m_world, c, t.lossyScale(), false, a->shapes[0]);
+  if (!err.empty()) {
+    reportShapeError(c, err);
+    return;
+  }
+  auto obj = std::make_unique<btCollisionObject>();
+  obj->setCollisionShape(a->shapes[0].shape.get());
+  obj->setWorldTransform(frameOf(t) * a->shapes[0].local);
+  obj->setFriction(c.friction());
+  obj->setRestitution(c.bounciness());
+  obj->setUserPointer(a.get());
+  int flags = obj->getCollisionFlags();
+  switch (kind) {
+    case ActorKind::Trigger:
+      flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+      flags |= owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+      a->group = kGroupTrigger, a->mask = kMaskTrigger;
+      break;
+    case ActorKind::Character:
+      flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+      a->group = kGroupCharacter, a->mask = kMaskCharacter;
+      break;
+    default:
+      flags |= btCollisionObject::CF_STATIC_OBJECT;
+      if (a->shapes[0].edges) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+      a->group = kGroupStatic, a->mask = kMaskStatic;
+      break;
+  }
+  obj->setCollisionFlags(flags);
+  a->layer = c.gameObject().layer();
+  a->version = t.worldVersion();
+  m_dynamics->addCollisionObject(obj.get(), a->group, a->mask);
+  a->object = std::move(obj);
+  c.m_actor = a.get();
+  c.m_childIndex = 0;
+  m_actors.push_back(std::move(a));
+}
+
+void Scene::rebuildBody(Actor& a) {
+  Rigidbody& rb = *a.body;
+  if (a.object) {
+    if (!a.kinematic) {
+      rb.m_velocity = toVec(a.rigid()->getLinearVelocity());
+      rb.m_angularVelocity = toVec(a.rigid()->getAngularVelocity());
+    }
+    m_dynamics->removeRigidBody(a.rigid());
+    a.object.reset();
+  }
+  a.needsRebuild = false;
+  a.children.clear();
+  a.childVersions.clear();
+  a.shapes.clear();
+  a.compound = std::make_unique<btCompoundShape>(true);
+
+  Transform& t = rb.transform();
+  a.builtScale = t.lossyScale();
+  a.comOffset = btTransform(btQuaternion::getIdentity(), toBt(rb.m_centerOfMass * a.builtScale));
+  const btTransform bodyFrame = frameOf(t) * a.comOffset;
+  const btTransform toBody = bodyFrame.inverse();
+  float friction = -1, restitution = 0;
+  for (Collider* c : m_colliders) {
+    if (c->m_actor != &a) continue;
+    ShapeHolder h;
+    std::string err = buildShape(m_world, *c, c->transform().lossyScale(), true, h);
+    if (!err.empty()) {
+      reportShapeError(*c, err);
+      c->m_childIndex = -1;
+      continue;
+    }
+    a.compound->addChildShape(toBody * frameOf(c->transform()) * h.local, h.shape.get());
+    c->m_childIndex = static_cast<int>(a.children.size());
+    a.children.push_back(c);
+    a.childVersions.push_back(c->transform().worldVersion());
+    friction = std::max(friction, c->friction());
+    restitution = std::max(restitution, c->bounciness());
+    a.shapes.push_back(std::move(h));
+  }
+  if (friction < 0) friction = 0.6f;
+
+  const bool kin = rb.m_kinematic;
+  const float mass = std::max(Rigidbody::kMinMass, rb.m_mass);
+  btVector3 inertia(0, 0, 0);
+  if (!kin) {
+    if (a.children.empty()) inertia = btVector3(1, 1, 1) * (mass * 0.1f);
+    else a.compound->calculateLocalInertia(mass, inertia);
+  }
+  btRigidBody::btRigidBodyConstructionInfo ci(kin ? 0.0f : mass, nullptr, a.compound.get(), inertia);
+  ci.m_startWorldTransform = bodyFrame;
+  ci.m_friction = friction;
+  ci.m_restitution = restitution;
+  auto body = std::make_unique<btRigidBody>(ci);
+  body->setUserPointer(&a);
+  if (kin) {
+    body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    body->setActivationState(DISABLE_DEACTIVATION);
+    rb.m_velocity = rb.m_angularVelocity = Vec3(0, 0, 0);
+  } else {
+    // A body let go from kinematic starts at rest.
+    if (a.kinematic) rb.m_velocity = rb.m_angularVelocity = Vec3(0, 0, 0);
+    body->setLinearVelocity(toBt(rb.m_velocity));
+    body->setAngularVelocity(toBt(rb.m_angularVelocity));
+    // The vehicle kit drives its chassis every step; it must never sleep.
+    if (rb.getComponent<VehicleController>()) body->setActivationState(DISABLE_DEACTIVATION);
+  }
+  if (!kin && !a.children.empty()) {
+    // Thin or fast bodies (a loose gate, a flying crate) must not pass
+    // through the ground between two steps.
+    btVector3 lo, hi;
+    a.compound->getAabb(btTransform::getIdentity(), lo, hi);
+    const btVector3 ext = hi - lo;
+    const float r = 0.5f * std::max(0.01f, std::min({ext.x(), ext.y(), ext.z()}));
+    body->setCcdMotionThreshold(r);
+    body->setCcdSweptSphereRadius(r * 0.9f);
+  }
+  a.kinematic = kin;
+  a.group = kGroupBody;
+  a.mask = a.children.empty() ? 0 : kMaskBody;
+  a.layer = rb.gameObject().layer();
+  a.version = t.worldVersion();
+  m_dynamics->addRigidBody(body.get(), a.group, a.mask);
+  a.object = std::move(body);
+  applyBodySettings(a);
+}
+
+void Scene::applyBodySettings(Actor& a) {
+  btRigidBody* b = a.rigid();
+  if (!b) return;
+  if (a.body->m_useGravity) {
+    b->setFlags(b->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+    b->setGravity(toBt(m_gravity));
+  } else {
+    b->setFlags(b->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    b->setGravity(btVector3(0, 0, 0));
+  }
+}
+
+void Scene::sync() {
+  for (int pass = 0; pass < 2; ++pass) {
+    if (m_structureDirty) {
+      m_structureDirty = false;
+      for (Collider* c : m_colliders) {
+        Rigidbody* owner = ownerOf(*c);
+        const ActorKind kind = kindFor(*c, owner);
+        Actor* cur = c->m_actor;
+        const bool same = cur && !c->m_shapeDirty && cur->kind == kind &&
+                          (kind == ActorKind::Body || kind == ActorKind::Trigger ? cur->body == owner : true);
+        if (same) continue;
+        if (!cur && !c->m_shapeDirty && m_failed.count(c)) continue;
+        detachCollider(*c);
+        c->m_shapeDirty = false;
+        if (kind == ActorKind::Body) {
+          c->m_actor = owner->m_actor;
+          owner->m_actor->needsRebuild = true;
+        } else {
+          buildSingle(*c, kind, owner);
+        }
+      }
+      for (size_t i = 0; i < m_actors.size(); ++i)
+        if (m_actors[i]->kind == ActorKind::Body && m_actors[i]->needsRebuild) rebuildBody(*m_actors[i]);
+    }
+    if (pass == 0)
+      for (auto& a : m_actors) syncActor(*a, World::kFixedStep);
+  }
+}
+
+void Scene::syncActor(Actor& a, float) {
+  if (!a.object) return;
+  if (a.kind != ActorKind::Body) {
+    Transform& t = a.collider->transform();
+    if (t.worldVersion() == a.version) return;
+    a.version = t.worldVersion();
+    if (t.lossyScale() != a.shapes[0].scale) {
+      colliderChanged(*a.collider);
+      return;
+    }
+    a.object->setWorldTransform(frameOf(t) * a.shapes[0].local);
+    m_dynamics->updateSingleAabb(a.object.get());
+    return;
+  }
+  Transform& t = a.body->transform();
+  btRigidBody* b = a.rigid();
+  if (t.worldVersion() != a.version) {
+    a.version = t.worldVersion();
+    if (t.lossyScale() != a.builtScale) {
+      a.needsRebuild = true;
+      m_structureDirty = true;
+      return;
+    }
+    const btTransform f = frameOf(t) * a.comOffset;
+    if (a.kinematic) {
+      b->setWorldTransform(f);
+      if ((f.getOrigin() - b->getInterpolationWorldTransform().getOrigin()).length() > kTeleportDistance)
+        b->setInterpolationWorldTransform(f);
+    } else {
+      b->setCenterOfMassTransform(f);
+      b->activate(true);
+    }
+    m_dynamics->updateSingleAabb(b);
+  }
+  // Colliders on children moved by game code relative to the body.
+  const btTransform toBody = (frameOf(t) * a.comOffset).inverse();
+  for (size_t i = 0; i < a.children.size(); ++i) {
+    Transform& ct = a.children[i]->transform();
+    if (ct.worldVersion() == a.childVersions[i]) continue;
+    a.childVersions[i] = ct.worldVersion();
+    if (ct.lossyScale() != a.shapes[i].scale) {
+      a.needsRebuild = true;
+      m_structureDirty = true;
+      continue;
+    }
+    const btTransform rel = toBody * frameOf(ct) * a.shapes[i].local;
+    if (!sameFrame(rel, a.compound->getChildTransform(static_cast<int>(i)))) {
+      a.compound->updateChildTransform(static_cast<int>(i), rel, true);
+      m_dynamics->updateSingleAabb(b);
+    }
+  }
+}
+
+void Scene::writeBack() {
+  for (auto& ap : m_actors) {
+    Actor& a = *ap;
+    if (a.kind != ActorKind::Body || !a.object || a.kinematic || !a.object->isActive()) continue;
+    const btTransform f = a.rigid()->getWorldTransform() * a.comOffset.inverse();
+    Transform& t = a.body->transform();
+    t.setPositionAndRotation(toVec(f.getOrigin()), toQuat(f.getRotation()));
+    a.version = t.worldVersion();
+    for (size_t i = 0; i < a.children.size(); ++i) a.childVersions[i] = a.children[i]->transform().worldVersion();
+  }
+}
+
+// ---- the step ---------------------------------------------------------------
+
+void Scene::step(float dt) {
+  sync();
+  ++m_steps;
+  for (auto& ap : m_actors) {
+    Actor& a = *ap;
+    btRigidBody* b = a.rigid();
+    if (!b || a.kinematic) continue;
+    b->setDamping(dampingFor(a.body->m_drag, dt), dampingFor(a.body->m_angularDrag, dt));
+  }
+  // Vehicles that lost their body this step are skipped by their own checks.
+  std::vector<VehicleController*> vehicles = m_vehicles;
+  for (VehicleController* v : vehicles) v->m_state->beforeStep(*this, *v, dt);
+  m_dynamics->stepSimulation(dt, 0, dt);
+  writeBack();
+  for (VehicleController* v : vehicles) v->m_state->afterStep(*this, *v, dt);
+  m_contacts.update(*m_dispatcher);
+  m_contacts.deliver(m_world);
+}
+
+// ---- queries ----------------------------------------------------------------
+
+namespace {
+
+bool passesLayer(const btCollisionObject* o, int layerMask) {
+  const Actor* a = actorOf(o);
+  return !a || a->layer < 0 || a->layer > 31 || ((static_cast<unsigned>(layerMask) >> a->layer) & 1u);
+}
+
+struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
+  RayCallback(const btVector3& from, const btVector3& to, const btCollisionObject* ignore, int layerMask)
+      : ClosestRayResultCallback(from, to), m_ignore(ignore), m_layerMask(layerMask) {}
+  bool needsCollision(btBroadphaseProxy* p) const override {
+    if (!(p->m_collisionFilterGroup & m_collisionFilterMask)) return false;
+    auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
+    return o != m_ignore && passesLayer(o, m_layerMask);
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    if (r.m_hitFraction <= m_closestHitFraction)
+      m_index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
+  }
+  const btCollisionObject* m_ignore;
+  int m_layerMask;
+  int m_index = -1;
+};
+
+struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
+  SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* ignore, btVector3 dir)
+      : ClosestConvexResultCallback(from, to), m_ignore(ignore), m_dir(dir) {}
+  bool needsCollision(btBroadphaseProxy* p) const override {
+    if (!(p->m_collisionFilterGroup & m_collisionFilterMask)) return false;
+    return static_cast<const btCollisionObject*>(p->m_clientObject) != m_ignore;
+  }
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    // Surfaces the shape moves away from do not stop it.
+    if (n.dot(m_dir) > -1e-4f) return 1;
+    if (r.m_hitFraction <= m_closestHitFraction)
+      m_index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+    return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+  }
+  const btCollisionObject* m_ignore;
+  btVector3 m_dir;
+  int m_index = -1;
+};
+
+}  // namespace
+
+bool Scene::rayCast(Vec3 from, Vec3 to, int mask, const btCollisionObject* ignore, int layerMask, QueryHit& out) {
+  RayCallback cb(toBt(from), toBt(to), ignore, layerMask);
+  cb.m_collisionFilterGroup = ~0;
+  cb.m_collisionFilterMask = mask;
+  m_dynamics->rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
+  if (!cb.hasHit()) return false;
+  out.object = cb.m_collisionObject;
+  const Actor* a = actorOf(cb.m_collisionObject);
+  out.collider = a ? a->colliderAt(cb.m_index) : nullptr;
+  out.point = toVec(cb.m_hitPointWorld);
+  out.normal = toVec(cb.m_hitNormalWorld.normalized());
+  out.fraction = cb.m_closestHitFraction;
+  return true;
+}
+
+bool Scene::sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, int mask,
+                  const btCollisionObject* ignore, Vec3 motionDir, QueryHit& out) {
+  SweepCallback cb(from.getOrigin(), to.getOrigin(), ignore, toBt(motionDir));
+  cb.m_collisionFilterGroup = ~0;
+  cb.m_collisionFilterMask = mask;
+  m_dynamics->convexSweepTest(&shape, from, to, cb, 0);
+  if (!cb.hasHit()) return false;
+  out.object = cb.m_hitCollisionObject;
+  const Actor* a = actorOf(cb.m_hitCollisionObject);
+  out.collider = a ? a->colliderAt(cb.m_index) : nullptr;
+  out.point = toVec(cb.m_hitPointWorld);
+  out.normal = toVec(cb.m_hitNormalWorld.normalized());
+  out.fraction = cb.m_closestHitFraction;
+  return true;
+}
+
+}  // namespace rl::physics_detail

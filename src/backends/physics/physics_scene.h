@@ -1,0 +1,103 @@
+// The Bullet side of the physics service: the dynamics world, the actors
+// built from the registered components, and the per-step work of syncing
+// moved transforms in, stepping, writing bodies back out and reading contacts.
+#pragma once
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "backends/physics/actor.h"
+#include "backends/physics/collision_groups.h"
+#include "backends/physics/contact_tracker.h"
+#include "platform/physics.h"
+#include "platform/vehicle.h"
+
+namespace rl {
+class World;
+}
+
+namespace rl::physics_detail {
+
+// A hit of a ray or a sweep.
+struct QueryHit {
+  const btCollisionObject* object = nullptr;
+  Collider* collider = nullptr;
+  Vec3 point{0, 0, 0};
+  Vec3 normal{0, 0, 0};
+  float fraction = 1;
+};
+
+class Scene {
+ public:
+  explicit Scene(World& world);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  World& world() { return m_world; }
+  btDiscreteDynamicsWorld& dynamics() { return *m_dynamics; }
+
+  void addCollider(Collider& c);
+  void removeCollider(Collider& c);
+  void colliderChanged(Collider& c);
+  void addBody(Rigidbody& rb);
+  void removeBody(Rigidbody& rb);
+  void bodyChanged(Rigidbody& rb);  // mass, kinematic, centre of mass: rebuilt before the next use
+  void bodySettingsChanged(Rigidbody& rb);  // gravity flag: applied at once
+  void addVehicle(VehicleController& v);
+  void removeVehicle(VehicleController& v);
+
+  // Structure (which colliders form which objects), then moved transforms.
+  void sync();
+  void step(float dt);
+  void unloaded();
+
+  // Nearest solid hit along a segment; `ignore` is skipped.
+  bool rayCast(Vec3 from, Vec3 to, int mask, const btCollisionObject* ignore, int layerMask, QueryHit& out);
+  // Nearest hit of a convex shape moved from one frame to another.
+  bool sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, int mask,
+             const btCollisionObject* ignore, Vec3 motionDir, QueryHit& out);
+
+  Vec3 gravity() const { return m_gravity; }
+  void setGravity(Vec3 g);
+  LayerMatrix& layers() { return m_layers; }
+  uint64_t stepCount() const { return m_steps; }
+  size_t touchingPairs() const { return m_contacts.touchingCount(); }
+
+ private:
+  Rigidbody* ownerOf(const Collider& c) const;
+  ActorKind kindFor(const Collider& c, const Rigidbody* owner) const;
+  void detachCollider(Collider& c);
+  void destroyActor(Actor* a);
+  void buildSingle(Collider& c, ActorKind kind, Rigidbody* owner);
+  void rebuildBody(Actor& a);
+  void applyBodySettings(Actor& a);
+  void syncActor(Actor& a, float dt);
+  void writeBack();
+  void reportShapeError(const Collider& c, const std::string& err);
+
+  World& m_world;
+  std::unique_ptr<btDefaultCollisionConfiguration> m_config;
+  std::unique_ptr<btCollisionDispatcher> m_dispatcher;
+  std::unique_ptr<btDbvtBroadphase> m_broadphase;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
+  std::unique_ptr<btDiscreteDynamicsWorld> m_dynamics;
+  LayerMatrix m_layers;
+  std::unique_ptr<PairFilter> m_filter;
+  Vec3 m_gravity{0, -9.81f, 0};
+
+  std::vector<Collider*> m_colliders;  // registration order
+  std::vector<Rigidbody*> m_bodies;
+  std::vector<VehicleController*> m_vehicles;
+  std::vector<std::unique_ptr<Actor>> m_actors;
+  std::unordered_set<const Collider*> m_failed;  // shapes that could not be built, reported once
+  bool m_structureDirty = false;
+  uint64_t m_nextSerial = 1;
+  uint64_t m_steps = 0;
+  ContactTracker m_contacts;
+};
+
+}  // namespace rl::physics_detail

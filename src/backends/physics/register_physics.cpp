@@ -1,0 +1,18 @@
+// Registers the physics and vehicle kit components under their scene names.
+#include "backends/physics/physics_service.h"
+
+namespace rl {
+
+void registerPhysicsClasses() {
+  registerClass<Rigidbody>("Rigidbody");
+  registerClass<BoxCollider>("BoxCollider");
+  registerClass<SphereCollider>("SphereCollider");
+  registerClass<CapsuleCollider>("CapsuleCollider");
+  registerClass<MeshCollider>("MeshCollider");
+  registerClass<TerrainCollider>("TerrainCollider");
+  registerClass<CharacterController>("CharacterController");
+  registerClass<VehicleController>("VehicleController");
+  registerClass<VehicleWheel>("VehicleWheel");
+}
+
+}  // namespace rl

@@ -1,0 +1,57 @@
+#include "driving/check_point_manager.h"
+
+#include "platform/prefs.h"
+#include "state/game_save_data.h"
+#include "state/static_variables.h"
+
+using namespace rl;
+
+namespace {
+constexpr int kCollectorCount = 36;
+constexpr int kHighestGate = 18;
+}  // namespace
+
+void CheckPointManager::onEnable() {
+  if (!mscript_chckpnt) mscript_chckpnt = this;
+  CheckPointControl(1);
+}
+
+void CheckPointManager::onDisable() {
+  if (mscript_chckpnt == this) mscript_chckpnt.reset();
+}
+
+// The activation made when first enabled does not count.
+void CheckPointManager::start() { mi_chkpointCount = 0; }
+
+void CheckPointManager::CheckPointControl(int checkpointNumber) {
+  if (StaticVariables::sv_levelFailed || StaticVariables::sv_levelComplete) return;
+  mi_chkpointCount += 1;
+  if (mi_chkpointCount >= kCollectorCount && Prefs::getInt(GameSaveData::prefs_chckPoint) != kCollectorCount) {
+    Prefs::setInt(GameSaveData::prefs_chckPoint, kCollectorCount);
+    Debug::log("CheckPoint collector");
+  }
+  if (checkpointNumber == 1) {
+    ShowGate(1);
+    // Every other gate goes, so none left over from a failed run can be counted.
+    for (size_t n = 2; n <= mg_checkPoint.size(); ++n)
+      if (mg_checkPoint[n - 1]) mg_checkPoint[n - 1]->setActive(false);
+  } else if (checkpointNumber >= 2 && checkpointNumber <= kHighestGate) {
+    ShowGate(checkpointNumber);
+  }
+}
+
+void CheckPointManager::ShowGate(int number) {
+  const size_t index = static_cast<size_t>(number - 1);
+  if (index >= mg_checkPoint.size() || !mg_checkPoint[index]) {
+    Debug::logError("CheckPointManager on '" + gameObject().path() + "': no gate " + std::to_string(number) +
+                    " in mg_checkPoint (the list holds " + std::to_string(mg_checkPoint.size()) + ")");
+    return;
+  }
+  mg_checkPoint[index]->setActive(true);
+}
+
+void CheckPointManager::reflect(ClassBuilder<CheckPointManager>& c) {
+  c.field("mg_checkPoint", &CheckPointManager::mg_checkPoint)
+      .field("mi_chkpointCount", &CheckPointManager::mi_chkpointCount)
+      .op("CheckPointControl", &CheckPointManager::CheckPointControl);
+}

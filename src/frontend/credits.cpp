@@ -1,0 +1,87 @@
+#include "frontend/credits.h"
+
+#include "platform/tween.h"
+#include "state/static_variables.h"
+#include "uianim/scene_refs.h"
+
+namespace {
+// Every fade of the credits carries this name, so a new step can drop the
+// steps still waiting in their delay.
+constexpr const char* kFadeName = "Credits";
+}  // namespace
+
+void Credits::reflect(rl::ClassBuilder<Credits>& c) {
+  c.field("mg_settings", &Credits::mg_settings)
+      .field("mg_about", &Credits::mg_about)
+      .op("ShowCredits", &Credits::ShowCredits)
+      .op("Delay", &Credits::Delay)
+      .op("RemoveCredits", &Credits::RemoveCredits);
+}
+
+void Credits::onEnable() {
+  if (!mscript_abt) mscript_abt = this;
+}
+
+void Credits::onDisable() {
+  if (mscript_abt == this) mscript_abt = nullptr;
+  // Leaving the menu mid-show stops the automatic hide; the flag outlives
+  // the scene and would keep "Btn_About" dead for the rest of the run.
+  if (m_showing) {
+    stopRoutine("HideCredits");
+    endShow();
+  }
+}
+
+void Credits::fade(const rl::Ref<rl::GameObject>& panel, float alpha, float time, float delay, const char* onComplete) {
+  if (!panel) {
+    game::reportMissing(*this, "a panel to fade is not set");
+    return;
+  }
+  rl::TweenArgs a;
+  a.time = time;
+  a.delay = delay;
+  a.name = kFadeName;
+  a.onComplete = onComplete;
+  a.onCompleteTarget = &gameObject();
+  rl::Tween::fadeTo(*panel, alpha, a);
+}
+
+void Credits::stopFades(const rl::Ref<rl::GameObject>& panel) {
+  if (panel) rl::Tween::stopByName(*panel, kFadeName);
+}
+
+void Credits::endShow() {
+  m_showing = false;
+  StaticVariables::sv_aboutPressed = false;
+}
+
+void Credits::ShowCredits() {
+  StaticVariables::sv_aboutPressed = true;
+  m_showing = true;
+  // A fade of the last hide still in its delay would begin later and undo
+  // this show.
+  stopRoutine("HideCredits");
+  stopFades(mg_settings);
+  stopFades(mg_about);
+  fade(mg_settings, 0, kSettingsOutTime, 0);
+  fade(mg_about, kShownAlpha, kAboutInTime, kAboutInDelay, "Delay");
+}
+
+void Credits::Delay() { startRoutine(HideCredits(kShowSeconds), "HideCredits"); }
+
+rl::Routine Credits::HideCredits(float delay) {
+  co_await rl::WaitForSeconds(delay);
+  if (StaticVariables::sv_aboutPressed) {
+    fade(mg_settings, kShownAlpha, kSettingsBackTime, kSettingsBackDelay);
+    fade(mg_about, 0, kAboutOutTime, 0);
+  }
+  endShow();
+}
+
+void Credits::RemoveCredits() {
+  stopRoutine("HideCredits");
+  // The fade-in may still be in its delay; it would bring the panel back.
+  stopFades(mg_about);
+  fade(mg_about, 0, kAboutOutTime, 0);
+  endShow();
+}

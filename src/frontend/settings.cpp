@@ -1,0 +1,97 @@
+#include "frontend/settings.h"
+
+#include <string>
+
+#include "platform/prefs.h"
+#include "uianim/scene_refs.h"
+
+void Settings::reflect(rl::ClassBuilder<Settings>& c) {
+  c.field("AmbientSound", &Settings::AmbientSound)
+      .field("Shaft", &Settings::Shaft)
+      .field("amplifyColor", &Settings::amplifyColor)
+      .field("resolutionDrop", &Settings::resolutionDrop)
+      .field("qualityDrop", &Settings::qualityDrop)
+      .op("Set_Shaft", &Settings::Set_Shaft)
+      .op("Set_AmplifyColor", &Settings::Set_AmplifyColor)
+      .op("Set_AmbientSound", &Settings::Set_AmbientSound)
+      .op("SetQualityLevel", &Settings::SetQualityLevel)
+      .op("SetResolution", &Settings::SetResolution);
+}
+
+void Settings::restoreSwitch(const rl::Ref<rl::Toggle>& control, const char* key) {
+  if (!control) {
+    game::reportMissing(*this, std::string("no switch for \"") + key + "\"");
+    return;
+  }
+  control->setIsOn(rl::Prefs::getInt(key) == kSwitchOn);
+}
+
+void Settings::restoreList(const rl::Ref<rl::Dropdown>& control, const char* key) {
+  if (!control) {
+    game::reportMissing(*this, std::string("no list for \"") + key + "\"");
+    return;
+  }
+  control->setValue(rl::Prefs::getInt(key));
+}
+
+// Setting a control raises its change notification when the value differs,
+// so whatever the scene binds to it runs as for a change by the player.
+void Settings::start() {
+  restoreSwitch(AmbientSound, "AmbientSound");
+  restoreSwitch(Shaft, "Shaft");
+  restoreSwitch(amplifyColor, "amplifyColor");
+  restoreList(qualityDrop, "Quality");
+  restoreList(resolutionDrop, "Resolution");
+  // The ambient-sound switch is restored from its key, so its changes must
+  // be stored there too, or the player's choice is lost at the next start.
+  if (AmbientSound) AmbientSound->addBinding({&gameObject(), "Settings", "Set_AmbientSound", {}});
+}
+
+void Settings::storeAtEndOfFrame(const rl::Ref<rl::Toggle>& control, const char* key) {
+  if (!control) {
+    game::reportMissing(*this, std::string("no switch for \"") + key + "\"");
+    return;
+  }
+  m_pending.push_back({key, control});
+  startRoutine(StoreSwitch(), "StoreSwitch");
+}
+
+void Settings::Set_Shaft() { storeAtEndOfFrame(Shaft, "Shaft"); }
+void Settings::Set_AmplifyColor() { storeAtEndOfFrame(amplifyColor, "amplifyColor"); }
+void Settings::Set_AmbientSound() { storeAtEndOfFrame(AmbientSound, "AmbientSound"); }
+
+// The switch is read when the frame ends, so several changes in one frame
+// store the final state.
+rl::Routine Settings::StoreSwitch() {
+  co_await rl::WaitForEndOfFrame{};
+  storePending();
+}
+
+void Settings::storePending() {
+  std::vector<PendingSwitch> pending;
+  pending.swap(m_pending);
+  for (const PendingSwitch& p : pending)
+    if (p.control) rl::Prefs::setInt(p.key, p.control->isOn() ? kSwitchOn : kSwitchOff);
+}
+
+// Hiding the panel in the frame of a change stops the waiting routine; the
+// change is stored now instead of lost.
+void Settings::onDisable() { storePending(); }
+
+void Settings::SetQualityLevel() {
+  if (!qualityDrop) {
+    game::reportMissing(*this, "qualityDrop is not set");
+    return;
+  }
+  const int index = qualityDrop->value();
+  rl::Prefs::setInt("Quality", index);
+  rl::QualitySettings::setLevel(index);
+}
+
+void Settings::SetResolution() {
+  if (!resolutionDrop) {
+    game::reportMissing(*this, "resolutionDrop is not set");
+    return;
+  }
+  rl::Prefs::setInt("Resolution", resolutionDrop->value());
+}

@@ -1,0 +1,46 @@
+// Backs the settings panel: restores its switches (ambient sound, light
+// shafts, colour grading) and lists (resolution, quality) from the
+// preference store on the first frame and stores each change.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "platform/gui.h"
+
+class Settings : public rl::Component {
+ public:
+  rl::Ref<rl::Toggle> AmbientSound;
+  rl::Ref<rl::Toggle> Shaft;
+  rl::Ref<rl::Toggle> amplifyColor;
+  rl::Ref<rl::Dropdown> resolutionDrop;
+  rl::Ref<rl::Dropdown> qualityDrop;
+
+  // A switch is stored as 3 when on, 0 when off; only 3 restores as on.
+  static constexpr int kSwitchOn = 3;
+  static constexpr int kSwitchOff = 0;
+
+  void start() override;
+  void onDisable() override;
+
+  void Set_Shaft();
+  void Set_AmplifyColor();
+  void Set_AmbientSound();
+  void SetQualityLevel();
+  void SetResolution();
+
+  static void reflect(rl::ClassBuilder<Settings>& c);
+
+ private:
+  struct PendingSwitch {
+    std::string key;
+    rl::Ref<rl::Toggle> control;
+  };
+  void restoreSwitch(const rl::Ref<rl::Toggle>& control, const char* key);
+  void restoreList(const rl::Ref<rl::Dropdown>& control, const char* key);
+  void storeAtEndOfFrame(const rl::Ref<rl::Toggle>& control, const char* key);
+  rl::Routine StoreSwitch();
+  void storePending();
+  std::vector<PendingSwitch> m_pending;
+};

@@ -1,0 +1,16 @@
+// Shows the stored total of kilometres driven on the screen text of its own
+// object, e.g. "123.40 Km".
+#pragma once
+
+#include "platform/engine.h"
+#include "platform/gui.h"
+
+class DisplayDrivenDistance : public rl::Component {
+ public:
+  rl::Ref<rl::ScreenText> mtext_dist;  // the screen text of this object
+
+  void awake() override;
+  void start() override;
+
+  static void reflect(rl::ClassBuilder<DisplayDrivenDistance>& c);
+};

@@ -1,0 +1,103 @@
+// The scheme icons: which one is lit for each combination of scheme flags,
+// at once and also while paused; and the multi-touch switch.
+#include "controls/control_enabled.h"
+#include "controls/controls_in_game_change.h"
+#include "support/controls_fixture.h"
+
+namespace rl::test {
+namespace {
+
+class SchemeIcons : public ControlsTest {
+ protected:
+  ScreenTexture* icon(const std::string& name) {
+    auto* t = make<ScreenTexture>(name);
+    t->setAlpha(0.9f);
+    return t;
+  }
+  // A disabled ControlEnabled with its three icons; enabling runs the icon step.
+  ControlEnabled* hud() {
+    GameObject* go = world.createObject("Hud");
+    auto* c = go->addComponent<ControlEnabled>();
+    c->setEnabled(false);
+    c->mgui_btnTurn = btn;
+    c->mgui_steer = steer;
+    c->mgui_tilt = tilt;
+    return c;
+  }
+  ScreenTexture* btn = icon("BtnIcon");
+  ScreenTexture* steer = icon("SteerIcon");
+  ScreenTexture* tilt = icon("TiltIcon");
+};
+
+TEST_F(SchemeIcons, TheFirstFlagOfButtonsWheelTiltIsLitAtOnceEvenWhilePaused) {
+  struct Case {
+    bool buttons, wheel, tilt;
+    float btnAlpha, steerAlpha, tiltAlpha;
+  };
+  const Case cases[] = {
+      {true, false, false, 0.5f, 0.3f, 0.3f},
+      {false, true, false, 0.3f, 0.5f, 0.3f},
+      {false, false, true, 0.3f, 0.3f, 0.5f},
+      {true, true, false, 0.5f, 0.3f, 0.3f},  // after a stunt level
+      {false, true, true, 0.3f, 0.5f, 0.3f},
+      {false, false, false, 0.9f, 0.9f, 0.9f},  // no scheme: left as they are
+  };
+  Time::setTimeScale(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "flags " << c.buttons << c.wheel << c.tilt);
+    for (ScreenTexture* t : {btn, steer, tilt}) t->setAlpha(0.9f);
+    StaticVariables::sv_btnController = c.buttons;
+    StaticVariables::sv_steeringControl = c.wheel;
+    StaticVariables::sv_tiltControl = c.tilt;
+    ControlEnabled* icons = hud();
+    icons->setEnabled(true);
+    EXPECT_FLOAT_EQ(btn->alpha(), c.btnAlpha);
+    EXPECT_FLOAT_EQ(steer->alpha(), c.steerAlpha);
+    EXPECT_FLOAT_EQ(tilt->alpha(), c.tiltAlpha);
+    world.destroy(&icons->gameObject());
+    frame();
+  }
+}
+
+TEST_F(SchemeIcons, IconsChangeOnlyWhenEnabledAndTheFirstLiveOneIsRegistered) {
+  StaticVariables::sv_btnController = true;
+  ControlEnabled* first = hud();
+  first->setEnabled(true);
+  EXPECT_EQ(ControlEnabled::mstatic_controls.get(), first);
+  StaticVariables::sv_btnController = false;
+  StaticVariables::sv_steeringControl = true;
+  frames(3);
+  EXPECT_FLOAT_EQ(btn->alpha(), 0.5f) << "a flag change alone does not relight";
+
+  ControlEnabled* second = hud();
+  second->setEnabled(true);
+  EXPECT_EQ(ControlEnabled::mstatic_controls.get(), first);
+  EXPECT_FLOAT_EQ(steer->alpha(), 0.5f) << "every enabling runs the icon step";
+  world.destroy(&first->gameObject());
+  frame();
+  EXPECT_FALSE(ControlEnabled::mstatic_controls);
+  second->setEnabled(false);
+  second->setEnabled(true);
+  EXPECT_EQ(ControlEnabled::mstatic_controls.get(), second);
+}
+
+TEST_F(SchemeIcons, AMissingIconIsReportedAndTheOthersStillChange) {
+  StaticVariables::sv_steeringControl = true;
+  ControlEnabled* icons = hud();
+  icons->mgui_tilt = nullptr;
+  icons->setEnabled(true);
+  EXPECT_TRUE(logged("[error] ControlEnabled on 'Hud': mgui_tilt is not set"));
+  EXPECT_FLOAT_EQ(steer->alpha(), 0.5f);
+  EXPECT_FLOAT_EQ(btn->alpha(), 0.3f);
+}
+
+TEST_F(SchemeIcons, InGameChangeSwitchesMultiTouchOnAtItsFirstFrame) {
+  input().setMultiTouchEnabled(false);
+  make<ControlsInGameChange>("Controls");
+  EXPECT_FALSE(Input::multiTouchEnabled());
+  frame();
+  EXPECT_TRUE(Input::multiTouchEnabled());
+}
+
+}  // namespace
+}  // namespace rl::test

@@ -1,0 +1,117 @@
+// The credits panel: the timed cross-fade with the settings panel, the
+// early removal, and the flag that guards the about button.
+#include "frontend/credits.h"
+
+#include "platform/gui.h"
+#include "uianim/ui_test_support.h"
+
+namespace rl::test {
+namespace {
+
+class CreditsTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    ASSERT_EQ(load(R"(
+      {"id":1,"name":"About","components":[{"type":"Credits","fields":{"mg_settings":{"ref":2},"mg_about":{"ref":3}}}]},
+      {"id":2,"name":"SettingsPanel","components":[{"type":"ScreenTexture","fields":{"color":[0.5,0.5,0.5,0.5]}}]},
+      {"id":3,"name":"AboutPanel","components":[{"type":"ScreenTexture","fields":{"color":[0.5,0.5,0.5,0]}}]})"),
+              "");
+    credits = &get<Credits>("About");
+    settings = world.find("SettingsPanel");
+    about = world.find("AboutPanel");
+    frames(1, kStep);
+  }
+  float alphaOf(GameObject* panel) { return panel->getComponent<ScreenTexture>()->alpha(); }
+  // Runs until `seconds` after the show started.
+  void until(float seconds) {
+    while (Time::time() - m_shownAt < seconds - 1e-4f) frames(1, kStep);
+  }
+  void show() {
+    credits->ShowCredits();
+    m_shownAt = Time::time();
+  }
+  static constexpr float kStep = 0.25f;
+  Credits* credits = nullptr;
+  GameObject* settings = nullptr;
+  GameObject* about = nullptr;
+
+ private:
+  float m_shownAt = 0;
+};
+
+TEST_F(CreditsTest, ShowSwapsThePanelsAndSwapsThemBackAfterFiveSeconds) {
+  EXPECT_EQ(Credits::mscript_abt.get(), credits);
+  show();
+  EXPECT_TRUE(StaticVariables::sv_aboutPressed);
+  EXPECT_EQ(tweensOn(*settings), Lines{"fadeTo alpha=0 time=0.5 delay=0"});
+  EXPECT_EQ(tweensOn(*about), Lines{"fadeTo alpha=0.5 time=1 delay=0.25"});
+  until(0.5f);
+  EXPECT_EQ(alphaOf(settings), 0);
+  until(1.25f);
+  EXPECT_EQ(alphaOf(about), 0.5f);
+  until(6);
+  EXPECT_TRUE(StaticVariables::sv_aboutPressed);
+  EXPECT_TRUE(tweensOn(*settings).empty());
+  until(6.25f);
+  EXPECT_FALSE(StaticVariables::sv_aboutPressed) << "the button works again from here";
+  EXPECT_EQ(tweensOn(*settings), Lines{"fadeTo alpha=0.5 time=1 delay=0.5"});
+  EXPECT_EQ(tweensOn(*about), Lines{"fadeTo alpha=0 time=0.5 delay=0"});
+  until(6.75f);
+  EXPECT_EQ(alphaOf(about), 0);
+  until(7.75f);
+  EXPECT_EQ(alphaOf(settings), 0.5f);
+}
+
+TEST_F(CreditsTest, RemoveTakesTheCreditsAwayAndCancelsTheAutomaticHide) {
+  struct Row {
+    const char* name;
+    float removeAt;
+  };
+  // Before the fade-in has begun, while it runs, and while the credits show.
+  for (const Row& r : {Row{"in the fade-in's delay", 0}, Row{"during the fade-in", 0.75f}, Row{"while showing", 3}}) {
+    SCOPED_TRACE(r.name);
+    Tween::stop(*settings);
+    Tween::stop(*about);
+    settings->getComponent<ScreenTexture>()->setAlpha(0.5f);
+    about->getComponent<ScreenTexture>()->setAlpha(0);
+    show();
+    until(r.removeAt);
+    credits->RemoveCredits();
+    EXPECT_FALSE(StaticVariables::sv_aboutPressed);
+    until(10);
+    EXPECT_EQ(alphaOf(about), 0);
+    EXPECT_EQ(alphaOf(settings), 0) << "the settings panel is not brought back";
+  }
+}
+
+TEST_F(CreditsTest, ClearedFlagLetsTheAutomaticHideChangeNothing) {
+  show();
+  until(3);
+  StaticVariables::sv_aboutPressed = false;
+  until(6.5f);
+  EXPECT_TRUE(tweensOn(*settings).empty());
+  EXPECT_TRUE(tweensOn(*about).empty());
+  EXPECT_EQ(alphaOf(about), 0.5f);
+}
+
+TEST_F(CreditsTest, PressDuringTheSwapBackShowsTheCreditsAgain) {
+  show();
+  until(6.5f);  // the settings panel's fade-back is still in its delay
+  ASSERT_FALSE(StaticVariables::sv_aboutPressed);
+  show();
+  until(2);
+  EXPECT_EQ(alphaOf(settings), 0);
+  EXPECT_EQ(alphaOf(about), 0.5f);
+}
+
+TEST_F(CreditsTest, LeavingTheMenuMidShowFreesTheAboutButton) {
+  show();
+  until(2);
+  world.find("About")->setActive(false);
+  EXPECT_FALSE(StaticVariables::sv_aboutPressed);
+  EXPECT_FALSE(Credits::mscript_abt);
+}
+
+}  // namespace
+}  // namespace rl::test

@@ -1,0 +1,130 @@
+"""Builds the game's scene and template files from compact Python descriptions.
+
+Scenes are data: this module only writes the JSON files under assets/ that the
+engine loads; run tools/scenes/build.py after changing a description and
+commit the result.
+"""
+import json
+import os
+
+ASSETS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "assets"))
+
+
+class Obj:
+    """One scene object with its components and children."""
+
+    _next_id = 1
+
+    def __init__(self, name, tag=None, layer=None, pos=None, rot=None, scale=None, active=True, template=None):
+        self.id = Obj._next_id
+        Obj._next_id += 1
+        self.name = name
+        self.tag = tag
+        self.layer = layer
+        self.pos = pos
+        self.rot = rot
+        self.scale = scale
+        self.active = active
+        self.template = template
+        self.components = []
+        self.children = []
+        self.overrides = []
+
+    def add(self, type_name, enabled=True, **fields):
+        entry = {"type": type_name}
+        if not enabled:
+            entry["enabled"] = False
+        if fields:
+            entry["fields"] = fields
+        self.components.append(entry)
+        return self
+
+    def child(self, obj):
+        self.children.append(obj)
+        return obj
+
+    def override(self, path, **entry):
+        entry["path"] = path
+        self.overrides.append(entry)
+        return self
+
+    def ref(self, path=None):
+        r = {"ref": self.id}
+        if path:
+            r["path"] = path
+        return r
+
+    def to_json(self):
+        o = {"id": self.id}
+        if self.template:
+            o["template"] = self.template
+        o["name"] = self.name
+        if self.tag is not None:
+            o["tag"] = self.tag
+        if self.layer is not None:
+            o["layer"] = self.layer
+        if not self.active:
+            o["active"] = False
+        if self.pos is not None:
+            o["position"] = [round(float(v), 4) for v in self.pos]
+        if self.rot is not None:
+            o["rotation"] = [round(float(v), 4) for v in self.rot]
+        if self.scale is not None:
+            o["scale"] = [round(float(v), 4) for v in self.scale]
+        if self.components:
+            o["components"] = self.components
+        if self.overrides:
+            o["overrides"] = self.overrides
+        if self.children:
+            o["children"] = [c.to_json() for c in self.children]
+        return o
+
+
+_PICTURES = {}
+_SOUNDS = {}
+
+
+def picture(name, width, height):
+    """Names a picture and its pixel size; the art tool draws it at that size."""
+    old = _PICTURES.get(name)
+    if old and old != [width, height]:
+        raise ValueError("picture %s given two sizes: %s and %s" % (name, old, [width, height]))
+    _PICTURES[name] = [width, height]
+    return name
+
+
+def sound(name, kind, seconds):
+    """Names a sound clip; the art tool synthesises it."""
+    _SOUNDS[name] = {"kind": kind, "seconds": seconds}
+    return name
+
+
+def write_catalogues():
+    """pictures.json and sounds.json from every picture and sound named while building."""
+    for file_name, table in (("pictures.json", _PICTURES), ("sounds.json", _SOUNDS)):
+        path = os.path.join(ASSETS, file_name)
+        with open(path, "w") as f:
+            json.dump(dict(sorted(table.items())), f, indent=1)
+            f.write("\n")
+
+
+def template_ref(name):
+    return {"template": name}
+
+
+def write_doc(kind, name, roots):
+    path = os.path.join(ASSETS, kind, name + ".json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    doc = {"objects": [r.to_json() for r in roots]}
+    with open(path, "w") as f:
+        json.dump(doc, f, indent=1, sort_keys=False)
+        f.write("\n")
+    return path
+
+
+def write_scene(name, roots):
+    return write_doc("scenes", name, roots)
+
+
+def write_template(name, root):
+    return write_doc("templates", name, [root])

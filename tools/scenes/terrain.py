@@ -1,0 +1,76 @@
+"""The open world's ground: a height field of rolling hills with flat dirt
+roads (a ring and two crossing tracks) cut into it, written as a heightmap
+asset that the terrain collider and the renderer read."""
+import math
+import os
+
+from scenelib import ASSETS
+
+COLUMNS = ROWS = 129
+SPACING = 8.0
+ORIGIN = (-512.0, -512.0)  # world x, z of sample (0, 0)
+RING_RADIUS = 220.0
+ROAD_HALF_WIDTH = 9.0
+
+
+def _hills(x, z):
+    h = 6.0 * math.sin(x * 0.011) * math.cos(z * 0.013)
+    h += 3.5 * math.sin(x * 0.027 + 1.3) * math.sin(z * 0.021 + 0.4)
+    h += 10.0 * max(0.0, (math.hypot(x, z) - 380.0) / 130.0) ** 2  # the rim rises to hills
+    return h
+
+
+def road_distance(x, z):
+    """Distance from the nearest road centre line."""
+    ring = abs(math.hypot(x, z) - RING_RADIUS)
+    return min(ring, abs(x), abs(z)) if math.hypot(x, z) < RING_RADIUS + 40 else ring
+
+
+def raw_height(x, z):
+    d = road_distance(x, z)
+    base = _hills(x, z)
+    if math.hypot(x, z) < 60:
+        return 0.0  # the flat start area
+    flat = min(1.0, max(0.0, (d - ROAD_HALF_WIDTH) / 18.0))
+    return base * flat
+
+
+def samples():
+    return [[raw_height(ORIGIN[0] + c * SPACING, ORIGIN[1] + r * SPACING) for c in range(COLUMNS)] for r in range(ROWS)]
+
+
+_GRID = None
+
+
+def height(x, z):
+    """Ground height at a world point, bilinear between samples like the collider."""
+    global _GRID
+    if _GRID is None:
+        _GRID = samples()
+    fx = (x - ORIGIN[0]) / SPACING
+    fz = (z - ORIGIN[1]) / SPACING
+    c0 = max(0, min(COLUMNS - 2, int(math.floor(fx))))
+    r0 = max(0, min(ROWS - 2, int(math.floor(fz))))
+    tx = min(1.0, max(0.0, fx - c0))
+    tz = min(1.0, max(0.0, fz - r0))
+    g = _GRID
+    a = g[r0][c0] * (1 - tx) + g[r0][c0 + 1] * tx
+    b = g[r0 + 1][c0] * (1 - tx) + g[r0 + 1][c0 + 1] * tx
+    return a * (1 - tz) + b * tz
+
+
+def write_heightmap(name="world"):
+    path = os.path.join(ASSETS, "terrain", name + ".txt")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        for row in samples():
+            f.write(" ".join("%.2f" % h for h in row) + "\n")
+    return "terrain/" + name + ".txt"
+
+
+def ground_object(obj_cls, heightmap):
+    g = obj_cls("Terrain", tag="Untagged", pos=[ORIGIN[0], 0, ORIGIN[1]])
+    g.add("TerrainCollider", columns=COLUMNS, rows=ROWS, spacing=SPACING, heightmap=heightmap)
+    g.add("MeshFilter", mesh="terrain:" + heightmap)
+    g.add("MeshRenderer", material={"name": "Dirt", "color": [0.55, 0.45, 0.3, 1]})
+    return g
