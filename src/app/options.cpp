@@ -45,7 +45,8 @@ const char* usageText() {
   return "usage: ridgeline [--headless] [--fps N] [--frames N] [--seconds S] [--size WxH]\n"
          "                 [--scene NAME] [--data-dir DIR] [--pref KEY=int:V|float:V|string:V]...\n"
          "                 [--set FIELD=VALUE]... [--input FILE] [--log FILE] [--state FILE]\n"
-         "                 [--assets DIR] [--quiet] [--classes] [--fullscreen] [--screenshot FILE] [--help]\n"
+         "                 [--assets DIR] [--quiet] [--classes] [--fullscreen] [--screenshot FILE]\n"
+         "                 [--report-fps] [--help]\n"
          "With a display the game opens a window; --headless runs it without one.\n";
 }
 
@@ -70,6 +71,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--quiet") {
       o.quiet = true;
+    } else if (a == "--report-fps") {
+      o.reportFps = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--screenshot") {

@@ -111,7 +111,11 @@ std::optional<int> runDesktop(const Options& options) {
   long done = 0;
   bool closing = false;
   std::string screenshotError;
+  // The frame rate is timed after a few frames, once pictures and meshes are uploaded.
+  constexpr long kWarmUp = 10;
+  Uint64 timedFrom = 0;
   for (;;) {
+    if (done == kWarmUp) timedFrom = SDL_GetPerformanceCounter();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) closing = true;
@@ -130,6 +134,13 @@ std::optional<int> runDesktop(const Options& options) {
     window.swap();
     if (world.log().lines().size() > kLogLinesKept) world.log().clear();
     if (last) break;
+  }
+  if (options.reportFps && done > kWarmUp) {
+    const double seconds =
+        static_cast<double>(SDL_GetPerformanceCounter() - timedFrom) / static_cast<double>(SDL_GetPerformanceFrequency());
+    std::printf("frames per second: %.1f over %ld frames at %d x %d, %d draw calls a frame\n",
+                static_cast<double>(done - kWarmUp) / seconds, done - kWarmUp, world.screenWidth(), world.screenHeight(),
+                renderer->drawCalls());
   }
   int code = session.finish();
   if (!screenshotError.empty()) {
