@@ -10,6 +10,18 @@ import os
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "assets"))
 
 
+# Mesh names the renderers know: built-in shapes and the game's simple
+# procedural models. "terrain:<heightmap asset>" draws a height field.
+MESHES = {"cube", "sphere", "cylinder", "capsule", "plane", "quad", "vehicle", "wheel", "gate", "board", "diamond",
+          "arrow", "tree", "rock", "ramp", "lock", "bridge", "barrier", "building", "sign"}
+
+
+def mesh(name):
+    if name not in MESHES and not name.startswith("terrain:"):
+        raise ValueError("unknown mesh " + name)
+    return name
+
+
 class Obj:
     """One scene object with its components and children."""
 
