@@ -57,7 +57,7 @@ Vec2 anchoredTopLeft(TextAnchor anchor, Vec2 size) {
 FontAtlas::FontAtlas(const std::string& fontFile) {
   std::ifstream in(fontFile, std::ios::binary);
   if (in) m_data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  stbtt_fontinfo info;
+  stbtt_fontinfo info{};
   if (!m_data.empty() && !stbtt_InitFont(&info, m_data.data(), stbtt_GetFontOffsetForIndex(m_data.data(), 0)))
     m_data.clear();
 }
@@ -71,12 +71,12 @@ FontAtlas::Face& FontAtlas::face(int pixelSize) {
   Face& f = *slot;
   f.side = pixelSize <= 20 ? 256 : pixelSize <= 40 ? 512 : pixelSize <= 80 ? 1024 : 2048;
   std::vector<unsigned char> alpha(static_cast<size_t>(f.side) * f.side);
-  stbtt_pack_context pc;
+  stbtt_pack_context pc{};
   stbtt_PackBegin(&pc, alpha.data(), f.side, f.side, 0, 1, nullptr);
   stbtt_PackSetOversampling(&pc, pixelSize < 24 ? 2 : 1, 1);
   stbtt_PackFontRange(&pc, m_data.data(), 0, static_cast<float>(pixelSize), kFirst, kCount, f.chars);
   stbtt_PackEnd(&pc);
-  stbtt_fontinfo info;
+  stbtt_fontinfo info{};
   stbtt_InitFont(&info, m_data.data(), stbtt_GetFontOffsetForIndex(m_data.data(), 0));
   int ascent = 0, descent = 0, gap = 0;
   stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
