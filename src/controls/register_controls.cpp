@@ -1,4 +1,7 @@
+#include "controls/axis_touch_button.h"
 #include "controls/car_reverse_camera.h"
+#include "controls/car_user_control.h"
+#include "controls/finger_posi.h"
 #include "controls/character_movement.h"
 #include "controls/control_enabled.h"
 #include "controls/controls_in_game_change.h"
@@ -24,6 +27,9 @@ void registerControlsClasses() {
   rl::registerClass<ControlEnabled>("ControlEnabled");
   rl::registerClass<ControlsInGameChange>("ControlsInGameChange");
   rl::registerClass<NewControls>("NewControls");
+  rl::registerClass<AxisTouchButton>("AxisTouchButton");
+  rl::registerClass<CarUserControl>("CarUserControl");
+  rl::registerClass<FingerPosi>("FingerPosi");
 }
 
 }  // namespace game
