@@ -1,7 +1,9 @@
 #include "controls/car_reverse_camera.h"
 #include "controls/character_movement.h"
+#include "controls/click_event_manager.h"
 #include "controls/control_enabled.h"
 #include "controls/controls_in_game_change.h"
+#include "controls/gui_click_detector.h"
 #include "controls/hand_brake.h"
 #include "controls/in_camera.h"
 #include "controls/new_controls.h"
@@ -24,6 +26,8 @@ void registerControlsClasses() {
   rl::registerClass<ControlEnabled>("ControlEnabled");
   rl::registerClass<ControlsInGameChange>("ControlsInGameChange");
   rl::registerClass<NewControls>("NewControls");
+  rl::registerClass<ClickEventManager>("ClickEventManager");
+  rl::registerClass<GUIClickDetector>("GUIClickDetector");
 }
 
 }  // namespace game
