@@ -191,6 +191,8 @@ class World {
   void adopt(std::vector<std::unique_ptr<GameObject>>& objects);
   static void discard(std::vector<std::unique_ptr<GameObject>>& store, size_t from);
   void activateTree(GameObject& go, bool parentActive);
+  void activateNew(const std::vector<GameObject*>& roots);
+  static void markActive(GameObject& go, bool parentActive, std::vector<Ref<GameObject>>& order);
   void goLive(Component& c);
   void goDead(Component& c);
   void addToLists(Component& c);

@@ -61,10 +61,36 @@ std::string World::loadSceneInternal(const std::string& name) {
   adopt(m_staging);
   m_activeScene = name;
   m_log.write("[engine] scene " + name);
-  std::vector<Ref<GameObject>> handles(roots.begin(), roots.end());
-  for (auto& r : handles)
-    if (GameObject* g = r.get(); g && !g->m_destroyed) refreshActivation(*g);
+  activateNew(roots);
   return {};
+}
+
+void World::markActive(GameObject& go, bool parentActive, std::vector<Ref<GameObject>>& order) {
+  go.m_activeInHierarchy = parentActive && go.m_activeSelf && !go.m_isTemplate && !go.m_destroyed;
+  if (go.m_activeInHierarchy) order.emplace_back(&go);
+  for (Transform* k : go.m_transform->children()) markActive(k->gameObject(), go.m_activeInHierarchy, order);
+}
+
+// Every object of a new tree is active before the first hook runs, so an
+// awake or onEnable finds any object of the scene by tag or name, wherever
+// it stands in the file. Hooks then run object by object in file order.
+void World::activateNew(const std::vector<GameObject*>& roots) {
+  std::vector<Ref<GameObject>> order;
+  for (GameObject* r : roots) {
+    GameObject* parent = r->parentObject();
+    markActive(*r, parent ? parent->m_activeInHierarchy : true, order);
+  }
+  for (auto& ref : order) {
+    GameObject* go = ref.get();
+    for (size_t i = 0; go && go->m_activeInHierarchy && i < go->m_components.size(); ++i) {
+      Component& c = *go->m_components[i];
+      if (!c.m_awoken) {
+        c.m_awoken = true;
+        guarded(c, "awake", [&] { c.awake(); });
+      }
+      if (go->m_activeInHierarchy && c.m_enabled && !c.m_live && !c.m_destroyed) goLive(c);
+    }
+  }
 }
 
 GameObject* World::loadTemplate(std::string_view nameView, bool logMissing) {
@@ -113,7 +139,7 @@ GameObject* World::instantiate(const GameObject& original, const Vec3* position,
   if (parent) linkParent(copy->transform(), parent);
   if (position) copy->transform().setPosition(*position);
   if (rotation) copy->transform().setRotation(*rotation);
-  refreshActivation(*copy);
+  activateNew({copy});
   return copy;
 }
 

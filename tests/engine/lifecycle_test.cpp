@@ -160,6 +160,23 @@ TEST_F(LifecycleTest, RegisteredInstanceEmptiesOnDestroyAndSceneUnload) {
   EXPECT_FALSE(Registered::instance);
 }
 
+// Finds, at creation, an object that stands later in the scene file.
+class FindsAtAwake : public Component {
+ public:
+  static inline bool found = false;
+  void awake() override { found = GameObject::findWithTag("Later") != nullptr; }
+};
+
+TEST_F(LifecycleTest, EveryObjectOfANewSceneIsActiveBeforeTheFirstAwake) {
+  registerClass<FindsAtAwake>("FindsAtAwake");
+  world.addScene("S", R"({"objects":[{"name":"First","components":[{"type":"FindsAtAwake"}]},
+                                     {"name":"Second","tag":"Later","components":[{"type":"Recorder"}]}]})");
+  FindsAtAwake::found = false;
+  ASSERT_EQ(world.loadSceneNow("S"), "");
+  EXPECT_TRUE(FindsAtAwake::found);
+  EXPECT_EQ(g_events, (std::vector<std::string>{"Second.awake", "Second.onEnable"}));
+}
+
 TEST_F(LifecycleTest, HookFailureIsLoggedAndTheFrameGoesOn) {
   struct Thrower : Component {
     void update() override { throw std::runtime_error("boom"); }

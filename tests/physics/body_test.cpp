@@ -147,6 +147,37 @@ TEST_F(BodyTest, StaticColliderMovedByItsTransformMovesInPhysics) {
   EXPECT_EQ(rec->events, std::vector<std::string>{"enter Zone"});
 }
 
+TEST_F(BodyTest, IgnoredLayersPassThroughEachOther) {
+  load(groundScene(box(10, "Shelf", "Shelf", {0, 5, 0}, {4, 0.5f, 4}, false)));
+  world.find("Shelf")->setLayer(9);
+  Physics::ignoreLayerCollision(8, 9);
+  EXPECT_TRUE(Physics::getIgnoreLayerCollision(9, 8));
+  Rigidbody* ghost = ball({0, 8, 0});
+  ghost->gameObject().setLayer(8);
+  ghost->setUseGravity(true);
+  steps(150);
+  EXPECT_NEAR(ghost->transform().position().y, 0.5f, 0.05f);  // fell through onto the ground
+  Physics::ignoreLayerCollision(8, 9, false);
+  Rigidbody* solid = ball({1, 8, 1});
+  solid->gameObject().setLayer(8);
+  solid->setUseGravity(true);
+  steps(150);
+  EXPECT_NEAR(solid->transform().position().y, 5.75f, 0.05f);  // rests on the shelf
+  // Ignoring the pair again, or moving the ball to its own layer, ends the
+  // contact it rests on.
+  Physics::ignoreLayerCollision(8, 9);
+  steps(150);
+  EXPECT_NEAR(solid->transform().position().y, 0.5f, 0.05f);
+  Physics::ignoreLayerCollision(8, 9, false);
+  solid->transform().setPosition({1, 8, 1});
+  steps(150);
+  EXPECT_NEAR(solid->transform().position().y, 5.75f, 0.05f);
+  Physics::ignoreLayerCollision(9, 10);
+  solid->gameObject().setLayer(10);
+  steps(150);
+  EXPECT_NEAR(solid->transform().position().y, 0.5f, 0.05f);
+}
+
 TEST_F(BodyTest, TimeScaleZeroStopsPhysics) {
   load(groundScene());
   Rigidbody* rb = ball();

@@ -27,7 +27,7 @@ class ContactRecorder final : public Component {
 };
 
 class PhysicsTest : public WorldTest {
- protected:
+ public:
   static constexpr float kStep = 0.02f;
 
   // Flat height field ground 2 km across, centred on the origin, plus the
@@ -63,6 +63,7 @@ class PhysicsTest : public WorldTest {
         "components":[{"type":"VehicleWheel","fields":{"radius":0.4}}]})";
   }
 
+ protected:
   void load(const std::string& json) {
     world.addScene("Test", json);
     std::string err = world.loadSceneNow("Test");
@@ -84,6 +85,7 @@ class PhysicsTest : public WorldTest {
     }
   }
 
+ public:
   // A box with optional body, as a scene entry.
   static std::string box(int id, const std::string& name, const std::string& tag, Vec3 pos, Vec3 size,
                          bool trigger, const std::string& extraComponents = "") {

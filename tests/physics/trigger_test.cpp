@@ -11,10 +11,10 @@ namespace {
 class DestroyOnEnter final : public Component {
  public:
   void onTriggerEnter(Collider&) override {
-    ++calls;
+    ++s_calls;
     destroy(&gameObject());
   }
-  int calls = 0;
+  static inline int s_calls = 0;  // outlives the component
 };
 
 // Knocks its object loose when the vehicle hits it, as a barrier gate does.
@@ -128,11 +128,31 @@ TEST_F(TriggerTest, HidingOrDestroyingEitherSideInsideIsSafe) {
   }
 }
 
+TEST_F(TriggerTest, TriggerOnTheVehicleIgnoresItsOwnCollidersAndSeesOtherBodies) {
+  GameObject* sensor = world.createObject("Sensor", &car()->transform());
+  sensor->transform().setLocalPosition({0, 1, 4});
+  auto* box = sensor->addComponent<BoxCollider>();
+  box->setSize({3, 2, 6});
+  box->setTrigger(true);
+  auto* rec = sensor->addComponent<ContactRecorder>();
+  GameObject* ball = world.createObject("Ball");
+  ball->setTag("Ball");
+  ball->transform().setPosition({0, 0.5f, 12});
+  ball->addComponent<SphereCollider>();
+  ball->addComponent<Rigidbody>()->setMass(5);
+  steps(20);
+  EXPECT_TRUE(rec->events.empty());
+  drive(0, 0.5f, 100);  // the sensor, carried ahead of the vehicle, reaches the ball
+  EXPECT_GE(rec->count("enter Ball"), 1);
+  EXPECT_EQ(rec->count("enter Player") + rec->count("enter PlayerBody") + rec->count("enter Gate"), 0);
+}
+
 TEST_F(TriggerTest, TriggerThatDestroysItselfOnEnterStaysSafe) {
-  auto* d = world.find("Pad")->addComponent<DestroyOnEnter>();
+  DestroyOnEnter::s_calls = 0;
+  world.find("Pad")->addComponent<DestroyOnEnter>();
   Ref<GameObject> padObject = world.find("Pad");
   parkOnPad();
-  EXPECT_GE(d->calls, 1);
+  EXPECT_GE(DestroyOnEnter::s_calls, 1);
   steps(5);
   EXPECT_FALSE(padObject);
   EXPECT_EQ(body->count("enter Pad"), 1);

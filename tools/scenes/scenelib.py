@@ -10,6 +10,18 @@ import os
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "assets"))
 
 
+# Mesh names the renderers know: built-in shapes and the game's simple
+# procedural models. "terrain:<heightmap asset>" draws a height field.
+MESHES = {"cube", "sphere", "cylinder", "capsule", "plane", "quad", "vehicle", "wheel", "gate", "board", "diamond",
+          "arrow", "tree", "rock", "ramp", "lock", "bridge", "barrier", "building", "sign"}
+
+
+def mesh(name):
+    if name not in MESHES and not name.startswith("terrain:"):
+        raise ValueError("unknown mesh " + name)
+    return name
+
+
 class Obj:
     """One scene object with its components and children."""
 
@@ -78,6 +90,34 @@ class Obj:
         if self.children:
             o["children"] = [c.to_json() for c in self.children]
         return o
+
+
+_PICTURES = {}
+_SOUNDS = {}
+
+
+def picture(name, width, height):
+    """Names a picture and its pixel size; the art tool draws it at that size."""
+    old = _PICTURES.get(name)
+    if old and old != [width, height]:
+        raise ValueError("picture %s given two sizes: %s and %s" % (name, old, [width, height]))
+    _PICTURES[name] = [width, height]
+    return name
+
+
+def sound(name, kind, seconds):
+    """Names a sound clip; the art tool synthesises it."""
+    _SOUNDS[name] = {"kind": kind, "seconds": seconds}
+    return name
+
+
+def write_catalogues():
+    """pictures.json and sounds.json from every picture and sound named while building."""
+    for file_name, table in (("pictures.json", _PICTURES), ("sounds.json", _SOUNDS)):
+        path = os.path.join(ASSETS, file_name)
+        with open(path, "w") as f:
+            json.dump(dict(sorted(table.items())), f, indent=1)
+            f.write("\n")
 
 
 def template_ref(name):

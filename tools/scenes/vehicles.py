@@ -25,7 +25,8 @@ def vehicle(spec, extra=None):
     name, colour, (w, h, l), mass, force, top, grip, radius = spec
     root = Obj(name, tag="Player", pos=[0, 0, 0])
     root.add("Rigidbody", mass=mass, drag=0.1, centerOfMass=[0, -0.35, 0])
-    root.add("BoxCollider", size=[w, h * 0.4, l], center=[0, h * 0.2, 0])
+    # The chassis box rides clear of the ground so rough tracks do not scrape it.
+    root.add("BoxCollider", size=[w, h * 0.35, l], center=[0, 0.3 + h * 0.175, 0])
     root.add("VehicleController", engineForce=force, brakeForce=force * 1.5, topSpeed=top,
              reverseSpeed=9, grip=grip)
     body = root.child(Obj("Body", tag="PlayerBody", pos=[0, h * 0.55, -0.1]))
@@ -34,7 +35,7 @@ def vehicle(spec, extra=None):
     model.add("MeshFilter", mesh="vehicle").add("MeshRenderer", material={"name": name, "color": colour + [1]})
     parts = {"root": root, "body": body, "model": model, "wheels": {}}
     for tag, sx, sz, steer in WHEELS:
-        wheel = root.child(Obj("Wheel" + tag, tag=tag, pos=[sx * (w / 2 - 0.05), radius * 0.9, sz * (l / 2 - 0.7)]))
+        wheel = root.child(Obj("Wheel" + tag, tag=tag, pos=[sx * (w / 2 - 0.05), radius, sz * (l / 2 - 0.7)]))
         wheel.add("VehicleWheel", radius=radius, steer=steer, drive=True)
         tyre = wheel.child(Obj("Tyre", rot=[0, 0, 90], scale=[radius * 2, 0.3, radius * 2]))
         tyre.add("MeshFilter", mesh="wheel").add("MeshRenderer", material={"name": "Tyre", "color": [0.1, 0.1, 0.1, 1]})

@@ -49,8 +49,6 @@ struct Actor {
     if (index >= 0 && static_cast<size_t>(index) < children.size()) return children[static_cast<size_t>(index)];
     return children.size() == 1 ? children[0] : nullptr;
   }
-  // The transform this actor follows.
-  Transform& followed() const { return body && kind == ActorKind::Body ? body->transform() : collider->transform(); }
 };
 
 inline Actor* actorOf(const btCollisionObject* o) { return o ? static_cast<Actor*>(o->getUserPointer()) : nullptr; }

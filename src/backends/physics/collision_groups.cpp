@@ -9,7 +9,10 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     return false;
   const Actor* a = actorOf(static_cast<const btCollisionObject*>(p0->m_clientObject));
   const Actor* b = actorOf(static_cast<const btCollisionObject*>(p1->m_clientObject));
-  return !a || !b || m_layers.collides(a->layer, b->layer);
+  if (!a || !b) return true;
+  // A body's own trigger volumes never see its own colliders.
+  if (a->body && a->body == b->body) return false;
+  return m_layers.collides(a->layer, b->layer);
 }
 
 }  // namespace rl::physics_detail

@@ -15,14 +15,16 @@ enum Group : int {
   kGroupBody = 2,
   kGroupTrigger = 4,
   kGroupCharacter = 8,
+  kGroupKinematic = 16,  // kinematic bodies: moved by game code, touch no static ground
 };
 
 constexpr int kMaskStatic = kGroupBody | kGroupCharacter;
-constexpr int kMaskBody = kGroupStatic | kGroupBody | kGroupTrigger | kGroupCharacter;
-constexpr int kMaskTrigger = kGroupBody | kGroupCharacter;
-constexpr int kMaskCharacter = kGroupBody | kGroupTrigger;
+constexpr int kMaskBody = kGroupStatic | kGroupBody | kGroupTrigger | kGroupCharacter | kGroupKinematic;
+constexpr int kMaskKinematic = kGroupBody | kGroupTrigger | kGroupCharacter;
+constexpr int kMaskTrigger = kGroupBody | kGroupCharacter | kGroupKinematic;
+constexpr int kMaskCharacter = kGroupBody | kGroupTrigger | kGroupKinematic;
 // What wheels and character sweeps stand on.
-constexpr int kMaskSolid = kGroupStatic | kGroupBody;
+constexpr int kMaskSolid = kGroupStatic | kGroupBody | kGroupKinematic;
 
 // Which of the 32 layers collide with which; all by default.
 class LayerMatrix {

@@ -144,6 +144,21 @@ void Scene::setGravity(Vec3 g) {
     if (a->kind == ActorKind::Body) applyBodySettings(*a);
 }
 
+void Scene::setLayerCollision(int a, int b, bool collide) {
+  if (m_layers.collides(a, b) == collide) return;
+  m_layers.set(a, b, collide);
+  // Re-adding the objects of both layers makes the broadphase filter again.
+  for (auto& actor : m_actors) {
+    if (actor->layer != a && actor->layer != b) continue;
+    if (actor->kind == ActorKind::Body) {
+      actor->needsRebuild = true;
+      m_structureDirty = true;
+    } else if (actor->collider) {
+      colliderChanged(*actor->collider);
+    }
+  }
+}
+
 void Scene::unloaded() { m_contacts.clear(); }
 
 // ---- structure --------------------------------------------------------------
@@ -202,6 +217,8 @@ void Scene::buildSingle(Collider& c, ActorKind kind, Rigidbody* owner) {
     reportShapeError(c, err);
     return;
   }
+  if (auto* terrain = dynamic_cast<TerrainCollider*>(&c); terrain && terrain->m_heights.empty())
+    terrain->m_heights = a->shapes[0].floats;
   auto obj = std::make_unique<btCollisionObject>();
   obj->setCollisionShape(a->shapes[0].shape.get());
   obj->setWorldTransform(frameOf(t) * a->shapes[0].local);
@@ -312,8 +329,8 @@ void Scene::rebuildBody(Actor& a) {
     body->setCcdSweptSphereRadius(r * 0.9f);
   }
   a.kinematic = kin;
-  a.group = kGroupBody;
-  a.mask = a.children.empty() ? 0 : kMaskBody;
+  a.group = kin ? kGroupKinematic : kGroupBody;
+  a.mask = a.children.empty() ? 0 : kin ? kMaskKinematic : kMaskBody;
   a.layer = rb.gameObject().layer();
   a.version = t.worldVersion();
   m_dynamics->addRigidBody(body.get(), a.group, a.mask);
@@ -358,12 +375,23 @@ void Scene::sync() {
         if (m_actors[i]->kind == ActorKind::Body && m_actors[i]->needsRebuild) rebuildBody(*m_actors[i]);
     }
     if (pass == 0)
-      for (auto& a : m_actors) syncActor(*a, World::kFixedStep);
+      for (auto& a : m_actors) syncActor(*a);
   }
 }
 
-void Scene::syncActor(Actor& a, float) {
+void Scene::syncActor(Actor& a) {
   if (!a.object) return;
+  // A layer changed by game code: rebuild so the pair filter sees it.
+  const int layer = a.kind == ActorKind::Body ? a.body->gameObject().layer() : a.collider->gameObject().layer();
+  if (layer != a.layer) {
+    if (a.kind == ActorKind::Body) {
+      a.needsRebuild = true;
+      m_structureDirty = true;
+    } else {
+      colliderChanged(*a.collider);
+    }
+    return;
+  }
   if (a.kind != ActorKind::Body) {
     Transform& t = a.collider->transform();
     if (t.worldVersion() == a.version) return;
@@ -446,87 +474,6 @@ void Scene::step(float dt) {
   for (VehicleController* v : vehicles) v->m_state->afterStep(*this, *v, dt);
   m_contacts.update(*m_dispatcher);
   m_contacts.deliver(m_world);
-}
-
-// ---- queries ----------------------------------------------------------------
-
-namespace {
-
-bool passesLayer(const btCollisionObject* o, int layerMask) {
-  const Actor* a = actorOf(o);
-  return !a || a->layer < 0 || a->layer > 31 || ((static_cast<unsigned>(layerMask) >> a->layer) & 1u);
-}
-
-struct RayCallback final : btCollisionWorld::ClosestRayResultCallback {
-  RayCallback(const btVector3& from, const btVector3& to, const btCollisionObject* ignore, int layerMask)
-      : ClosestRayResultCallback(from, to), m_ignore(ignore), m_layerMask(layerMask) {}
-  bool needsCollision(btBroadphaseProxy* p) const override {
-    if (!(p->m_collisionFilterGroup & m_collisionFilterMask)) return false;
-    auto* o = static_cast<const btCollisionObject*>(p->m_clientObject);
-    return o != m_ignore && passesLayer(o, m_layerMask);
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-    if (r.m_hitFraction <= m_closestHitFraction)
-      m_index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
-  }
-  const btCollisionObject* m_ignore;
-  int m_layerMask;
-  int m_index = -1;
-};
-
-struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
-  SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject* ignore, btVector3 dir)
-      : ClosestConvexResultCallback(from, to), m_ignore(ignore), m_dir(dir) {}
-  bool needsCollision(btBroadphaseProxy* p) const override {
-    if (!(p->m_collisionFilterGroup & m_collisionFilterMask)) return false;
-    return static_cast<const btCollisionObject*>(p->m_clientObject) != m_ignore;
-  }
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
-    btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-    // Surfaces the shape moves away from do not stop it.
-    if (n.dot(m_dir) > -1e-4f) return 1;
-    if (r.m_hitFraction <= m_closestHitFraction)
-      m_index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
-    return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
-  }
-  const btCollisionObject* m_ignore;
-  btVector3 m_dir;
-  int m_index = -1;
-};
-
-}  // namespace
-
-bool Scene::rayCast(Vec3 from, Vec3 to, int mask, const btCollisionObject* ignore, int layerMask, QueryHit& out) {
-  RayCallback cb(toBt(from), toBt(to), ignore, layerMask);
-  cb.m_collisionFilterGroup = ~0;
-  cb.m_collisionFilterMask = mask;
-  m_dynamics->rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
-  if (!cb.hasHit()) return false;
-  out.object = cb.m_collisionObject;
-  const Actor* a = actorOf(cb.m_collisionObject);
-  out.collider = a ? a->colliderAt(cb.m_index) : nullptr;
-  out.point = toVec(cb.m_hitPointWorld);
-  out.normal = toVec(cb.m_hitNormalWorld.normalized());
-  out.fraction = cb.m_closestHitFraction;
-  return true;
-}
-
-bool Scene::sweep(const btConvexShape& shape, const btTransform& from, const btTransform& to, int mask,
-                  const btCollisionObject* ignore, Vec3 motionDir, QueryHit& out) {
-  SweepCallback cb(from.getOrigin(), to.getOrigin(), ignore, toBt(motionDir));
-  cb.m_collisionFilterGroup = ~0;
-  cb.m_collisionFilterMask = mask;
-  m_dynamics->convexSweepTest(&shape, from, to, cb, 0);
-  if (!cb.hasHit()) return false;
-  out.object = cb.m_hitCollisionObject;
-  const Actor* a = actorOf(cb.m_hitCollisionObject);
-  out.collider = a ? a->colliderAt(cb.m_index) : nullptr;
-  out.point = toVec(cb.m_hitPointWorld);
-  out.normal = toVec(cb.m_hitNormalWorld.normalized());
-  out.fraction = cb.m_closestHitFraction;
-  return true;
 }
 
 }  // namespace rl::physics_detail

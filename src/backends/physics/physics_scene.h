@@ -63,7 +63,9 @@ class Scene {
 
   Vec3 gravity() const { return m_gravity; }
   void setGravity(Vec3 g);
-  LayerMatrix& layers() { return m_layers; }
+  const LayerMatrix& layers() const { return m_layers; }
+  // Existing contacts between the two layers end too.
+  void setLayerCollision(int a, int b, bool collide);
   uint64_t stepCount() const { return m_steps; }
   size_t touchingPairs() const { return m_contacts.touchingCount(); }
 
@@ -75,7 +77,7 @@ class Scene {
   void buildSingle(Collider& c, ActorKind kind, Rigidbody* owner);
   void rebuildBody(Actor& a);
   void applyBodySettings(Actor& a);
-  void syncActor(Actor& a, float dt);
+  void syncActor(Actor& a);
   void writeBack();
   void reportShapeError(const Collider& c, const std::string& err);
 

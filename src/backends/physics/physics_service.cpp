@@ -23,7 +23,7 @@ bool PhysicsService::raycast(Vec3 origin, Vec3 direction, float maxDistance, Ray
   // An endless ray still needs an end point for Bullet.
   const float reach = std::isfinite(maxDistance) ? maxDistance : 1e6f;
   const Vec3 dir = direction / len;
-  int mask = physics_detail::kGroupStatic | physics_detail::kGroupBody | physics_detail::kGroupCharacter;
+  int mask = physics_detail::kMaskSolid | physics_detail::kGroupCharacter;
   if (hitTriggers) mask |= physics_detail::kGroupTrigger;
   physics_detail::QueryHit h;
   if (!m_scene->rayCast(origin, origin + dir * reach, mask, nullptr, layerMask, h)) return false;
@@ -38,7 +38,7 @@ bool PhysicsService::raycast(Vec3 origin, Vec3 direction, float maxDistance, Ray
 
 Vec3 PhysicsService::gravity() const { return m_scene->gravity(); }
 void PhysicsService::setGravity(Vec3 g) { m_scene->setGravity(g); }
-void PhysicsService::setLayerCollision(int a, int b, bool collide) { m_scene->layers().set(a, b, collide); }
+void PhysicsService::setLayerCollision(int a, int b, bool collide) { m_scene->setLayerCollision(a, b, collide); }
 bool PhysicsService::layersCollide(int a, int b) const { return m_scene->layers().collides(a, b); }
 uint64_t PhysicsService::stepCount() const { return m_scene->stepCount(); }
 size_t PhysicsService::touchingPairs() const { return m_scene->touchingPairs(); }

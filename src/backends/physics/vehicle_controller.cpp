@@ -31,7 +31,9 @@ void VehicleController::reflect(ClassBuilder<VehicleController>& c) {
 VehicleController::VehicleController() = default;
 
 VehicleController::~VehicleController() {
-  if (auto* s = physics_detail::sceneOf(*this)) s->removeVehicle(*this);
+  // Only a controller that was ever enabled can still be listed.
+  if (m_state)
+    if (auto* s = physics_detail::sceneOf(*this)) s->removeVehicle(*this);
 }
 
 void VehicleController::onEnable() {

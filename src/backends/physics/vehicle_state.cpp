@@ -104,7 +104,10 @@ void VehicleState::beforeStep(Scene& scene, VehicleController& vc, float dt) {
       pointVel -= groundBody->getVelocityInLocalPoint(toBt(hit.point) - groundBody->getCenterOfMassPosition());
     const float compressionSpeed = -pointVel.dot(up);
     const float critical = 2 * mass * std::sqrt(k / static_cast<float>(n));
-    float load = k * mass * (rest - length) + vc.m_suspensionDamping * critical * compressionSpeed;
+    // Preloaded so that, standing on level ground, each wheel carries its
+    // share of the weight with its centre where the scene put it.
+    const float preload = mass * gravity.length() / static_cast<float>(n);
+    float load = k * mass * (rest - length) + preload + vc.m_suspensionDamping * critical * compressionSpeed;
     load = std::clamp(load, 0.0f, kMaxSuspensionG * mass * 9.81f);
     body->applyForce(up * load, hub - com);
     if (groundBody && !groundBody->isStaticOrKinematicObject())

@@ -1,5 +1,6 @@
 // A collision shape from triangles: a static triangle mesh (terrain pieces,
-// ramps) or, with convex set, the convex hull of the vertices (for bodies).
+// ramps) or, with convex set, the convex hull of the vertices. On a Rigidbody
+// the hull is always used, since moving triangle meshes are not simulated.
 // Scene data: "MeshCollider" with vertices ([[x,y,z],...], local space),
 // triangles (three vertex indices each) and convex.
 #pragma once

@@ -18,7 +18,7 @@ class TerrainCollider final : public Collider {
   int rows() const { return m_rows; }
   float spacing() const { return m_spacing; }
   const std::vector<float>& heights() const { return m_heights; }
-  // Asset path read when heights is empty.
+  // Asset path read when heights is empty; its numbers become the heights.
   const std::string& heightmap() const { return m_heightmap; }
   void setHeights(int columns, int rows, float spacing, std::vector<float> heights);
   // Height of the ground at a world x, z (bilinear between samples); the
@@ -28,6 +28,7 @@ class TerrainCollider final : public Collider {
 
  private:
   friend class PhysicsService;
+  friend class physics_detail::Scene;
   int m_columns = 0;
   int m_rows = 0;
   float m_spacing = 1;

@@ -1,10 +1,11 @@
 // One wheel of the vehicle kit, on a child object of the vehicle (tagged
 // "BackLeft", "BackRight", "FrontLeft" or "FrontRight" in the game's data).
-// Its object's position is the wheel centre at rest. A disabled wheel gives
-// no drive, grip or suspension. Scene data: "VehicleWheel" with radius,
-// steer (turns with the steering), drive (takes engine force) and visual
-// (optional transform, not the wheel's own, that the kit places, steers and
-// spins with the wheel).
+// Its object's position is where the wheel centre sits while the vehicle
+// stands on level ground; the suspension travels a rest length above and
+// below it. A disabled wheel gives no drive, grip or suspension. Scene data:
+// "VehicleWheel" with radius, steer (turns with the steering), drive (takes
+// engine force) and visual (optional transform, not the wheel's own, that
+// the kit places, steers and spins with the wheel).
 #pragma once
 
 #include "platform/engine/component.h"

@@ -1,70 +1,10 @@
-// Field registration and shape setters of the concrete collider kinds.
-#include <algorithm>
-#include <cmath>
+#include "platform/physics/terrain_collider.h"
 
-#include "platform/physics.h"
+#include <algorithm>
+
+#include "platform/engine/transform.h"
 
 namespace rl {
-
-void BoxCollider::reflect(ClassBuilder<BoxCollider>& c) {
-  reflectCommon(c);
-  c.field("size", &BoxCollider::m_size);
-}
-
-void BoxCollider::setSize(Vec3 s) {
-  m_size = s;
-  shapeChanged();
-}
-
-void SphereCollider::reflect(ClassBuilder<SphereCollider>& c) {
-  reflectCommon(c);
-  c.field("radius", &SphereCollider::m_radius);
-}
-
-void SphereCollider::setRadius(float r) {
-  m_radius = r;
-  shapeChanged();
-}
-
-void CapsuleCollider::reflect(ClassBuilder<CapsuleCollider>& c) {
-  reflectCommon(c);
-  c.field("radius", &CapsuleCollider::m_radius)
-      .field("height", &CapsuleCollider::m_height)
-      .field("direction", &CapsuleCollider::m_direction);
-}
-
-void CapsuleCollider::setRadius(float r) {
-  m_radius = r;
-  shapeChanged();
-}
-
-void CapsuleCollider::setHeight(float h) {
-  m_height = h;
-  shapeChanged();
-}
-
-void CapsuleCollider::setDirection(int axis) {
-  m_direction = axis;
-  shapeChanged();
-}
-
-void MeshCollider::reflect(ClassBuilder<MeshCollider>& c) {
-  reflectCommon(c);
-  c.field("vertices", &MeshCollider::m_vertices)
-      .field("triangles", &MeshCollider::m_triangles)
-      .field("convex", &MeshCollider::m_convex);
-}
-
-void MeshCollider::setMesh(std::vector<Vec3> vertices, std::vector<int> triangles) {
-  m_vertices = std::move(vertices);
-  m_triangles = std::move(triangles);
-  shapeChanged();
-}
-
-void MeshCollider::setConvex(bool convex) {
-  m_convex = convex;
-  shapeChanged();
-}
 
 void TerrainCollider::reflect(ClassBuilder<TerrainCollider>& c) {
   reflectCommon(c);
