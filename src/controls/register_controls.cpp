@@ -1,4 +1,7 @@
+#include "controls/axis_touch_button.h"
 #include "controls/car_reverse_camera.h"
+#include "controls/car_user_control.h"
+#include "controls/finger_posi.h"
 #include "controls/character_movement.h"
 #include "controls/click_event_manager.h"
 #include "controls/control_enabled.h"
@@ -26,6 +29,9 @@ void registerControlsClasses() {
   rl::registerClass<ControlEnabled>("ControlEnabled");
   rl::registerClass<ControlsInGameChange>("ControlsInGameChange");
   rl::registerClass<NewControls>("NewControls");
+  rl::registerClass<AxisTouchButton>("AxisTouchButton");
+  rl::registerClass<CarUserControl>("CarUserControl");
+  rl::registerClass<FingerPosi>("FingerPosi");
   rl::registerClass<ClickEventManager>("ClickEventManager");
   rl::registerClass<GUIClickDetector>("GUIClickDetector");
 }

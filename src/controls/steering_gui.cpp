@@ -2,16 +2,15 @@
 
 #include <cmath>
 
-#include "platform/input.h"
+#include "controls/touch_phases.h"
 
 using namespace rl;
+using controls::finished;
+using controls::resting;
 
 namespace {
 
 constexpr float kDeadZonePixels = 20;
-
-bool resting(TouchPhase p) { return p == TouchPhase::Began || p == TouchPhase::Stationary; }
-bool finished(TouchPhase p) { return p == TouchPhase::Ended || p == TouchPhase::Canceled; }
 
 }  // namespace
 

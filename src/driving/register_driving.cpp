@@ -1,11 +1,16 @@
 #include "driving/check_point_detector.h"
 #include "driving/check_point_manager.h"
 #include "driving/checkpoint_trig.h"
+#include "driving/daimond_trig.h"
 #include "driving/forced_reset.h"
 #include "driving/game_manager.h"
 #include "driving/level_detector.h"
 #include "driving/level_lock_manager.h"
+#include "driving/level_manager.h"
+#include "driving/save_point.h"
 #include "driving/set_level_objectives.h"
+#include "driving/stunt_complete.h"
+#include "driving/stunt_level_fail.h"
 #include "driving/timer.h"
 #include "game/register_all.h"
 #include "platform/engine.h"
@@ -21,6 +26,11 @@ void registerDrivingClasses() {
   rl::registerClass<CheckpointTrig>("CheckpointTrig");
   rl::registerClass<LevelDetector>("LevelDetector");
   rl::registerClass<SetLevelObjectives>("SetLevelObjectives");
+  rl::registerClass<LevelManager>("LevelManager");
+  rl::registerClass<StuntComplete>("StuntComplete");
+  rl::registerClass<StuntLevelFail>("StuntLevelFail");
+  rl::registerClass<SavePoint>("SavePoint");
+  rl::registerClass<DaimondTrig>("DaimondTrig");
   rl::registerClass<Timer>("Timer");
   rl::registerClass<ForcedReset>("ForcedReset");
 }

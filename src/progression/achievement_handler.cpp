@@ -1,6 +1,7 @@
 #include "progression/achievement_handler.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "platform/prefs.h"
@@ -110,6 +111,11 @@ void AchievementHandler::CompletedAllLevels() {
 }
 
 void AchievementHandler::DistanceDriven(float dist) {
+  // A broken reading must not poison the stored total for good.
+  if (!std::isfinite(dist) || dist < 0) {
+    rl::Debug::logError("AchievementHandler: ignored a driven distance of " + rl::fmt::text(dist) + " m");
+    return;
+  }
   // Compensated sum: at hundreds of km a float total would drop the few
   // metres of one physics step.
   const double exact = static_cast<double>(mf_achvDist) + m_carry + static_cast<double>(dist / 1000.0f);

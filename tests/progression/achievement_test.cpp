@@ -1,6 +1,7 @@
 // Achievements from stored progress and from the running total, each with
 // its log text; the running total and when it is stored.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,18 @@ TEST_F(AchievementTest, RunningTotalStartsFromTheStoredOneAndIsStoredOnPause) {
   EXPECT_FLOAT_EQ(Prefs::getFloat(GameSaveData::prefs_driven), 10);
   a->addToPrefs();
   EXPECT_FLOAT_EQ(Prefs::getFloat(GameSaveData::prefs_driven), 11.5f);
+}
+
+TEST_F(AchievementTest, ABrokenDistanceIsRefusedAndTheTotalKept) {
+  Prefs::setFloat(GameSaveData::prefs_driven, 10);
+  AchievementHandler* a = handler();
+  a->DistanceDriven(std::nanf(""));
+  a->DistanceDriven(-500);
+  a->DistanceDriven(INFINITY);
+  EXPECT_FLOAT_EQ(a->mf_achvDist, 10);
+  EXPECT_TRUE(logged("[error] AchievementHandler: ignored a driven distance of -500 m"));
+  a->addToPrefs();
+  EXPECT_FLOAT_EQ(Prefs::getFloat(GameSaveData::prefs_driven), 10);
 }
 
 TEST_F(AchievementTest, LeavingTheSceneKeepsTheDistanceSinceTheLastPause) {
