@@ -8,6 +8,7 @@
 
 #include "driving/forced_reset.h"
 #include "driving/game_manager.h"
+#include "driving/level_manager.h"
 #include "frontend/car_display.h"
 #include "frontend/credits.h"
 #include "frontend/level_page_actions.h"
@@ -94,6 +95,10 @@ std::unordered_map<std::string_view, Entry> buildTable() {
          rl::Time::setTimeScale(1);
          game::loadThroughLoadingScene("MainMenu");
        }},
+      {"Btn_ResumeStunt", through(LevelManager::mscript_levelManager, &LevelManager::ResumeGame)},
+      {"Btn_BackToGameStunt", game::backToGameStunt},
+      {"Btn_RetryStunt", [] { game::retryStunt(false); }},
+      {"Btn_RetryStuntStart", [] { game::retryStunt(true); }},
       {"Btn_Levels", [] { rl::Debug::log("levels..."); }},
       {"Btn_MoreGames", [] { rl::Debug::log("Moregames..."); }},
       {"Btn_slideDown", nothing},

@@ -7,5 +7,10 @@ namespace game {
 
 // Time scale 1; GameManager.RetryTimer.
 void retryTimer();
+// Time scale 1; LevelManager.BackToGame.
+void backToGameStunt();
+// Time scale 1; LevelManager.RetryWholeLevel (wholeLevel) or RetryStunt;
+// then shows the manager's driving controls again.
+void retryStunt(bool wholeLevel);
 
 }  // namespace game

@@ -25,6 +25,9 @@ void menubtns::reflect(rl::ClassBuilder<menubtns>& c) {
       .op("Car10", &menubtns::Car10)
       .op("Drive", &menubtns::Drive)
       .op("Home", &menubtns::Home)
+      .op("Btn_RetryStunt", &menubtns::Btn_RetryStunt)
+      .op("Btn_BackToGameStunt", &menubtns::Btn_BackToGameStunt)
+      .op("Btn_RetryStuntStart", &menubtns::Btn_RetryStuntStart)
       .op("Btn_BackToGame", &menubtns::Btn_BackToGame)
       .op("Btn_RetryTimer", &menubtns::Btn_RetryTimer);
 }
@@ -69,6 +72,21 @@ void menubtns::Drive() {
 void menubtns::Home() {
   rl::Adverts::requestInterstitial("busselection");
   rl::SceneManager::loadScene("Menu");
+}
+
+void menubtns::Btn_RetryStunt() {
+  rl::Adverts::requestInterstitial("levelfail");
+  game::retryStunt(false);
+}
+
+void menubtns::Btn_BackToGameStunt() {
+  rl::Adverts::requestInterstitial("levelfail");
+  game::backToGameStunt();
+}
+
+void menubtns::Btn_RetryStuntStart() {
+  rl::Adverts::requestInterstitial("levelcomplete");
+  game::retryStunt(true);
 }
 
 void menubtns::Btn_BackToGame() {

@@ -24,6 +24,9 @@ class menubtns : public rl::Component {
   void Car10();
   void Drive();
   void Home();
+  void Btn_RetryStunt();
+  void Btn_BackToGameStunt();
+  void Btn_RetryStuntStart();
   void Btn_BackToGame();
   void Btn_RetryTimer();
 

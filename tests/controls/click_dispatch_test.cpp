@@ -12,11 +12,12 @@
 #include "progression/unlock_text.h"
 #include "state/game_save_data.h"
 #include "support/menu_fixture.h"
+#include "support/stunt_scene.h"
 
 namespace rl::test {
 namespace {
 
-enum class Scene { Menu, Driving };
+enum class Scene { Menu, Driving, Stunt };
 
 class DispatchTest : public MenuTest {
  public:
@@ -35,6 +36,13 @@ class DispatchTest : public MenuTest {
       loadMenu();
       return;
     }
+    if (scene == Scene::Stunt) {
+      world.addScene("Stunt", R"({"objects":[]})");
+      ASSERT_EQ(world.loadSceneNow("Stunt"), "");
+      stunt.emplace(world);
+      frames(1);
+      return;
+    }
     DrivingScene::add(world, "Drive");
     ASSERT_EQ(world.loadSceneNow("Drive"), "");
     world.createObject("Reset")->addComponent<ForcedReset>();
@@ -44,6 +52,8 @@ class DispatchTest : public MenuTest {
   void click(const char* name) { ClickEventManager::CheckGUIClick(std::string(name)); }
   GameObject& player() { return *GameObject::findWithTag("Player"); }
   std::string lockText() { return object("LockText")->getComponent<ScreenText>()->text(); }
+
+  std::optional<StuntScene> stunt;
 };
 
 struct Row {
@@ -158,6 +168,39 @@ std::vector<Row> rows() {
                    EXPECT_EQ(StaticVariables::sv_LoadScene, "MainMenu");
                    EXPECT_EQ(t.sceneAfter(), "LoadingScene");
                  }});
+
+  out.push_back({"Btn_ResumeStunt", Scene::Stunt, [](DispatchTest& t) { t.stunt->manager->PauseGame(); },
+                 [](DispatchTest& t) {
+                   EXPECT_EQ(Time::timeScale(), 1);
+                   EXPECT_TRUE(t.stunt->playArea->activeSelf());
+                 }});
+  out.push_back({"Btn_BackToGameStunt", Scene::Stunt,
+                 [](DispatchTest& t) {
+                   t.stunt->manager->LevelWinPage(true);
+                   t.stunt->controls->setActive(false);  // as the win page does
+                   Time::setTimeScale(0);
+                 },
+                 [](DispatchTest& t) {
+                   EXPECT_EQ(Time::timeScale(), 1);
+                   EXPECT_FALSE(StaticVariables::sv_levelComplete);
+                   EXPECT_FALSE(t.stunt->controls->activeSelf()) << "the way back leaves the controls alone";
+                   EXPECT_EQ(StaticVariables::sv_LoadScene, "Traffic");
+                   EXPECT_EQ(t.sceneAfter(), "LoadingScene");
+                 }});
+  for (const char* retry : {"Btn_RetryStunt", "Btn_RetryStuntStart"})
+    out.push_back({retry, Scene::Stunt,
+                   [](DispatchTest& t) {
+                     t.stunt->manager->LevelFail(true);
+                     t.stunt->controls->setActive(false);  // as the fail page does
+                     t.stunt->car->transform().setPosition(Vec3(50, 0, 50));
+                     Time::setTimeScale(0);
+                   },
+                   [](DispatchTest& t) {
+                     EXPECT_EQ(Time::timeScale(), 1);
+                     EXPECT_FALSE(StaticVariables::sv_levelFailed);
+                     EXPECT_EQ(t.stunt->car->transform().position(), StuntScene::kStart);
+                     EXPECT_TRUE(t.stunt->controls->activeSelf()) << "the controls come back after the retry";
+                   }});
   return out;
 }
 
@@ -172,15 +215,17 @@ TEST_P(DispatchTableTest, ButtonActs) {
   r.expect(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, DispatchTableTest, ::testing::ValuesIn(rows()),
-                         [](const ::testing::TestParamInfo<Row>& p) {
-                           return std::string(p.param.name) + (p.param.scene == Scene::Menu ? "_Menu" : "_Driving");
-                         });
+std::string rowName(const ::testing::TestParamInfo<Row>& p) {
+  static const char* kScenes[] = {"_Menu", "_Driving", "_Stunt"};
+  return std::string(p.param.name) + kScenes[static_cast<int>(p.param.scene)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, DispatchTableTest, ::testing::ValuesIn(rows()), rowName);
 
 // Names that change nothing: the table's idle entries, near misses and the
 // absent name. Only the log line (none for the absent name) is left.
 TEST_F(DispatchTest, IgnoredNamesLeaveOnlyTheirLogLine) {
-  for (Scene scene : {Scene::Menu, Scene::Driving}) {
+  for (Scene scene : {Scene::Menu, Scene::Driving, Scene::Stunt}) {
     load(scene);
     const std::string sceneName = world.activeSceneName();
     for (const char* name : {"Btn_slideDown", "Btn_slideUp", "Btn_Start", "Btn_Settings", "btn_traffic", "BTN_PAUSE",
@@ -262,6 +307,20 @@ TEST_F(DispatchTest, PauseWithoutAManagerStillStoresTheDistance) {
   manager->setEnabled(true);
   click("Btn_Pause");
   EXPECT_EQ(Time::timeScale(), 1) << "no distance store, no pause";
+}
+
+TEST_F(DispatchTest, StuntRetriesWithoutAManagerStillRestoreTheTimeScale) {
+  load(Scene::Stunt);
+  stunt->manager->LevelFail(true);
+  stunt->controls->setActive(false);
+  stunt->manager->setEnabled(false);
+  for (const char* name : {"Btn_RetryStunt", "Btn_RetryStuntStart", "Btn_BackToGameStunt"}) {
+    Time::setTimeScale(0);
+    click(name);
+    EXPECT_EQ(Time::timeScale(), 1) << name;
+    EXPECT_FALSE(stunt->controls->activeSelf()) << name;
+  }
+  EXPECT_EQ(sceneAfter(), "Stunt");
 }
 
 // Two touches ending in one frame dispatch in touch order: the later one

@@ -10,6 +10,7 @@
 #include "frontend/pausemenu.h"
 #include "state/game_save_data.h"
 #include "support/menu_fixture.h"
+#include "support/stunt_scene.h"
 
 namespace rl::test {
 namespace {
@@ -144,6 +145,43 @@ TEST_F(MenuButtonsTest, LevelPageButtonsOfTheDrivingScene) {
   Time::setTimeScale(0);
   actions->Btn_RetryTimer();
   EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(MenuButtonsTest, StuntPageButtons) {
+  struct Row {
+    void (menubtns::*op)();
+    const char* advert;
+    bool controlsBack;
+    const char* scene;  // after the next frame
+  };
+  const Row rows[] = {
+      {&menubtns::Btn_RetryStunt, "levelfail", true, "Stunt"},
+      {&menubtns::Btn_RetryStuntStart, "levelcomplete", true, "Stunt"},
+      {&menubtns::Btn_BackToGameStunt, "levelfail", false, "LoadingScene"},
+  };
+  world.addScene("Stunt", R"({"objects":[]})");
+  for (const Row& r : rows) {
+    ASSERT_EQ(world.loadSceneNow("Stunt"), "");
+    StuntScene stunt(world);
+    menubtns* actions = world.createObject("Actions")->addComponent<menubtns>();
+    frames(1);
+    stunt.manager->LevelFail(true);
+    stunt.controls->setActive(false);
+    stunt.car->transform().setPosition(Vec3(9, 9, 9));
+    Time::setTimeScale(0);
+    const size_t before = adverts().size();
+
+    (actions->*r.op)();
+    EXPECT_EQ(adverts().size(), before + 1);
+    EXPECT_EQ(adverts().back(), r.advert);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_FALSE(StaticVariables::sv_levelFailed);
+    EXPECT_EQ(stunt.controls->activeSelf(), r.controlsBack) << r.advert;
+    if (r.controlsBack) {
+      EXPECT_EQ(stunt.car->transform().position(), StuntScene::kStart);
+    }
+    EXPECT_EQ(sceneAfter(), r.scene);
+  }
 }
 
 TEST_F(MenuButtonsTest, LoadLevelShowsTheOverlayAndRefusesAnUnknownScene) {
