@@ -31,14 +31,25 @@ def _mat(name, colour):
     return {"name": name, "color": list(colour) + [1] if len(colour) == 3 else list(colour)}
 
 
-def _shape(name, shape, pos, scale, colour, rot=None, tag=None, collider=None, layer=None):
-    """A drawn object, with a box collider of its own size unless collider=False."""
+# The size of each built-in mesh as drawn at scale 1: width, height, length
+# and the height of its middle above its origin.
+MESH_SIZE = {"Cube": (1, 1, 1, 0), "Sphere": (1, 1, 1, 0), "Cylinder": (1, 2, 1, 0), "Plane": (10, 0, 10, 0),
+             "Quad": (1, 1, 0, 0), "Gate": (8.8, 5.5, 0.8, 2.75), "Board": (4.2, 4.6, 0.2, 2.3),
+             "Ramp": (4, 1.5, 6, 0.75), "Tree": (3.4, 5.3, 3.4, 2.65), "Rock": (1.56, 0.84, 1.2, 0.35),
+             "Fence": (4.1, 1.2, 0.12, 0.6), "House": (6, 4.8, 5, 2.4), "Lock": (1, 1.32, 0.4, 0.66),
+             "Diamond": (1, 1, 1, 0), "Wheel": (0.3, 1, 1, 0), "Spinner": (4, 4, 0.4, 0), "Sedan": (1.8, 1.5, 4.4, 0.75)}
+
+
+def _shape(name, shape, pos, size, colour, rot=None, tag=None, collider=False, layer=None):
+    """A drawn object of the given world size (width, height, length); a
+    dimension of None keeps the mesh's own. With collider, a box of the
+    drawn size."""
+    w, h, l, mid = MESH_SIZE[shape]
+    scale = [1.0 if want is None or have == 0 else round(want / have, 4) for want, have in zip(size, (w, h, l))]
     o = Obj(name, tag=tag, pos=pos, rot=rot, scale=scale, layer=layer)
     o.add("MeshFilter", mesh=mesh(shape)).add("MeshRenderer", material=_mat(name.rstrip("0123456789"), colour))
-    if collider == "box":
-        o.add("BoxCollider")
-    elif collider == "capsule":
-        o.add("CapsuleCollider", radius=0.5, height=1.0)
+    if collider:
+        o.add("BoxCollider", size=[w or 1, h or 0.1, l or 0.1], center=[0, mid, 0])
     return o
 
 
@@ -59,11 +70,11 @@ def ground(heightmap):
         a = 360.0 * (i + 0.5) / seg
         x, z = layout.ring_point(a)
         length = 2 * math.pi * terrain.RING_RADIUS / seg + 1
-        roads.child(_shape("RingRoad%d" % (i + 1), "plane", [x, 0.03, z], [18, 1, length], (0.35, 0.3, 0.25),
+        roads.child(_shape("RingRoad%d" % (i + 1), "Plane", [x, 0.03, z], [18, None, length], (0.35, 0.3, 0.25),
                            rot=[0, a + 90, 0]))
     for name, rot in (("TrackNorthSouth", 0), ("TrackEastWest", 90)):
-        roads.child(_shape(name, "plane", [0, 0.02, 0], [18, 1, 1000], (0.4, 0.34, 0.27), rot=[0, rot, 0]))
-    roads.child(_shape("StartArea", "cylinder", [0, -0.45, 0], [2 * terrain.START_RADIUS, 1, 2 * terrain.START_RADIUS],
+        roads.child(_shape(name, "Plane", [0, 0.02, 0], [18, None, 1000], (0.4, 0.34, 0.27), rot=[0, rot, 0]))
+    roads.child(_shape("StartArea", "Cylinder", [0, -0.45, 0], [2 * terrain.START_RADIUS, 1, 2 * terrain.START_RADIUS],
                        (0.45, 0.4, 0.32)))
     # Walls at the edge of the map keep vehicles on the ground.
     edge = g.child(Obj("WorldEdge", pos=[0, 0, 0]))
@@ -78,26 +89,25 @@ def props():
     p = Obj("Props", pos=[0, 0, 0])
     for i, (x, z, rot) in enumerate(layout.RAMPS):
         ramp = p.child(Obj("Ramp%d" % (i + 1), pos=layout.on_ground(x, z), rot=[0, rot, 0]))
-        ramp.child(_shape("RampDeck", "ramp", [0, 0, 0], [1.5, 1.5, 1.7], (0.55, 0.5, 0.45)))
+        ramp.child(_shape("RampDeck", "Ramp", [0, 0, 0], [6, 2.2, 10], (0.55, 0.5, 0.45)))
         # The deck rises 2.2 m over 10 m towards +z: a tilted box whose top face is the slope.
         ramp.child(Obj("Slope", pos=[0, 0.8, 0], rot=[-12.4, 0, 0])).add("BoxCollider", size=[6, 0.6, 10.3])
     for i, (x, z) in enumerate(layout.TREES):
         tree = p.child(Obj("Tree%d" % (i + 1), pos=layout.on_ground(x, z)))
-        tree.child(_shape("Crown", "tree", [0, 3.5, 0], [3, 7, 3], (0.2, 0.45, 0.15)))
+        tree.child(_shape("Crown", "Tree", [0, 0, 0], [4.5, 7, 4.5], (0.2, 0.45, 0.15)))
         tree.add("CapsuleCollider", radius=0.5, height=7, center=[0, 3.5, 0])
     windmills = p.child(Obj("Windmills", pos=[0, 0, 0]))
     for i, (x, z) in enumerate(layout.SPINNERS):
         mill = windmills.child(Obj("Windmill%d" % (i + 1), pos=layout.on_ground(x, z)))
-        mill.child(_shape("Tower", "cylinder", [0, 6, 0], [1.5, 12, 1.5], (0.8, 0.8, 0.75)))
+        mill.child(_shape("Tower", "Cylinder", [0, 6, 0], [1.5, 12, 1.5], (0.8, 0.8, 0.75)))
         mill.add("CapsuleCollider", radius=0.9, height=12, center=[0, 6, 0])
+        # The rotor's own up axis points along the tower's front: RotateObj turns it about that.
         rotor = mill.child(Obj("Rotor", pos=[0, 12, 1.0], rot=[90, 0, 0]))
-        rotor.add("RotateObj")  # 80 degrees a second about its own axis
-        for k in range(3):
-            rotor.child(_shape("Blade%d" % (k + 1), "cube", [0, 0, 0], [0.5, 0.1, 9], (0.9, 0.9, 0.9),
-                               rot=[0, 120 * k, 0]))
+        rotor.add("RotateObj")  # 80 degrees a second
+        rotor.child(_shape("Blades", "Spinner", [0, 0, 0], [9, 9, None], (0.9, 0.9, 0.9), rot=[-90, 0, 0]))
     # A water wheel by the start area turns on its own right axis.
     wheel = p.child(Obj("WaterWheel", pos=layout.on_ground(-45, -70, 3.0)))
-    wheel.child(_shape("Hub", "cylinder", [0, 0, 0], [6, 1, 6], (0.45, 0.3, 0.2), rot=[0, 0, 90])).add("WheelRotation")
+    wheel.child(_shape("Hub", "Wheel", [0, 0, 0], [1.2, 6, 6], (0.45, 0.3, 0.2))).add("WheelRotation")
     return p
 
 
@@ -105,25 +115,25 @@ def obstacles():
     """Roadside barriers and rocks tagged "Obstacle"; ObstaclesMainCs gives each a copy on the eye-camera layer."""
     o = Obj("Obstacles", pos=[0, 0, 0]).add("ObstaclesMainCs")
     for i, (x, z, rot) in enumerate(layout.BARRIERS):
-        o.child(_shape("Barrier%d" % (i + 1), "barrier", layout.on_ground(x, z, 0.6), [5, 1.2, 0.6],
-                       (0.9, 0.55, 0.1), rot=[0, rot, 0], tag="Obstacle", collider="box"))
+        o.child(_shape("Barrier%d" % (i + 1), "Fence", layout.on_ground(x, z), [5, 1.2, 0.6],
+                       (0.9, 0.55, 0.1), rot=[0, rot, 0], tag="Obstacle", collider=True))
     for i, (x, z) in enumerate(layout.ROCKS):
-        o.child(_shape("Rock%d" % (i + 1), "rock", layout.on_ground(x, z, 1.0), [4, 2, 4], (0.5, 0.48, 0.45),
-                       tag="Obstacle", collider="box"))
+        o.child(_shape("Rock%d" % (i + 1), "Rock", layout.on_ground(x, z, -0.3), [4, 2, 4], (0.5, 0.48, 0.45),
+                       tag="Obstacle", collider=True))
     return o
 
 
 def airfield():
     a = Obj("Airfield", pos=[0, 0, 0])
     x, z = layout.AIRFIELD
-    a.child(_shape("Runway", "plane", layout.on_ground(x - 60, z, 0.05), [30, 1, 200], (0.25, 0.25, 0.27)))
+    a.child(_shape("Runway", "Plane", layout.on_ground(x - 60, z, 0.05), [30, None, 200], (0.25, 0.25, 0.27)))
     for i, dz in enumerate((-40, 40)):
-        a.child(_shape("Hangar%d" % (i + 1), "building", layout.on_ground(x, z + dz, 5), [20, 10, 24],
-                       (0.6, 0.62, 0.65), collider="box"))
+        a.child(_shape("Hangar%d" % (i + 1), "House", layout.on_ground(x, z + dz), [20, 10, 24],
+                       (0.6, 0.62, 0.65), collider=True))
     gx, gz = layout.AIRPORT_GATE
     # The barrier across the track: fixed until the player's vehicle knocks it loose.
-    gate = a.child(_shape("AirportGate", "barrier", layout.on_ground(gx, gz, 1.0), [1, 1.0, 16], (0.9, 0.1, 0.1),
-                          collider="box"))
+    gate = a.child(_shape("AirportGate", "Fence", layout.on_ground(gx, gz), [16, 1.2, 0.6], (0.9, 0.1, 0.1),
+                          rot=[0, 90, 0], collider=True))
     gate.add("AirportGate")
     return a
 
@@ -136,7 +146,7 @@ def weather():
     veil = rain.child(Obj("Rain", pos=[0, 40, 0]))
     for i in range(9):
         x, z = (i % 3 - 1) * 300, (i // 3 - 1) * 300
-        veil.child(_shape("RainSheet%d" % (i + 1), "quad", [x, 0, z], [300, 80, 1], (0.7, 0.75, 0.85, 0.25),
+        veil.child(_shape("RainSheet%d" % (i + 1), "Quad", [x, 0, z], [300, 80, None], (0.7, 0.75, 0.85, 0.25),
                           rot=[0, 45, 0]))
     rain_sound = Obj("RainSound", tag="RainSound", pos=[0, 0, 0]).add(
         "AudioSource", clip=sound("rain_loop", "rain", 8.0), loop=True, playOnAwake=False, volume=0.6)
@@ -160,7 +170,7 @@ def gate(name, x, z, rot, detector, active):
     g = Obj(name, pos=layout.on_ground(x, z), rot=[0, rot, 0], active=active)
     g.add(detector)
     _trigger(g, (18, 8, 6), (0, 4, 0))
-    g.child(_shape("Arch", "gate", [0, 0, 0], [2.2, 1.3, 1], (0.1, 0.7, 0.95)))
+    g.child(_shape("Arch", "Gate", [0, 0, 0], [19, 7, None], (0.1, 0.7, 0.95)))
     return g
 
 
@@ -184,8 +194,8 @@ def board(level, level_obj=None, car_point=None):
     b.add("LevelDetector", **fields)
     _trigger(b, (14, 6, 10), (0, 3, 0))
     colour = (0.95, 0.75, 0.1) if level in layout.CHECKPOINT_LEVELS else (0.85, 0.2, 0.6)
-    b.child(_shape("Sign", "board", [0, 0, -4], [1.4, 1.2, 1.4], colour))
-    b.child(_shape("Plinth", "cylinder", [0, 0.05, 0], [10, 0.05, 10], colour))
+    b.child(_shape("Sign", "Board", [0, 0, -4], [6, 6, None], colour))
+    b.child(_shape("Plinth", "Cylinder", [0, 0.05, 0], [10, 0.1, 10], colour))
     return b
 
 
@@ -226,7 +236,7 @@ def lock_markers():
     for k in list(range(2, 11)) + [1]:
         x, z = layout.board_position(k)
         m = group.child(Obj("Lock%d" % k, pos=layout.on_ground(x, z, 7.5), scale=[1.6, 1.6, 1.6]))
-        m.add("MeshFilter", mesh=mesh("lock"))
+        m.add("MeshFilter", mesh=mesh("Lock"))
         m.add("MeshRenderer", enabled=k != 1, material=_mat("Lock", (0.8, 0.1, 0.1)))
         markers.append(m)
     return group, markers
@@ -255,7 +265,7 @@ def diamonds():
     for i, (x, z) in enumerate(layout.diamonds()):
         d = group.child(Obj("Diamond%d" % (i + 1), pos=layout.on_ground(x, z, 1.2)))
         d.add("DaimondTrig").add("SphereCollider", isTrigger=True, radius=1.8)
-        d.child(_shape("Gem", "diamond", [0, 0, 0], [0.9, 1.2, 0.9], (0.3, 0.9, 1.0)))
+        d.child(_shape("Gem", "Diamond", [0, 0, 0], [0.9, 1.2, 0.9], (0.3, 0.9, 1.0)))
     return group
 
 
@@ -269,11 +279,11 @@ def traffic_car_template():
     car = Obj("TrafficCar", pos=[0, 0, 0])
     car.add("Rigidbody", mass=1500, isKinematic=True, useGravity=False)
     car.add("BoxCollider", size=[1.9, 1.4, 4.4], center=[0, 0.9, 0])
-    car.child(_shape("Model", "vehicle", [0, 0.8, 0], [1.9, 1.4, 4.4], (0.8, 0.8, 0.8)))
+    car.child(_shape("Model", "Sedan", [0, 0, 0], [1.9, None, 4.4], (0.8, 0.8, 0.8)))
     for tag, sx, sz in (("FL", -1, 1), ("FR", 1, 1), ("RL", -1, -1), ("RR", 1, -1)):
-        w = car.child(Obj("Wheel" + tag, pos=[sx * 0.9, 0.38, sz * 1.4]))
-        w.add("WheelRotation")
-        w.child(_shape("Tyre", "wheel", [0, 0, 0], [0.76, 0.3, 0.76], (0.1, 0.1, 0.1), rot=[0, 0, 90]))
+        w = car.child(Obj("Wheel" + tag, pos=[sx * 1.0, 0.36, sz * 1.45]))
+        w.add("WheelRotation")  # hubs turning about their axle
+        w.child(_shape("Hub", "Wheel", [0, 0, 0], [0.32, 0.74, 0.74], (0.1, 0.1, 0.1)))
     return car
 
 
@@ -355,7 +365,7 @@ PENDING = {"CarAIMovementController", "RainInScene", "RotateObj", "WheelRotation
 def diamond_effect():
     """The sparkle left where a diamond was taken: it grows and fades away."""
     e = Obj("DaimondEffect", pos=[0, 0, 0], scale=[1, 1, 1])
-    e.child(_shape("Sparkle", "sphere", [0, 0, 0], [1.5, 1.5, 1.5], (0.6, 1.0, 1.0, 0.8)))
+    e.child(_shape("Sparkle", "Sphere", [0, 0, 0], [1.5, 1.5, 1.5], (0.6, 1.0, 1.0, 0.8)))
     e.add("TweenAnimation", type="scaleTo", value=[0, 0, 0], time=0.6, easeType="easeInBack")
     return e
 
