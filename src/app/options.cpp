@@ -36,7 +36,9 @@ const char* usageText() {
   return "usage: ridgeline [--headless] [--fps N] [--frames N] [--seconds S] [--size WxH]\n"
          "                 [--scene NAME] [--data-dir DIR] [--pref KEY=int:V|float:V|string:V]...\n"
          "                 [--set FIELD=VALUE]... [--input FILE] [--log FILE] [--state FILE]\n"
-         "                 [--assets DIR] [--quiet] [--classes] [--help]\n";
+         "                 [--assets DIR] [--quiet] [--classes] [--fullscreen] [--screenshot FILE]\n"
+         "                 [--report-fps] [--help]\n"
+         "With a display the game opens a window; --headless runs it without one.\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -50,7 +52,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     const bool takesValue = a == "--fps" || a == "--frames" || a == "--seconds" || a == "--size" || a == "--scene" ||
                             a == "--data-dir" || a == "--pref" || a == "--set" || a == "--input" || a == "--log" ||
-                            a == "--state" || a == "--assets";
+                            a == "--state" || a == "--assets" || a == "--screenshot";
     std::string v;
     if (takesValue) {
       if (i + 1 >= args.size()) return bad("option " + a + " needs a value");
@@ -60,6 +62,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--quiet") {
       o.quiet = true;
+    } else if (a == "--report-fps") {
+      o.reportFps = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--screenshot") {
+      if (v.empty()) return bad("--screenshot expects a file name");
+      o.screenshotFile = v;
     } else if (a == "--classes") {
       o.listClasses = true;
     } else if (a == "--help" || a == "-h") {
