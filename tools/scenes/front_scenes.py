@@ -117,10 +117,20 @@ def sounds_registry(after_start=True):
         _hitSound=sound("GateHit", "thud", 0.5))
 
 
+def vehicle_parts(spec, keep_root, keep_children=("Body", "Model")):
+    """A vehicle of the vehicle table reduced to the components of its root in
+    `keep_root` and the children named in `keep_children` (wheels are always
+    kept): the menu shows vehicles, it does not drive them."""
+    root = vehicles.vehicle(spec)
+    root.components = [c for c in root.components if c["type"] in keep_root]
+    root.children = [c for c in root.children if c.name in keep_children or c.name.startswith("Wheel")]
+    return root
+
+
 def display_model(spec, name, pos, rot, active):
     """A vehicle's looks alone (body and tyres) for the turntable: no physics,
     no tags, so nothing takes it for the player's vehicle."""
-    root = vehicles.vehicle(spec)
+    root = vehicle_parts(spec, keep_root=(), keep_children=("Model",))
 
     def strip(o):
         o.tag = None
@@ -300,7 +310,7 @@ def intro_car():
     trigger beside the turntable. Kinematic: the tween moves it, physics only
     reports its body entering the stop trigger."""
     spec = vehicles.VEHICLES[6]  # "GreenJeep"
-    car = vehicles.vehicle(spec)
+    car = vehicle_parts(spec, keep_root=("Rigidbody", "BoxCollider", "VehicleController"))
     car.name = "IntroCar"
     car.pos = list(INTRO_CAR_FROM)
     car.rot = [0, 90, 0]
