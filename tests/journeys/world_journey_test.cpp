@@ -336,6 +336,14 @@ TEST_F(WorldDrive, TrafficDrivesItsRoutesAndWaitsForThePlayer) {
   near(6);
   m_world.step(kStep);
   EXPECT_LT(moved(1), 0.1f) << "and waits while the player is close";
+
+  // Run into it from behind: it stops for good, even with the player gone again.
+  const rl::Vec3 back = car.transform().transformDirection(rl::Vec3(0, 0, -1));
+  player().transform().setPositionAndRotation(car.transform().position() + back * 9.0f + rl::Vec3(0, 0.5f, 0),
+                                              car.transform().rotation());
+  for (float t = 0; t < 2; t += kStep) driveFrame(car.transform().position());
+  near(30);
+  EXPECT_LT(moved(2), 0.5f) << "a vehicle that was hit stays where it is";
 }
 
 TEST_F(WorldDrive, EveryCheckpointLevelCanBeDrivenWithinItsTime) {
@@ -360,11 +368,7 @@ TEST_F(WorldDrive, EveryCheckpointLevelCanBeDrivenWithinItsTime) {
       ASSERT_NE(gate, nullptr);
       driveFrame(gate->transform().position());
       seconds += kStep;
-      if (std::getenv("RL_TRACE") && static_cast<int>(seconds * 60) % 60 == 0) {
-        const rl::Vec3 p = player().transform().position();
-        std::printf("t=%.0f pos %.1f %.1f %.1f gate %s %.1f %.1f\n", seconds, p.x, p.y, p.z, gate->name().c_str(),
-                    gate->transform().position().x, gate->transform().position().z);
-      }
+
     }
     EXPECT_EQ(logged("LevelComplete"), wonBefore + 1) << "level not won";
     EXPECT_FALSE(StaticVariables::sv_levelFailed) << "the clock ran out";

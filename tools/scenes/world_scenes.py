@@ -308,6 +308,9 @@ def traffic():
             car.components.append({"type": "PathMover", "fields": {
                 "path": path.ref(), "speed": 9.0, "loopMode": "loop", "closeLoop": True, "startOnLoad": True}})
             car.components.append({"type": "CarAIMovementController"})
+            # A hit from the player's vehicle (its chassis, tagged "Player") stops it for good.
+            car.components.append({"type": "ContactMessage", "fields": {"on": "collisionEnter", "tag": "Player",
+                                                                        "op": "OnCarhit"}})
             car.override("Model", components=[{"type": "MeshRenderer", "fields": {
                 "material": _mat("Traffic%d" % (n % len(TRAFFIC_COLOURS)), TRAFFIC_COLOURS[n % len(TRAFFIC_COLOURS)])}}])
     return group
