@@ -27,7 +27,14 @@ Public functions (stable; other scene builders import them):
       board panels, tutorial and finger, and with the stunt page buttons.
       The *_buttons arguments replace the button name of a page slot:
       win slots back/next/home/more, fail slots back/retry/home/more,
-      pause slots resume/retry/home.
+      pause slots resume/retry/home (defaults: OPEN_WIN, OPEN_FAIL,
+      OPEN_PAUSE, STUNT_WIN, STUNT_FAIL, STUNT_PAUSE). Every button is a
+      screen texture named as in the click dispatcher's table; the HUD root
+      carries the click detector, each page one of its own (a detector takes
+      the textures shown when it comes up). The pause page opens through
+      pausemenu: a click area over the pause button (in the open world it
+      lies in the countdown and open-world groups, which stay up while the
+      dispatcher hides the play area); its resume and retry buttons close it.
   strip_pending(roots)
       Drops components of classes that are not in the game yet (PENDING),
       and buttons bound to them; call it on every root before writing.
@@ -157,7 +164,9 @@ STUNT_WIN = {"back": "Btn_RetryStuntStart", "next": "Btn_BackToGameStunt", "home
              "more": "Btn_MoreGames"}
 STUNT_FAIL = {"back": "Btn_BackToGameStunt", "retry": "Btn_RetryStunt", "home": "Btn_HomeLevel",
               "more": "Btn_RetryStuntStart"}
-STUNT_PAUSE = {"resume": "Btn_ResumeStunt", "retry": "Btn_Retry", "home": "Btn_HomeLevel"}
+STUNT_PAUSE = {"resume": "Btn_ResumeStunt", "retry": "Btn_RetryStuntStart", "home": "Btn_HomeLevel"}
+# Pause-page buttons after which the drive goes on in the same scene: they also close the page.
+_STAYS = {"Btn_Resume", "Btn_ResumeStunt", "Btn_RetryStunt", "Btn_RetryStuntStart", "Btn_RetryTimer"}
 
 _SLOT_PICTURES = {"back": "btn_back", "next": "btn_next", "home": "btn_home", "more": "btn_more", "retry": "btn_retry"}
 
@@ -250,7 +259,7 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     pics = {"resume": "btn_play", "retry": "btn_retry", "home": "btn_home"}
     for (slot, button), x in zip(pause.items(), [460, 640, 820]):
         b = page.child(page_element(button, pics.get(slot, "btn_" + slot), 130, 130, x, 360, z=42))
-        if slot == "resume":
+        if button in _STAYS:
             _bind(b, [x - 65, 295, 130, 130], root, "Resume")
     total = page.child(screen_text("TotalDistance", "0.00 Km", 640, 230, z=42, anchor="MiddleCenter", size=30))
     total.add("DisplayDrivenDistance")
