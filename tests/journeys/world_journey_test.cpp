@@ -206,23 +206,27 @@ TEST_F(WorldJourney, DiamondsAddToTheStoredScoreAcrossStays) {
 }
 
 TEST_F(WorldJourney, DistanceDrivenIsStoredByThePauseButton) {
+  // Drive, pause (stores the distance), resume, pause again, then restart the
+  // drive from the pause page through the loading scene.
   const GameRun r = run("Traffic",
-                    "@0.5 tap TutorialOverlay\n+0.5 drive-to BoardPos3 12\n+12 tap Btn_Pause\n+1 tap Btn_Resume\n"
-                    "+1 tap Btn_Pause\n+0.5 quit\n");
+                        "@0.5 tap TutorialOverlay\n+0.5 drive-to BoardPos3 12\n+12 tap Btn_Pause\n+1 tap Btn_Resume\n"
+                        "+1 tap Btn_Pause\n+1 tap Btn_Retry\n+4 quit\n");
   EXPECT_EQ(r.code, 0) << r.log.back();
+  EXPECT_EQ(r.errors(), std::vector<std::string>{});
   const float km = r.pref("HOME");
   EXPECT_GT(km, 0.1f);
-  EXPECT_EQ(r.state["timeScale"], 0.0);  // paused again at the end
   EXPECT_EQ(r.count("Btn_Resume"), 1u);
   // The pause page shows the stored total when it first comes up.
   const auto shown = std::find_if(r.log.begin(), r.log.end(),
                                   [](const std::string& l) { return l.rfind("Distance Travelled: ", 0) == 0; });
   ASSERT_NE(shown, r.log.end());
   EXPECT_GT(std::stof(shown->substr(20)), 0.1f);
-
-  // The next drive starts from the stored total.
-  const GameRun next = run("FreeRoam", "@0.5 quit\n");
-  EXPECT_TRUE(next.has("Check Distance: " + rl::fmt::text(km)));
+  // The restarted drive runs again and starts from the stored total.
+  EXPECT_EQ(r.count("[engine] scene Traffic"), 2u);
+  EXPECT_TRUE(r.has("[engine] scene LoadingScene"));
+  EXPECT_EQ(r.state["scene"], "Traffic");
+  EXPECT_EQ(r.state["timeScale"], 1.0);
+  EXPECT_TRUE(r.has("Check Distance: " + rl::fmt::text(km)));
 }
 
 TEST_F(WorldJourney, TheGateRingRunsLapAfterLap) {

@@ -139,11 +139,11 @@ def driving_controls():
     return group
 
 
-def _page(name, slots, pictures, title_picture, anim, z=30):
+def _page(name, slots, pictures, title_picture, backdrop_picture, anim, z=30):
     """A result page: backdrop, title and four buttons entering one by one."""
     page = _group(name, active=False).add("GUIClickDetector")
-    page.child(page_element(name + "Backdrop", "page_backdrop", 720, 520, 640, 420, z=z, tag="BG"))
-    title = page.child(page_element(name + "Title", title_picture, 520, 110, 640, 560, z=z + 1))
+    page.child(page_element(name + "Backdrop", backdrop_picture, 720, 520, 640, 420, z=z, tag="BG"))
+    title = page.child(page_element(name + "Title", title_picture, 520, 110, 640, 510, z=z + 1))
     xs = [370, 550, 730, 910]
     elements = {"title": title.ref()}
     for (slot, button), x in zip(slots, xs):
@@ -234,14 +234,14 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
         world_ui.child(_hotspot("PauseHotspot", PAUSE_RECT, root, "Pause"))
         hud.open_world_group = world_ui
         # Board panels and the shared play button: the boards size and show them.
-        play.child(screen_texture("StuntBoardPanel", "board_stunt_level", 512, 320, 384, 170, z=10, tag="stuntBoard",
+        play.child(screen_texture("StuntBoardPanel", "stunt_level_board", 512, 320, 384, 170, z=10, tag="stuntBoard",
                                   enabled=False, fit=False))
-        play.child(screen_texture("LevelBoardPanel", "board_checkpoint_level", 512, 320, 384, 170, z=10,
+        play.child(screen_texture("LevelBoardPanel", "checkpoint_race_board", 512, 320, 384, 170, z=10,
                                   tag="levelBoard", enabled=False, fit=False))
         play.child(screen_texture("PlayGame", "btn_play_level", 256, 96, 512, 190, z=11, tag="PlayGame",
                                   enabled=False, fit=False))
         # The overlay reveals the controls when tapped; the finger is hidden at the start.
-        hud.tutorial = play.child(screen_texture("TutorialOverlay", "overlay_tap_to_drive", 640, 200, 320, 480, z=15))
+        hud.tutorial = play.child(screen_texture("TutorialOverlay", "gui_start_driving", 640, 200, 320, 480, z=15))
         hud.finger = play.child(screen_texture("TutorialFinger", "finger_tap", 96, 128, 1100, 0, z=20, tag="Tuts"))
         hud.finger.add("FingerPosi")
         names.update(play="PlayGame", tutorial="TutorialOverlay")
@@ -250,12 +250,13 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
         _bind(pause_button, PAUSE_RECT, root, "Pause")
 
     hud.win_page = root.child(_page("WinPage", win.items(), _slot_pictures(win), "banner_level_complete",
-                                    "completeanim"))
-    hud.fail_page = root.child(_page("FailPage", fail.items(), _slot_pictures(fail), "banner_level_failed", "failanm"))
+                                    "win_panel", "completeanim"))
+    hud.fail_page = root.child(_page("FailPage", fail.items(), _slot_pictures(fail), "banner_level_failed",
+                                     "fail_panel", "failanm"))
 
     page = root.child(_group("PausePage", active=False).add("GUIClickDetector"))
-    page.child(page_element("PauseBackdrop", "page_backdrop", 720, 520, 640, 420, z=40, tag="BG"))
-    page.child(page_element("PauseTitle", "banner_paused", 520, 110, 640, 560, z=41))
+    page.child(page_element("PauseBackdrop", "pause_panel", 720, 520, 640, 420, z=40, tag="BG"))
+    page.child(page_element("PauseTitle", "banner_paused", 520, 110, 640, 510, z=41))
     pics = {"resume": "btn_play", "retry": "btn_retry", "home": "btn_home"}
     for (slot, button), x in zip(pause.items(), [460, 640, 820]):
         b = page.child(page_element(button, pics.get(slot, "btn_" + slot), 130, 130, x, 360, z=42))

@@ -332,9 +332,9 @@ def manager(mode, h, levels_parent, markers, positions, start):
         "mt_lvlPosi": [p.ref() for p in positions],
         "newcontrols": h.new_controls.ref(),
     }
-    if mode != "Traffic":
-        # Only "Traffic" binds the countdown text by its tag; the others get it here.
-        fields["mtext_timer"] = h.timer_text.ref()
+    # Only "Traffic" binds the countdown text by its tag (and hides the
+    # countdown group itself); the other modes get the text here.
+    fields["mtext_timer"] = h.timer_text.ref()
     m = Obj("GameManager", pos=[0, 0, 0]).add("GameManager", **fields)
     m.add("LevelLockManager", mrend_lock=[k.ref() for k in markers])
     m.add("AchievementHandler")
@@ -343,6 +343,9 @@ def manager(mode, h, levels_parent, markers, positions, start):
 
 def scene(mode, heightmap):
     h = hud.driving_hud()
+    # The manager finds the countdown text by tag in "Traffic", so the group is
+    # up when the scene starts there (the manager hides it); elsewhere it starts hidden.
+    h.timer_group.active = mode == "Traffic"
     roots = [sounds_manager()] + weather() + [ground(heightmap), props(), obstacles(), airfield(), diamonds()]
     boards, levels = boards_and_levels(mode)
     roots += [boards, levels]
