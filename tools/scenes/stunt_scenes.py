@@ -13,6 +13,11 @@ from scenelib import Obj, mesh, picture, write_scene
 import front_scenes as ui
 import vehicles
 
+try:
+    import hud  # the driving HUD shared with the open world
+except ModuleNotFoundError:
+    hud = None
+
 THICK = 1.0        # slab thickness
 START_HEIGHT = 40.0
 STUNT_VEHICLE = "GreenJeep"
@@ -369,13 +374,24 @@ def build_scene(index, course):
     start = (0.0, START_HEIGHT + 0.3, 8.0)
     c.catch_all()
     renumber_fail_zones(c.objects)
-    actions = Obj("LevelButtons").add("menubtns")
-    hud, win, fail, controls = stunt_hud(actions)
+    if hud:
+        h = hud.driving_hud(stunt=True)
+        pages, win, fail, controls = h.roots, h.win_page, h.fail_page, h.new_controls
+        actions = []
+    else:
+        action_obj = Obj("LevelButtons").add("menubtns")
+        pages, win, fail, controls = stunt_hud(action_obj)
+        actions = [action_obj]
     manager = Obj("LevelManager").add("LevelManager", mscript_levelWinUI=win.ref(), mscript_levelFailUI=fail.ref(),
                                       Newcontrols=controls.ref())
     car = player_vehicle(start, 0)
     extras = [Obj("Achievements").add("AchievementHandler"), ui.sounds_registry(after_start=False), ui.sun()]
-    write_scene(name, [chase_camera(start, 0), car, manager, actions] + extras + hud + c.objects)
+    roots = [car, manager] + actions + extras + pages + c.objects
+    if not car.template:
+        roots.insert(0, chase_camera(start, 0))
+    if hud:
+        roots = hud.strip_pending(roots)
+    write_scene(name, roots)
 
 
 def build():
