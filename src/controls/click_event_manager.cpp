@@ -14,7 +14,7 @@
 #include "frontend/level_page_actions.h"
 #include "frontend/menu_handler.h"
 #include "frontend/show_car_intro.h"
-#include "frontend/vehicle_choice.h"
+#include "frontend/menu_steps.h"
 #include "platform/adverts.h"
 #include "progression/achievement_handler.h"
 #include "state/static_variables.h"

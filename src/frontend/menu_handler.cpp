@@ -1,7 +1,7 @@
 #include "frontend/menu_handler.h"
 
 #include "frontend/show_car_intro.h"
-#include "frontend/vehicle_choice.h"
+#include "frontend/menu_steps.h"
 #include "platform/audio.h"
 #include "platform/tween.h"
 #include "state/missing_reference.h"

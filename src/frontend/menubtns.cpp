@@ -3,7 +3,7 @@
 #include "driving/game_manager.h"
 #include "frontend/level_page_actions.h"
 #include "frontend/menu_handler.h"
-#include "frontend/vehicle_choice.h"
+#include "frontend/menu_steps.h"
 #include "platform/adverts.h"
 #include "state/static_variables.h"
 

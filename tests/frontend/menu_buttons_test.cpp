@@ -196,13 +196,13 @@ TEST_F(MenuButtonsTest, LoadLevelShowsTheOverlayAndRefusesAnUnknownScene) {
   EXPECT_TRUE(logged("[error] MainMenu on 'Buttons': LoadLevel: no scene \"NoSuchScene\" in the build"));
   EXPECT_EQ(world.activeSceneName(), "Loader");
 
-  mainMenu.LoadLevel("Menu");
-  EXPECT_TRUE(object("Overlay")->activeSelf());
-  EXPECT_EQ(sceneAfter(), "Menu");
-
   EXPECT_FALSE(world.quitRequested());
   mainMenu.Exit();
   EXPECT_TRUE(world.quitRequested());
+
+  mainMenu.LoadLevel("Menu");
+  EXPECT_TRUE(object("Overlay")->activeSelf());
+  EXPECT_EQ(sceneAfter(), "Menu");
 }
 
 class PauseMenuTest : public MenuTest {

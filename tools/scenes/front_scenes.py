@@ -334,7 +334,8 @@ def camera_rig():
     for i, p in enumerate([INTRO_CAM, (-9.0, 3.8, -13.5), (-4.0, 3.0, -10.5), SELECT_CAM]):
         path.child(Obj("Waypoint%d" % (i + 1), pos=list(p)))
     cam = camera(pos=INTRO_CAM, look_at=(INTRO_CAR_STOP[0], 0.8, INTRO_CAR_STOP[2]), background=(0.45, 0.62, 0.85, 1))
-    cam.add("InCamera", target=follow_target.ref(), smooth=3, distance=-SELECT_CAM[2])
+    # Off until the showcase camera switches it on for the first flight.
+    cam.add("InCamera", enabled=False, target=follow_target.ref(), smooth=3, distance=-SELECT_CAM[2])
     cam.add("ShowCarIntro", mt_iniCam=ini.ref(), mt_CarSelectionLook=look.ref(), mscript_cam=cam.ref(),
             mt_dummy=dummy.ref())
     cam.add("MenuCamera")

@@ -1,4 +1,4 @@
-#include "frontend/vehicle_choice.h"
+#include "frontend/menu_steps.h"
 
 #include "frontend/car_display.h"
 #include "platform/engine.h"
