@@ -282,7 +282,7 @@ TEST(Journeys, EveryStuntCourseCanBeDrivenToItsFinish) {
   }
 }
 
-TEST(Journeys, AFallInAStuntCourseRetriesFromTheLastSavePointAndTheCourseIsStillWon) {
+TEST(Journeys, AFallInAStuntCourseRetriesFromTheLastSavePointThenTheCourseIsWonAndLeftForTheMenu) {
   Install install("retry");
   const json save = sceneObject("StuntScene02", "SavePoint2");
   ASSERT_TRUE(save.is_object());
@@ -303,11 +303,13 @@ TEST(Journeys, AFallInAStuntCourseRetriesFromTheLastSavePointAndTheCourseIsStill
   EXPECT_NEAR(p[1].get<double>(), save["position"][1].get<double>(), 1.0);
   EXPECT_NEAR(p[2].get<double>(), save["position"][2].get<double>(), 0.3);
 
-  Outcome won = install.play(fall + "+0.5 drive-to Finish 30\n@30 quit\n", args);
+  // Then on to the finish, and home from the win page to the screen-texture menu.
+  Outcome won = install.play(fall + "+0.5 drive-to Finish 30\n@28 tap Btn_HomeLevel\n+2 quit\n", args);
   expectNoErrors(won);
   EXPECT_EQ(won.count("LevelFail"), 1);
   EXPECT_EQ(won.count("LevelComplete"), 1);
   EXPECT_EQ(won.pref("z2"), 3);
+  EXPECT_EQ(won.scenes().back(), scene("MainMenu"));
 }
 
 }  // namespace

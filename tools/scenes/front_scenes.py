@@ -8,16 +8,11 @@ the operation they are bound to; screen-texture buttons after their entry
 in the click dispatcher's table."""
 import math
 
-import scenelib
-from scenelib import Obj, mesh, picture, sound, write_scene
+from scenelib import Obj, mesh, picture, write_scene
 import vehicles
+import world_scenes
 
 W, H = 1280, 800
-
-# Sound clips the front end plays.
-CLICK = "ButtonClick"
-AFTER_START = "ModeChosen"
-
 
 # ---------------------------------------------------------------- helpers
 
@@ -105,16 +100,9 @@ def label(name, txt, cx, cy, w=300, h=40, size=22, color=(1, 1, 1, 1), align="Mi
     return Obj(name).add("Label", rect=rect(cx, cy, w, h), text=txt, fontSize=size, color=list(color), alignment=align)
 
 
-def sounds_registry(after_start=True):
-    """The shared one-shot clips (level won and failed, checkpoint, diamond, gate hit, menu sound)."""
-    return Obj("SoundsManager").add(
-        "SoundsManager",
-        _afterStart=sound(AFTER_START, "chime", 0.6) if after_start else None,
-        _checkPoint=sound("CheckPoint", "ding", 0.4),
-        _diamond=sound("Diamond", "chime", 0.5),
-        _levelWin=sound("LevelWin", "jingle", 1.6),
-        _levelFail=sound("LevelFail", "fail", 1.4),
-        _hitSound=sound("GateHit", "thud", 0.5))
+def sounds_registry():
+    """The shared one-shot clips, the same in every scene."""
+    return world_scenes.sounds_manager()
 
 
 # The model each vehicle is shown with in the menu (the meshes have their wheels).

@@ -270,7 +270,7 @@ def build_scene(index, course):
                                       mscript_levelFailUI=h.fail_page.ref(), Newcontrols=h.new_controls.ref())
     # The stunt vehicle, with its follow camera, at the start facing along the track.
     car = Obj(STUNT_VEHICLE, template=STUNT_VEHICLE, pos=[0.0, START_HEIGHT + 0.3, 8.0], rot=[0, 0, 0])
-    extras = [Obj("Achievements").add("AchievementHandler"), ui.sounds_registry(after_start=False), ui.sun()]
+    extras = [Obj("Achievements").add("AchievementHandler"), ui.sounds_registry(), ui.sun()]
     write_scene("StuntScene%02d" % index, [car, manager] + extras + h.roots + track)
 
 
