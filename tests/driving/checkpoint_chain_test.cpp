@@ -125,6 +125,15 @@ TEST_F(Chain, WhileAnOutcomeIsSetTheChainNeitherCountsNorShows) {
   EXPECT_TRUE(shownGates().empty());
 }
 
+TEST_F(Chain, AnOutcomeLeftFromAnEarlierSceneDoesNotStopTheRing) {
+  StaticVariables::sv_levelFailed = true;  // failed a timed level, went home, chose the ring
+  StaticVariables::sv_levelComplete = true;
+  build<CheckpointTrig>(18);
+  EXPECT_EQ(shownGates(), std::vector<int>{1});
+  passRing(1);
+  EXPECT_EQ(shownGates(), std::vector<int>{2});
+}
+
 TEST_F(Chain, MissingGatesAndGateNamesWithoutANumberAreReported) {
   build<CheckpointTrig>(3, "Gate_");
   EXPECT_TRUE(logged("[error] gate 'Chain/Gate_1': the name carries no gate number after its first ten characters"));
