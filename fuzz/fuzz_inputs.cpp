@@ -79,8 +79,10 @@ class Session {
     require(m_world->find("Base") != nullptr, "a refused file leaves the scene's objects", error);
     require(m_world->log().contains("[error] " + error), "a refused file is logged as an error", error);
   }
+  // Plays frames; no hook may throw on the way, whatever the data.
   void play(int frames) {
     for (int i = 0; i < frames && !m_world->quitRequested(); ++i) m_world->step(1.0f / 60.0f);
+    for (const std::string& line : m_world->log().lines()) require(!World::isHookFailure(line), "no hook throws", line);
   }
 
  private:
