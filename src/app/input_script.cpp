@@ -1,22 +1,13 @@
 #include "app/input_script.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <sstream>
+
+#include "app/number_text.h"
 
 namespace app {
 
 namespace {
-
-template <class T>
-bool toNumber(const std::string& s, T& out) {
-  if (s.empty()) return false;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  if constexpr (std::is_floating_point_v<T>)
-    if (!std::isfinite(out)) return false;
-  return ec == std::errc() && p == s.data() + s.size();
-}
 
 std::vector<std::string> words(const std::string& line) {
   std::istringstream in(line);
@@ -58,7 +49,7 @@ ScriptParse parseInputScript(const std::string& text, const std::string& source)
     if (w.empty()) continue;
     const std::string& time = w[0];
     double t = 0;
-    if (time.size() < 2 || (time[0] != '@' && time[0] != '+') || !toNumber(time.substr(1), t) || t < 0)
+    if (time.size() < 2 || (time[0] != '@' && time[0] != '+') || !parseNumber(time.substr(1), t) || t < 0)
       return fail("a line starts with its time, @SECONDS or +SECONDS, got '" + time + "'");
     ScriptCommand c;
     c.at = time[0] == '@' ? t : previous + t;
@@ -79,11 +70,11 @@ ScriptParse parseInputScript(const std::string& text, const std::string& source)
       case ScriptCommand::Kind::KeyHold:
       case ScriptCommand::Kind::DriveTo:
         c.name = w[2];
-        if (!toNumber(w[3], c.seconds) || c.seconds < 0) return fail("'" + w[3] + "' is not a number of seconds");
+        if (!parseNumber(w[3], c.seconds) || c.seconds < 0) return fail("'" + w[3] + "' is not a number of seconds");
         break;
       case ScriptCommand::Kind::Axis:
         c.name = w[2];
-        if (!toNumber(w[3], c.value)) return fail("'" + w[3] + "' is not a number");
+        if (!parseNumber(w[3], c.value)) return fail("'" + w[3] + "' is not a number");
         break;
       case ScriptCommand::Kind::Touch: {
         c.name = w[3];
@@ -91,8 +82,8 @@ ScriptParse parseInputScript(const std::string& text, const std::string& source)
         if (std::find_if(std::begin(kPhases), std::end(kPhases), [&](const char* p) { return c.name == p; }) ==
             std::end(kPhases))
           return fail("unknown touch phase '" + c.name + "' (began, moved, stationary, ended, cancelled)");
-        if (!toNumber(w[2], c.touchId) || c.touchId < 0) return fail("'" + w[2] + "' is not a finger id");
-        if (!toNumber(w[4], c.x) || !toNumber(w[5], c.y)) return fail("touch position must be two numbers");
+        if (!parseNumber(w[2], c.touchId) || c.touchId < 0) return fail("'" + w[2] + "' is not a finger id");
+        if (!parseNumber(w[4], c.x) || !parseNumber(w[5], c.y)) return fail("touch position must be two numbers");
         break;
       }
       case ScriptCommand::Kind::Quit: break;

@@ -4,6 +4,9 @@
 
 #include "app/headless_loop.h"
 #include "app/options.h"
+#ifdef RL_HAVE_DESKTOP
+#include "app/desktop/desktop_loop.h"
+#endif
 #include "app/class_list.h"
 
 int main(int argc, char** argv) {
@@ -22,12 +25,16 @@ int main(int argc, char** argv) {
     return 0;
   }
   app::Options options = parsed.options;
-#ifndef RL_HAVE_DESKTOP
   if (!options.headless) {
-    // No window in this build: show the headless game for ten seconds.
+#ifdef RL_HAVE_DESKTOP
+    if (app::displayPresent())
+      if (auto code = app::runDesktop(options)) return *code;
+    std::fputs("ridgeline: no display to open a window on; running headless\n", stderr);
+#else
     std::fputs("ridgeline: this build has no window; running headless\n", stderr);
-    if (!options.frames && !options.seconds) options.frames = 600;
-  }
 #endif
+    // Without a window, show ten seconds of the game rather than run for ever.
+    if (!options.frames && !options.seconds && options.inputFile.empty()) options.frames = 600;
+  }
   return app::runHeadless(options);
 }

@@ -1,20 +1,11 @@
 #include "app/options.h"
 
-#include <charconv>
-#include <cmath>
+
+#include "app/number_text.h"
 
 namespace app {
 
 namespace {
-template <class T>
-bool toNumber(const std::string& s, T& out) {
-  if (s.empty()) return false;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  if constexpr (std::is_floating_point_v<T>)
-    if (!std::isfinite(out)) return false;
-  return ec == std::errc() && p == s.data() + s.size();
-}
-
 std::string parsePref(const std::string& v, PrefSetting& out) {
   const size_t eq = v.find('=');
   if (eq == std::string::npos || eq == 0) return "--pref expects KEY=int:V, KEY=float:V or KEY=string:V, got '" + v + "'";
@@ -26,11 +17,11 @@ std::string parsePref(const std::string& v, PrefSetting& out) {
   if (colon == std::string::npos) return "--pref " + v + ": the value needs a type (int:, float: or string:)";
   if (type == "int") {
     int i = 0;
-    if (!toNumber(text, i)) return "--pref " + v + ": '" + text + "' is not an integer";
+    if (!parseNumber(text, i)) return "--pref " + v + ": '" + text + "' is not an integer";
     out.value = i;
   } else if (type == "float") {
     float f = 0;
-    if (!toNumber(text, f)) return "--pref " + v + ": '" + text + "' is not a number";
+    if (!parseNumber(text, f)) return "--pref " + v + ": '" + text + "' is not a number";
     out.value = f;
   } else if (type == "string") {
     out.value = text;
@@ -45,7 +36,9 @@ const char* usageText() {
   return "usage: ridgeline [--headless] [--fps N] [--frames N] [--seconds S] [--size WxH]\n"
          "                 [--scene NAME] [--data-dir DIR] [--pref KEY=int:V|float:V|string:V]...\n"
          "                 [--set FIELD=VALUE]... [--input FILE] [--log FILE] [--state FILE]\n"
-         "                 [--assets DIR] [--quiet] [--classes] [--help]\n";
+         "                 [--assets DIR] [--quiet] [--classes] [--fullscreen] [--screenshot FILE]\n"
+         "                 [--report-fps] [--help]\n"
+         "With a display the game opens a window; --headless runs it without one.\n";
 }
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
@@ -59,7 +52,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     const bool takesValue = a == "--fps" || a == "--frames" || a == "--seconds" || a == "--size" || a == "--scene" ||
                             a == "--data-dir" || a == "--pref" || a == "--set" || a == "--input" || a == "--log" ||
-                            a == "--state" || a == "--assets";
+                            a == "--state" || a == "--assets" || a == "--screenshot";
     std::string v;
     if (takesValue) {
       if (i + 1 >= args.size()) return bad("option " + a + " needs a value");
@@ -69,23 +62,30 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--quiet") {
       o.quiet = true;
+    } else if (a == "--report-fps") {
+      o.reportFps = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--screenshot") {
+      if (v.empty()) return bad("--screenshot expects a file name");
+      o.screenshotFile = v;
     } else if (a == "--classes") {
       o.listClasses = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--fps") {
-      if (!toNumber(v, o.fps) || o.fps < 1 || o.fps > 1000) return bad("--fps expects a whole number from 1 to 1000, got '" + v + "'");
+      if (!parseNumber(v, o.fps) || o.fps < 1 || o.fps > 1000) return bad("--fps expects a whole number from 1 to 1000, got '" + v + "'");
     } else if (a == "--frames") {
       long n = 0;
-      if (!toNumber(v, n) || n < 0) return bad("--frames expects a whole number >= 0, got '" + v + "'");
+      if (!parseNumber(v, n) || n < 0) return bad("--frames expects a whole number >= 0, got '" + v + "'");
       o.frames = n;
     } else if (a == "--seconds") {
       double s = 0;
-      if (!toNumber(v, s) || s < 0) return bad("--seconds expects a number of seconds >= 0, got '" + v + "'");
+      if (!parseNumber(v, s) || s < 0) return bad("--seconds expects a number of seconds >= 0, got '" + v + "'");
       o.seconds = s;
     } else if (a == "--size") {
       const size_t x = v.find('x');
-      if (x == std::string::npos || !toNumber(v.substr(0, x), o.width) || !toNumber(v.substr(x + 1), o.height) ||
+      if (x == std::string::npos || !parseNumber(v.substr(0, x), o.width) || !parseNumber(v.substr(x + 1), o.height) ||
           o.width < 1 || o.height < 1 || o.width > 16384 || o.height > 16384)
         return bad("--size expects WIDTHxHEIGHT in pixels, got '" + v + "'");
     } else if (a == "--scene") {

@@ -25,6 +25,9 @@ struct Options {
   bool headless = false;
   bool help = false;
   bool quiet = false;  // do not print the log
+  bool fullscreen = false;     // windowed runs only
+  std::string screenshotFile;  // windowed runs: PNG of the last frame
+  bool reportFps = false;      // windowed runs: print the frame rate at the end
   bool listClasses = false;  // print every registered class with its fields and operations
   int fps = 60;
   std::optional<long> frames;

@@ -1,6 +1,6 @@
 #include "app/state_record.h"
 
-#include <charconv>
+#include "app/number_text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,9 +19,7 @@ std::string setStateField(const std::string& field, const std::string& value) {
       **b = value == "true";
     } else if (auto* i = std::get_if<int*>(&f.value)) {
       int v = 0;
-      auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-      if (ec != std::errc() || p != value.data() + value.size() || value.empty())
-        return "--set " + field + ": expects an integer, got '" + value + "'";
+      if (!parseNumber(value, v)) return "--set " + field + ": expects an integer, got '" + value + "'";
       **i = v;
     } else {
       **std::get_if<std::optional<std::string>*>(&f.value) = value;

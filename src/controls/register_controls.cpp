@@ -3,8 +3,10 @@
 #include "controls/car_user_control.h"
 #include "controls/finger_posi.h"
 #include "controls/character_movement.h"
+#include "controls/click_event_manager.h"
 #include "controls/control_enabled.h"
 #include "controls/controls_in_game_change.h"
+#include "controls/gui_click_detector.h"
 #include "controls/hand_brake.h"
 #include "controls/in_camera.h"
 #include "controls/new_controls.h"
@@ -30,6 +32,8 @@ void registerControlsClasses() {
   rl::registerClass<AxisTouchButton>("AxisTouchButton");
   rl::registerClass<CarUserControl>("CarUserControl");
   rl::registerClass<FingerPosi>("FingerPosi");
+  rl::registerClass<ClickEventManager>("ClickEventManager");
+  rl::registerClass<GUIClickDetector>("GUIClickDetector");
 }
 
 }  // namespace game

@@ -56,6 +56,7 @@ void Application::quit() { World::current().requestQuit(); }
 GameObject* Resources::load(std::string_view name) { return World::current().loadTemplate(name, true); }
 GameObject* Resources::tryLoad(std::string_view name) { return World::current().loadTemplate(name, false); }
 
+GameObject* createObject(std::string name) { return World::current().createObject(std::move(name)); }
 GameObject* instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent) {
   return World::current().instantiate(original, &position, &rotation, parent);
 }

@@ -1,7 +1,13 @@
 #include "frontend/car_display.h"
 #include "frontend/credits.h"
+#include "frontend/main_menu.h"
+#include "frontend/menu_camera.h"
+#include "frontend/menu_handler.h"
+#include "frontend/menubtns.h"
+#include "frontend/pausemenu.h"
 #include "frontend/settings.h"
 #include "frontend/settings_loader.h"
+#include "frontend/show_car_intro.h"
 #include "frontend/sound_control.h"
 #include "frontend/sound_on_off_canvas.h"
 #include "frontend/sound_texture_changer.h"
@@ -19,6 +25,12 @@ void registerFrontendClasses() {
   rl::registerClass<SoundOnOffCanvas>("SoundOnOffCanvas");
   rl::registerClass<SoundTextureChanger>("SoundTextureChanger");
   rl::registerClass<Credits>("Credits");
+  rl::registerClass<menubtns>("menubtns");
+  rl::registerClass<MainMenu>("MainMenu");
+  rl::registerClass<pausemenu>("pausemenu");
+  rl::registerClass<MenuHandler>("MenuHandler");
+  rl::registerClass<ShowCarIntro>("ShowCarIntro");
+  rl::registerClass<MenuCamera>("MenuCamera");
 }
 
 }  // namespace game

@@ -1,10 +1,11 @@
 // The engine facility as the game code sees it: objects, components,
-// transforms, scenes, time, routines, templates, log, screen and quality.
+// transforms, scenes, time, routines, templates, layers, log, screen and quality.
 #pragma once
 
 #include "platform/engine/component.h"
 #include "platform/engine/format.h"
 #include "platform/engine/gameobject.h"
+#include "platform/engine/layers.h"
 #include "platform/engine/log.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"

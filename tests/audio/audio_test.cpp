@@ -75,7 +75,7 @@ TEST_F(AudioTest, ADisabledSourceDoesNotPlay) {
 
 TEST(AudioCatalogueTest, LengthsComeFromTheIndexThenTheWaveHeader) {
   test::TempAssets assets("sounds");
-  assets.write("sounds.json", R"({"hit": 0.25, "bad": "long"})");
+  assets.write("sounds.json", R"({"hit": 0.25, "win": {"kind": "jingle", "seconds": 1.5}, "bad": "long", "odd": {"kind": "ding"}})");
   // 8000 bytes per second, 4000 data bytes: half a second.
   std::string wav = "RIFF";
   auto u32 = [](uint32_t v) { return std::string{char(v & 0xff), char(v >> 8 & 0xff), char(v >> 16 & 0xff), char(v >> 24 & 0xff)}; };
@@ -85,9 +85,11 @@ TEST(AudioCatalogueTest, LengthsComeFromTheIndexThenTheWaveHeader) {
   assets.write("sounds/level_win.wav", wav);
   World world(WorldConfig{assets.root()});
   EXPECT_EQ(AudioClip::named("hit").length(), 0.25f);
+  EXPECT_EQ(AudioClip::named("win").length(), 1.5f);
   EXPECT_EQ(AudioClip::named("level_win").length(), 0.5f);
   EXPECT_EQ(AudioClip::named("missing").length(), 0.0f);
-  EXPECT_TRUE(world.log().contains("[error] sounds.json: entry 'bad' must be a length in seconds; skipped"));
+  EXPECT_TRUE(world.log().contains("[error] sounds.json: entry 'bad' needs \"seconds\": a length >= 0; skipped"));
+  EXPECT_TRUE(world.log().contains("[error] sounds.json: entry 'odd' needs \"seconds\": a length >= 0; skipped"));
   EXPECT_TRUE(world.log().contains(
       "[error] sound 'missing' is neither in sounds.json nor a readable sounds/missing.wav; its length reads 0"));
 }

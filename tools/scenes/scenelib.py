@@ -10,14 +10,16 @@ import os
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "assets"))
 
 
-# Mesh names the renderers know: built-in shapes and the game's simple
-# procedural models. "terrain:<heightmap asset>" draws a height field.
-MESHES = {"cube", "sphere", "cylinder", "capsule", "plane", "quad", "vehicle", "wheel", "gate", "board", "diamond",
-          "arrow", "tree", "rock", "ramp", "lock", "bridge", "barrier", "building", "sign"}
+# Mesh names the renderers know (src/engine/render/builtin_meshes.h):
+# plain shapes and the game's simple models, standing on y = 0 and facing +z.
+# "Terrain" draws the height field of the terrain collider on the same object.
+MESHES = {"Cube", "Sphere", "Cylinder", "Capsule", "Cone", "Plane", "Quad", "Terrain", "Vehicle", "Sedan", "SportsCar",
+          "SUV", "Jeep", "Truck", "Wheel", "Gate", "Board", "Diamond", "Arrow", "Lock", "Flag", "Ramp", "Tree",
+          "PineTree", "Bush", "Rock", "Barrel", "TrafficCone", "Fence", "House", "LampPost", "Spinner"}
 
 
 def mesh(name):
-    if name not in MESHES and not name.startswith("terrain:"):
+    if name not in MESHES:
         raise ValueError("unknown mesh " + name)
     return name
 

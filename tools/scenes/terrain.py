@@ -71,6 +71,6 @@ def write_heightmap(name="world"):
 def ground_object(obj_cls, heightmap):
     g = obj_cls("Terrain", tag="Untagged", pos=[ORIGIN[0], 0, ORIGIN[1]])
     g.add("TerrainCollider", columns=COLUMNS, rows=ROWS, spacing=SPACING, heightmap=heightmap)
-    g.add("MeshFilter", mesh="terrain:" + heightmap)
+    g.add("MeshFilter", mesh="Terrain")
     g.add("MeshRenderer", material={"name": "Dirt", "color": [0.55, 0.45, 0.3, 1]})
     return g

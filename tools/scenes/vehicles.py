@@ -32,13 +32,13 @@ def vehicle(spec, extra=None):
     body = root.child(Obj("Body", tag="PlayerBody", pos=[0, h * 0.55, -0.1]))
     body.add("BoxCollider", size=[w * 0.92, h * 0.6, l * 0.7])
     model = root.child(Obj("Model", pos=[0, h * 0.5, 0], scale=[w, h, l]))
-    model.add("MeshFilter", mesh="vehicle").add("MeshRenderer", material={"name": name, "color": colour + [1]})
+    model.add("MeshFilter", mesh="Vehicle").add("MeshRenderer", material={"name": name, "color": colour + [1]})
     parts = {"root": root, "body": body, "model": model, "wheels": {}}
     for tag, sx, sz, steer in WHEELS:
         wheel = root.child(Obj("Wheel" + tag, tag=tag, pos=[sx * (w / 2 - 0.05), radius, sz * (l / 2 - 0.7)]))
         wheel.add("VehicleWheel", radius=radius, steer=steer, drive=True)
         tyre = wheel.child(Obj("Tyre", rot=[0, 0, 90], scale=[radius * 2, 0.3, radius * 2]))
-        tyre.add("MeshFilter", mesh="wheel").add("MeshRenderer", material={"name": "Tyre", "color": [0.1, 0.1, 0.1, 1]})
+        tyre.add("MeshFilter", mesh="Wheel").add("MeshRenderer", material={"name": "Tyre", "color": [0.1, 0.1, 0.1, 1]})
         parts["wheels"][tag] = wheel
     if extra:
         extra(root, parts)

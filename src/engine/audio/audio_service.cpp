@@ -28,15 +28,17 @@ void AudioService::readIndex() {
   if (!text) return;
   const Json j = Json::parse(*text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
-    m_world.log().write("[error] sounds.json: not a JSON object of name -> seconds");
+    m_world.log().write("[error] sounds.json: not a JSON object of name -> {\"kind\": ..., \"seconds\": ...}");
     return;
   }
   for (auto it = j.begin(); it != j.end(); ++it) {
-    if (!it.value().is_number() || it.value().get<double>() < 0 || !std::isfinite(it.value().get<double>())) {
-      m_world.log().write("[error] sounds.json: entry '" + it.key() + "' must be a length in seconds; skipped");
+    // An entry is the sound's description (its length under "seconds") or a bare length.
+    const Json& v = it.value().is_object() && it.value().contains("seconds") ? it.value()["seconds"] : it.value();
+    if (!v.is_number() || v.get<double>() < 0 || !std::isfinite(v.get<double>())) {
+      m_world.log().write("[error] sounds.json: entry '" + it.key() + "' needs \"seconds\": a length >= 0; skipped");
       continue;
     }
-    m_lengths[it.key()] = it.value().get<float>();
+    m_lengths[it.key()] = v.get<float>();
   }
 }
 

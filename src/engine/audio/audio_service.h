@@ -33,7 +33,8 @@ class AudioService final : public Service {
   float listenerVolume() const { return m_listenerVolume; }
   void setListenerVolume(float v);
 
-  // Sound lengths: sounds.json ({"name": seconds}) in the asset folder first,
+  // Sound lengths: sounds.json ({"name": {"kind": k, "seconds": s}}, or a
+  // bare length) in the asset folder first,
   // then the header of sounds/<name>.wav; unknown logs one error per name.
   void addClip(std::string name, float seconds);
   std::optional<float> clipLength(std::string_view name);

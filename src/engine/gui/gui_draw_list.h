@@ -2,7 +2,8 @@
 // renderer to draw and for tests to read. Rectangles are screen pixels:
 // screen textures, texts and the button-based elements from the bottom left
 // (y up); immediate-mode draws in GUI coordinates (top left, y down) under
-// their matrix.
+// their matrix. An element without a picture (a button or switch with no
+// image of its own) is drawn as a plain panel.
 #pragma once
 
 #include <string>
@@ -25,6 +26,8 @@ struct GuiDraw {
   Color color;
   Mat4 matrix{1.0f};  // immediate draws only
   float depth = 0;
+  int fontSize = 0;              // texts; 0: the font's own size
+  Vec2 textureOffset{0, 0};      // element pictures with a scrolled material
 };
 
 using GuiDrawList = std::vector<GuiDraw>;

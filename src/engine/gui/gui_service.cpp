@@ -86,6 +86,7 @@ void GuiService::buildDrawList() {
     d.rect = Rect{p.x, p.y, 0, 0};
     d.color = t->color();
     d.depth = t->depth();
+    d.fontSize = t->fontSize();
     m_drawList.push_back(std::move(d));
   }
   std::stable_sort(m_drawList.begin(), m_drawList.end(),
@@ -98,15 +99,24 @@ void GuiService::buildDrawList() {
       d.kind = GuiDraw::Kind::Element;
       d.texture = img->sprite();
       d.color = img->color();
+      d.textureOffset = img->material().mainTextureOffset();
     } else if (auto* label = dynamic_cast<Label*>(e)) {
       d.kind = GuiDraw::Kind::ElementText;
       d.text = label->text();
       d.anchor = label->alignment();
       d.color = label->color();
-    } else if (auto* list = dynamic_cast<Dropdown*>(e); list && !list->options().empty()) {
+      d.fontSize = label->fontSize();
+    } else if (auto* list = dynamic_cast<Dropdown*>(e)) {
+      // The list's box, then its chosen option.
+      d.kind = GuiDraw::Kind::Element;
+      m_drawList.push_back(d);
+      if (list->options().empty()) continue;
       d.kind = GuiDraw::Kind::ElementText;
       d.text = list->options()[static_cast<size_t>(list->value())];
       d.anchor = TextAnchor::MiddleLeft;
+      d.color = Color{0.1f, 0.1f, 0.1f, 1};
+    } else if (e->clickable() && !e->gameObject().getComponent<UIImage>()) {
+      d.kind = GuiDraw::Kind::Element;  // a button or switch without a picture of its own
     } else {
       continue;
     }

@@ -24,6 +24,8 @@ class InputService final : public Service {
   // The backend that feeds events; none means only pushed events arrive.
   void setSource(std::unique_ptr<InputSource> source) { m_source = std::move(source); }
   InputSource* source() const { return m_source.get(); }
+  // Hands the source back to the caller (to chain it behind another).
+  std::unique_ptr<InputSource> takeSource() { return std::move(m_source); }
   // Feeds an event for the next frame (tests, tools).
   void push(const InputEvent& e) { m_pushed.push_back(e); }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/render/builtin_meshes.h"
+#include "platform/physics/terrain_collider.h"
+
 namespace rl {
 
 Camera* RenderService::mainCamera() const {
@@ -42,11 +45,12 @@ void RenderService::render() {
     d.color = m.color();
     d.texture = m.mainTexture();
     d.textureOffset = m.mainTextureOffset();
+    if (d.mesh == kTerrainMesh) d.terrain = go.getComponent<TerrainCollider>();
     m_frame.draws.push_back(std::move(d));
   }
   for (TextMesh* t : m_texts) {
-    m_frame.texts.push_back(
-        {t->gameObject().path(), t->text(), t->gameObject().transform().localToWorldMatrix(), t->color()});
+    m_frame.texts.push_back({t->gameObject().path(), t->text(), t->gameObject().transform().localToWorldMatrix(),
+                             t->color(), t->fontSize(), t->characterSize(), t->anchor()});
   }
 }
 

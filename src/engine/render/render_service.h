@@ -13,6 +13,10 @@
 #include "platform/render.h"
 
 namespace rl {
+class TerrainCollider;
+}
+
+namespace rl {
 
 struct RenderDraw {
   std::string objectPath;
@@ -23,6 +27,9 @@ struct RenderDraw {
   Color color;
   Texture texture;
   Vec2 textureOffset{0, 0};
+  // The height field of a "Terrain" mesh (the object's terrain collider);
+  // valid only during the render hooks of the frame that listed it.
+  const TerrainCollider* terrain = nullptr;
 };
 
 struct RenderTextDraw {
@@ -30,6 +37,9 @@ struct RenderTextDraw {
   std::string text;
   Mat4 world{1.0f};
   Color color;
+  int fontSize = 0;  // 0: the font's own size
+  float characterSize = 1;
+  TextAnchor anchor = TextAnchor::UpperLeft;
 };
 
 struct RenderCamera {

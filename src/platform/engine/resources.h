@@ -1,8 +1,9 @@
-// Templates and instantiation. A template is a data file of objects loaded
+// Templates, instantiation and new empty objects. A template is a data file of objects loaded
 // by name; instantiating copies it (or any live object) with its fields,
 // references inside the copy pointing into the copy.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/engine/gameobject.h"
@@ -16,6 +17,8 @@ struct Resources {
   static GameObject* tryLoad(std::string_view name);
 };
 
+// A new empty, active object at the origin of the active scene.
+GameObject* createObject(std::string name);
 // Creates a copy at the position and rotation; its awake and onEnable run
 // before this returns.
 GameObject* instantiate(const GameObject& original, Vec3 position, Quat rotation, Transform* parent = nullptr);

@@ -1,0 +1,153 @@
+#include "app/desktop/desktop_loop.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include <SDL.h>
+
+#include "app/game_session.h"
+#include "backends/desktop/desktop_renderer.h"
+#include "backends/desktop/drive_controls.h"
+#include "backends/desktop/screenshot.h"
+#include "backends/desktop/sdl_audio.h"
+#include "backends/desktop/sdl_input.h"
+#include "backends/desktop/sdl_window.h"
+#include "engine/input/input_service.h"
+
+#ifndef RL_GENERATED_DIR
+#define RL_GENERATED_DIR "generated"
+#endif
+#ifndef RL_FONT_FILE
+#define RL_FONT_FILE "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#endif
+
+namespace app {
+
+namespace {
+
+// Keeps the in-memory copy of the log short in long sessions; lines are
+// printed and written to the log file as they come.
+constexpr size_t kLogLinesKept = 2000;
+
+struct SdlSession {
+  bool ok = false;
+  SdlSession() {
+    // Fingers and the mouse are told apart here: neither imitates the other.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    ok = SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0;
+  }
+  ~SdlSession() { SDL_Quit(); }
+};
+
+std::string folderIn(const std::string& root, const char* sub) {
+  return (std::filesystem::path(root) / sub).string();
+}
+
+}  // namespace
+
+bool displayPresent() {
+#if defined(__linux__) || defined(__FreeBSD__)
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+#else
+  return true;
+#endif
+}
+
+std::optional<int> runDesktop(const Options& options) {
+  SdlSession sdl;
+  if (!sdl.ok) {
+    std::fprintf(stderr, "ridgeline: SDL cannot start: %s\n", SDL_GetError());
+    return std::nullopt;
+  }
+  rl::SdlWindow window("Ridgeline", options.width, options.height, options.fullscreen);
+  if (!window.error().empty()) {
+    std::fprintf(stderr, "ridgeline: %s\n", window.error().c_str());
+    return std::nullopt;
+  }
+
+  GameSession session(options);
+  rl::SdlInputSource* input = nullptr;
+  rl::DesktopRenderer* renderer = nullptr;
+  auto sizes = [&](rl::World& world) {
+    int pw = 0, ph = 0, ww = 0, wh = 0;
+    window.drawableSize(pw, ph);
+    SDL_GetWindowSize(window.handle(), &ww, &wh);
+    if (pw > 0 && ph > 0 && (pw != world.screenWidth() || ph != world.screenHeight())) world.setScreenSize(pw, ph);
+    if (input) input->translator().setSizes(ww, wh, pw, ph);
+  };
+  auto ownedInput = std::make_unique<rl::SdlInputSource>();
+  input = ownedInput.get();
+  const std::string err = session.start([&](rl::World& world) {
+    world.addService(std::make_unique<rl::DriveControls>(world, &input->translator().gamepad()));
+    const std::string assets = world.assetRoot();
+    renderer = &world.addService(std::make_unique<rl::DesktopRenderer>(
+        world, rl::DesktopRenderConfig{{folderIn(RL_GENERATED_DIR, "pictures"), folderIn(assets, "pictures")}, RL_FONT_FILE}));
+    world.addService(std::make_unique<rl::SdlAudio>(
+        world, std::vector<std::string>{folderIn(RL_GENERATED_DIR, "sounds"), folderIn(assets, "sounds")}));
+    sizes(world);
+  });
+  if (!err.empty()) {
+    std::fprintf(stderr, "ridgeline: %s\n", err.c_str());
+    return 2;
+  }
+  if (!renderer->error().empty()) {
+    std::fprintf(stderr, "ridgeline: the renderer cannot draw: %s\n", renderer->error().c_str());
+    return 2;
+  }
+  rl::World& world = session.world();
+  // The window's input first; an input script keeps running behind it.
+  auto* inputService = world.service<rl::InputService>();
+  ownedInput->chain(inputService->takeSource());
+  inputService->setSource(std::move(ownedInput));
+
+  // Automated runs step by the fixed frame time, as headless ones do.
+  const bool fixedStep = options.frames || options.seconds || !options.inputFile.empty();
+  const float fixedDt = 1.0f / static_cast<float>(options.fps);
+  Uint64 before = SDL_GetPerformanceCounter();
+  long done = 0;
+  bool closing = false;
+  std::string screenshotError;
+  // The frame rate is timed after a few frames, once pictures and meshes are uploaded.
+  constexpr long kWarmUp = 10;
+  Uint64 timedFrom = 0;
+  for (;;) {
+    if (done == kWarmUp) timedFrom = SDL_GetPerformanceCounter();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) closing = true;
+      if (e.type == SDL_CONTROLLERDEVICEADDED) SDL_GameControllerOpen(e.cdevice.which);
+      input->handle(e);
+    }
+    sizes(world);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float elapsed = static_cast<float>(now - before) / static_cast<float>(SDL_GetPerformanceFrequency());
+    before = now;
+    world.step(fixedStep ? fixedDt : elapsed);
+    ++done;
+    const bool last = closing || session.over(done);
+    if (last && !options.screenshotFile.empty())
+      screenshotError = rl::saveScreenshot(options.screenshotFile, world.screenWidth(), world.screenHeight());
+    window.swap();
+    if (world.log().lines().size() > kLogLinesKept) world.log().clear();
+    if (last) break;
+  }
+  if (options.reportFps && done > kWarmUp) {
+    const double seconds =
+        static_cast<double>(SDL_GetPerformanceCounter() - timedFrom) / static_cast<double>(SDL_GetPerformanceFrequency());
+    std::printf("frames per second: %.1f over %ld frames at %d x %d, %d draw calls a frame\n",
+                static_cast<double>(done - kWarmUp) / seconds, done - kWarmUp, world.screenWidth(), world.screenHeight(),
+                renderer->drawCalls());
+  }
+  int code = session.finish();
+  if (!screenshotError.empty()) {
+    std::fprintf(stderr, "ridgeline: %s\n", screenshotError.c_str());
+    code = 2;
+  }
+  return code;
+}
+
+}  // namespace app

@@ -1,0 +1,111 @@
+#include "app/game_session.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "app/input_script.h"
+#include "app/script_runner.h"
+#include "app/state_record.h"
+#include "game/register_all.h"
+
+#ifndef RL_DEFAULT_ASSET_ROOT
+#define RL_DEFAULT_ASSET_ROOT "assets"
+#endif
+
+namespace app {
+
+namespace {
+
+std::optional<std::string> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+}  // namespace
+
+GameSession::~GameSession() {
+  // Components may still reach the store while the world goes; then nothing
+  // may point at a closed database.
+  m_world.reset();
+  rl::Prefs::setStore(nullptr);
+}
+
+std::string GameSession::start(const std::function<void(rl::World&)>& beforeScene) {
+  game::registerAll();
+  rl::WorldConfig config;
+  config.assetRoot = m_options.assetRoot.empty() ? RL_DEFAULT_ASSET_ROOT : m_options.assetRoot;
+  config.screenWidth = m_options.width;
+  config.screenHeight = m_options.height;
+  m_limit = m_options.frames.value_or(0);
+  if (m_options.seconds) m_limit = std::max(1L, std::lround(*m_options.seconds * m_options.fps));
+
+  std::vector<ScriptCommand> commands;
+  if (!m_options.inputFile.empty()) {
+    auto text = readFile(m_options.inputFile);
+    if (!text) return "cannot read the input script '" + m_options.inputFile + "'";
+    ScriptParse parsed = parseInputScript(*text, m_options.inputFile);
+    if (!parsed.error.empty()) return parsed.error;
+    commands = std::move(parsed.commands);
+  }
+
+  m_world = std::make_unique<rl::World>(config);
+  if (!m_options.logFile.empty()) {
+    m_logFile.open(m_options.logFile, std::ios::trunc);
+    if (!m_logFile) return "cannot write the log file '" + m_options.logFile + "'";
+  }
+  m_world->log().setListener([this](const std::string& line) {
+    if (!m_options.quiet) std::printf("%s\n", line.c_str());
+    if (m_logFile) m_logFile << line << '\n' << std::flush;
+  });
+
+  const std::string folder = m_options.dataDir.empty() ? rl::defaultPrefFolder() : m_options.dataDir;
+  m_prefs = folder.empty() ? rl::makeMemoryPrefStore()
+                           : rl::openPrefStore(folder, [this](const std::string& l) { m_world->log().write(l); });
+  rl::Prefs::setStore(m_prefs.get());
+  for (const PrefSetting& p : m_options.prefs)
+    std::visit(
+        [&](auto&& v) {
+          using V = std::decay_t<decltype(v)>;
+          if constexpr (std::is_same_v<V, int>) rl::Prefs::setInt(p.key, v);
+          else if constexpr (std::is_same_v<V, float>) rl::Prefs::setFloat(p.key, v);
+          else rl::Prefs::setString(p.key, v);
+        },
+        p.value);
+  for (const StateSetting& s : m_options.sets)
+    if (std::string err = setStateField(s.field, s.value); !err.empty()) return err;
+
+  if (!m_options.inputFile.empty()) {
+    auto owned = std::make_unique<ScriptRunner>(*m_world, std::move(commands), m_options.fps);
+    if (std::string err = owned->validate(); !err.empty()) return err;
+    m_script = &m_world->addService(std::move(owned));
+  }
+  if (beforeScene) beforeScene(*m_world);
+  if (std::string err = m_world->loadSceneNow(m_options.scene.value_or("Splash")); !err.empty()) return err;
+  if (m_script) m_script->begin();
+  return {};
+}
+
+bool GameSession::over(long framesDone) const {
+  if (m_limit > 0 && framesDone >= m_limit) return true;
+  if (m_world->quitRequested()) return true;
+  // With no bound given, a script run ends with its input.
+  return m_script && m_limit == 0 && m_script->finished();
+}
+
+int GameSession::finish() {
+  int code = m_script && m_script->failure() ? 4 : 0;
+  if (!m_options.stateFile.empty()) {
+    std::ofstream out(m_options.stateFile, std::ios::trunc);
+    out << finalStateJson(*m_world) << '\n';
+    if (!out) code = code ? code : 3;
+  }
+  m_world->shutdown();
+  return code;
+}
+
+}  // namespace app

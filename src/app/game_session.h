@@ -1,0 +1,50 @@
+// What every loop of the executable shares: the world built from the
+// options, the log printed and written to a file, the preference store
+// opened and seeded, state fields set, the input script checked and
+// started, the first scene loaded; at the end the final state written. The
+// headless and the windowed loop differ only in how they step and show frames.
+#pragma once
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "engine/world.h"
+#include "platform/prefs.h"
+
+namespace app {
+
+class ScriptRunner;
+
+class GameSession {
+ public:
+  explicit GameSession(const Options& options) : m_options(options) {}
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  // Builds the world and everything before the first frame; the error
+  // text (for the user, naming the option or file) or empty. `beforeScene`
+  // runs once the world exists, before the first scene is loaded (a loop
+  // adds its services and sets the real screen size there).
+  std::string start(const std::function<void(rl::World&)>& beforeScene = {});
+  rl::World& world() { return *m_world; }
+  // Whether the run is over after `framesDone` frames: the frame or time
+  // limit, a quit, or (with no limit) the end of the input script.
+  bool over(long framesDone) const;
+  // Writes --state, shuts the world down; returns the exit code (4: the
+  // script failed, 3: the state file could not be written).
+  int finish();
+
+ private:
+  Options m_options;
+  std::ofstream m_logFile;
+  std::unique_ptr<rl::PrefStore> m_prefs;
+  std::unique_ptr<rl::World> m_world;
+  ScriptRunner* m_script = nullptr;
+  long m_limit = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,48 @@
+// The world's drawing on the desktop: at the render hook of every frame it
+// draws the frame's 3D draw list and then its screen layer into the current
+// OpenGL context, at the world's screen size and quality level.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/world.h"
+
+namespace rl {
+
+class TextureCache;
+class FontAtlas;
+class SpriteBatch;
+class SceneRenderer;
+class GuiRenderer;
+
+struct DesktopRenderConfig {
+  std::vector<std::string> pictureFolders;  // searched in order
+  std::string fontFile;
+};
+
+class DesktopRenderer final : public Service {
+ public:
+  // Needs a current OpenGL context; `error()` tells whether it is usable.
+  DesktopRenderer(World& world, const DesktopRenderConfig& config);
+  ~DesktopRenderer() override;
+  const std::string& error() const { return m_error; }
+
+  void render() override;
+
+  // Draw calls of the last frame, 3D and screen layer together.
+  int drawCalls() const { return m_drawCalls; }
+
+ private:
+  World& m_world;
+  std::string m_error;
+  std::unique_ptr<TextureCache> m_textures;
+  std::unique_ptr<FontAtlas> m_font;
+  std::unique_ptr<SpriteBatch> m_sprites;
+  std::unique_ptr<SceneRenderer> m_scene;
+  std::unique_ptr<GuiRenderer> m_gui;
+  int m_drawCalls = 0;
+};
+
+}  // namespace rl

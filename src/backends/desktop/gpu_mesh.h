@@ -1,0 +1,39 @@
+// A mesh uploaded to the GPU: vertex and index buffers in a vertex array
+// with its per-instance attributes (model matrix, colour, picture offset)
+// fed from a shared instance buffer.
+#pragma once
+
+#include "backends/desktop/gl_api.h"
+#include "backends/desktop/mesh_geometry.h"
+
+namespace rl {
+
+// Per-instance data as the shaders read it.
+struct MeshInstance {
+  float model[16];
+  float color[4];
+  float offset[2];
+  float pad[2];
+};
+
+class GpuMesh {
+ public:
+  explicit GpuMesh(const MeshGeometry& g);
+  ~GpuMesh();
+  GpuMesh(const GpuMesh&) = delete;
+  GpuMesh& operator=(const GpuMesh&) = delete;
+
+  // Draws `count` instances read from `instanceBuffer` starting at instance `first`.
+  void draw(GLuint instanceBuffer, size_t first, size_t count) const;
+  float radius() const { return m_radius; }
+  Vec3 boundsMin() const { return m_min; }
+  Vec3 boundsMax() const { return m_max; }
+
+ private:
+  GLuint m_vao = 0, m_vbo = 0, m_ibo = 0;
+  GLsizei m_indexCount = 0;
+  float m_radius = 0;
+  Vec3 m_min{0}, m_max{0};
+};
+
+}  // namespace rl

@@ -1,0 +1,338 @@
+#include "backends/desktop/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "backends/desktop/font_atlas.h"
+#include "backends/desktop/mesh_builder.h"
+#include "backends/desktop/mesh_library.h"
+#include "backends/desktop/sprite_batch.h"
+#include "backends/desktop/texture_cache.h"
+#include "engine/render/builtin_meshes.h"
+#include "platform/physics/terrain_collider.h"
+
+namespace rl {
+
+namespace {
+
+const char* kVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec2 iOffset;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vDistance;
+void main() {
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  vec4 world = model * vec4(aPos, 1.0);
+  vNormal = mat3(model) * aNormal;
+  vUv = aUv + iOffset;
+  vColor = aColor * iColor;
+  vDistance = distance(world.xyz, uCameraPos);
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* kFragment = R"(
+precision mediump float;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vDistance;
+uniform sampler2D uTexture;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform vec2 uFogRange;
+uniform float uUnlit;
+uniform float uCutout;
+out vec4 fragColor;
+void main() {
+  vec4 base = texture(uTexture, vUv) * vColor;
+  if (base.a < uCutout) discard;
+  float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
+  vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
+  vec3 color = mix(lit, base.rgb, uUnlit);
+  float fog = clamp((vDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
+  fragColor = vec4(mix(color, uFogColor, fog), base.a);
+}
+)";
+
+MeshInstance instanceOf(const Mat4& m, Color c, Vec2 offset) {
+  MeshInstance i{};
+  std::memcpy(i.model, glm::value_ptr(m), sizeof i.model);
+  i.color[0] = c.r, i.color[1] = c.g, i.color[2] = c.b, i.color[3] = c.a;
+  i.offset[0] = offset.x, i.offset[1] = offset.y;
+  return i;
+}
+
+// The engine looks along +z with x to the right; OpenGL looks along -z.
+const Mat4 kFlipZ = glm::scale(Mat4(1.0f), Vec3(1, 1, -1));
+
+struct Frustum {
+  Vec4 planes[6];
+  explicit Frustum(const Mat4& m) {
+    const Mat4 t = glm::transpose(m);
+    planes[0] = t[3] + t[0], planes[1] = t[3] - t[0], planes[2] = t[3] + t[1];
+    planes[3] = t[3] - t[1], planes[4] = t[3] + t[2], planes[5] = t[3] - t[2];
+    for (Vec4& p : planes) p /= glm::length(Vec3(p));
+  }
+  bool visible(Vec3 c, float r) const {
+    for (const Vec4& p : planes)
+      if (glm::dot(Vec3(p), c) + p.w < -r) return false;
+    return true;
+  }
+};
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(TextureCache& textures, FontAtlas& font, SpriteBatch& sprites,
+                             std::function<void(const std::string&)> log)
+    : m_textures(textures), m_font(font), m_sprites(sprites), m_log(std::move(log)) {
+  m_error = m_program.build(kVertex, kFragment);
+  glGenBuffers(1, &m_instanceBuffer);
+  MeshBuilder b;
+  b.quad(Vec3(-0.5f, 0, -0.5f), Vec3(-0.5f, 0, 0.5f), Vec3(0.5f, 0, 0.5f), Vec3(0.5f, 0, -0.5f), Vec2(0, 0),
+         Vec2(0, 1), Vec2(1, 1), Vec2(1, 0));
+  m_shadowQuad = std::make_unique<GpuMesh>(b.build());
+}
+
+SceneRenderer::~SceneRenderer() { glDeleteBuffers(1, &m_instanceBuffer); }
+
+void SceneRenderer::warnOnce(const std::string& key, const std::string& line) {
+  if (m_warned[key]) return;
+  m_warned[key] = true;
+  m_log(line);
+}
+
+const GpuMesh* SceneRenderer::terrainFor(const RenderDraw& d) {
+  const TerrainCollider* t = d.terrain;
+  if (!t || t->heights().empty()) {
+    warnOnce("terrain:" + d.objectPath, "[warning] '" + d.objectPath +
+                                            "' shows the \"Terrain\" mesh without a terrain collider with heights; "
+                                            "drawn as a flat plane");
+    return nullptr;
+  }
+  TerrainEntry& e = m_terrains[d.objectPath];
+  const auto& h = t->heights();
+  if (!e.mesh || e.source != t || e.samples != h.size() || e.first != h.front() || e.last != h.back()) {
+    auto g = terrainGeometry(t->columns(), t->rows(), t->spacing(), h);
+    if (!g) {
+      warnOnce("terrain:" + d.objectPath, "[warning] '" + d.objectPath + "': the terrain's heights do not fill " +
+                                              std::to_string(t->columns()) + " x " + std::to_string(t->rows()) +
+                                              " samples; not drawn");
+      return nullptr;
+    }
+    e = TerrainEntry{t, h.size(), h.front(), h.back(), std::make_unique<GpuMesh>(*g)};
+  }
+  return e.mesh.get();
+}
+
+const GpuMesh* SceneRenderer::meshFor(const RenderDraw& d) {
+  if (d.mesh.empty()) return nullptr;
+  if (d.mesh == kTerrainMesh)
+    if (const GpuMesh* t = terrainFor(d)) return t;
+  std::string name = d.mesh == kTerrainMesh ? "Plane" : d.mesh;
+  auto it = m_meshes.find(name);
+  if (it != m_meshes.end()) return it->second.get();
+  auto g = builtInGeometry(name);
+  if (!g) {
+    warnOnce("mesh:" + name, "[warning] mesh '" + name + "' (on '" + d.objectPath +
+                                 "') is not a built-in mesh; drawn as a cube");
+    g = builtInGeometry("Cube");
+  }
+  return m_meshes.emplace(name, std::make_unique<GpuMesh>(*g)).first->second.get();
+}
+
+void SceneRenderer::draw(const RenderFrame& frame, int width, int height, const RenderQuality& quality) {
+  m_stats = {};
+  glViewport(0, 0, width, height);
+  if (frame.cameras.empty()) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return;
+  }
+  for (size_t i = 0; i < frame.cameras.size(); ++i)
+    drawCamera(frame, frame.cameras[i], i == 0, width, height, quality);
+}
+
+void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam, bool first, int width, int height,
+                               const RenderQuality& quality) {
+  // The first camera clears the screen to its background; later ones draw over it.
+  const Color bg = cam.backgroundColor;
+  glClearColor(bg.r, bg.g, bg.b, 1);
+  glClear(first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+
+  const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
+  const float nearClip = std::max(0.01f, cam.nearClip);
+  const float farClip = std::max(nearClip + 0.1f, std::min(cam.farClip, quality.drawDistance));
+  Mat4 projection;
+  if (cam.orthographic) {
+    const float s = cam.orthographicSize;
+    projection = glm::ortho(-s * aspect, s * aspect, -s, s, nearClip, farClip);
+  } else {
+    projection = glm::perspective(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)), aspect, nearClip, farClip);
+  }
+  const Mat4 view = kFlipZ * glm::inverse(cam.world);
+  const Mat4 viewProj = projection * view;
+  const Vec3 camPos(cam.world[3]);
+  const Frustum frustum(viewProj);
+
+  for (Group& g : m_groups) g.instances.clear();
+  m_transparent.clear();
+  m_shadows.clear();
+
+  for (const RenderDraw& d : frame.draws) {
+    if (d.layer < 0 || d.layer > 31 || !((static_cast<uint32_t>(cam.cullingMask) >> d.layer) & 1u)) continue;
+    const GpuMesh* mesh = meshFor(d);
+    if (!mesh) continue;
+    const float scale = std::max({glm::length(Vec3(d.world[0])), glm::length(Vec3(d.world[1])),
+                                  glm::length(Vec3(d.world[2]))});
+    const Vec3 centre(d.world * Vec4((mesh->boundsMin() + mesh->boundsMax()) * 0.5f, 1));
+    const float radius = glm::length(mesh->boundsMax() - mesh->boundsMin()) * 0.5f * scale;
+    if (!frustum.visible(centre, radius)) continue;
+    const GLuint texture = d.texture ? m_textures.get(d.texture.name()) : m_textures.white();
+    const MeshInstance inst = instanceOf(d.world, d.color, d.textureOffset);
+    if (d.color.a < 0.99f) {
+      m_transparent.push_back({mesh, texture, inst, glm::distance(centre, camPos)});
+    } else {
+      auto [it, added] = m_groupIndex.try_emplace({mesh, texture}, m_groups.size());
+      if (added) m_groups.push_back({mesh, texture, {}});
+      m_groups[it->second].instances.push_back(inst);
+    }
+    if (quality.shadows && isVehicleMesh(d.mesh)) {
+      Vec3 fwd(d.world[2]);
+      fwd.y = 0;
+      const float yaw = glm::length(fwd) > 1e-4f ? std::atan2(fwd.x, fwd.z) : 0.0f;
+      const Vec3 size = (mesh->boundsMax() - mesh->boundsMin()) * scale;
+      const Mat4 m = glm::translate(Mat4(1.0f), Vec3(d.world[3]) + Vec3(0, 0.04f, 0)) *
+                     glm::rotate(Mat4(1.0f), yaw, Vec3(0, 1, 0)) * glm::scale(Mat4(1.0f), Vec3(size.x * 1.3f, 1, size.z * 1.2f));
+      m_shadows.push_back(instanceOf(m, Color{0, 0, 0, 0.5f}, Vec2(0)));
+    }
+  }
+  std::sort(m_transparent.begin(), m_transparent.end(),
+            [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
+
+  // One upload per camera: opaque runs, then shadows, then transparent draws.
+  m_upload.clear();
+  for (const Group& g : m_groups) m_upload.insert(m_upload.end(), g.instances.begin(), g.instances.end());
+  const size_t shadowStart = m_upload.size();
+  m_upload.insert(m_upload.end(), m_shadows.begin(), m_shadows.end());
+  const size_t transparentStart = m_upload.size();
+  for (const Transparent& t : m_transparent) m_upload.push_back(t.instance);
+  glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_upload.size() * sizeof(MeshInstance)), m_upload.data(),
+               GL_STREAM_DRAW);
+
+  m_program.use();
+  glUniformMatrix4fv(m_program.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform3fv(m_program.uniform("uCameraPos"), 1, glm::value_ptr(camPos));
+  Vec3 lightDir(0.3f, -1, 0.4f), lightColor(0);
+  if (!frame.lights.empty()) {
+    const RenderLight& l = frame.lights.front();
+    lightDir = Vec3(l.world * Vec4(0, 0, 1, 0));
+    lightColor = Vec3(l.color.r, l.color.g, l.color.b) * l.intensity;
+  }
+  lightDir = glm::length(lightDir) > 1e-5f ? glm::normalize(lightDir) : Vec3(0, -1, 0);
+  glUniform3fv(m_program.uniform("uLightDirection"), 1, glm::value_ptr(lightDir));
+  glUniform3fv(m_program.uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+  const Vec3 ambient(0.42f, 0.44f, 0.48f);
+  glUniform3fv(m_program.uniform("uAmbient"), 1, glm::value_ptr(ambient));
+  glUniform3f(m_program.uniform("uFogColor"), bg.r, bg.g, bg.b);
+  if (quality.fog && !cam.orthographic) glUniform2f(m_program.uniform("uFogRange"), farClip * 0.45f, farClip);
+  else glUniform2f(m_program.uniform("uFogRange"), 1e9f, 2e9f);
+  glUniform1i(m_program.uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  // Faces wind counter-clockwise in the engine's left-handed space; the z
+  // flip of the view turns them clockwise on screen.
+  glFrontFace(GL_CW);
+  glDisable(GL_BLEND);
+  glUniform1f(m_program.uniform("uUnlit"), 0);
+  glUniform1f(m_program.uniform("uCutout"), 0.5f);
+  size_t at = 0;
+  for (const Group& g : m_groups) {
+    if (g.instances.empty()) continue;
+    glBindTexture(GL_TEXTURE_2D, g.texture);
+    g.mesh->draw(m_instanceBuffer, at, g.instances.size());
+    at += g.instances.size();
+    ++m_stats.drawCalls;
+    m_stats.instances += static_cast<int>(g.instances.size());
+  }
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  if (!m_shadows.empty()) {
+    glUniform1f(m_program.uniform("uUnlit"), 1);
+    glUniform1f(m_program.uniform("uCutout"), 0);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1, -1);
+    glBindTexture(GL_TEXTURE_2D, m_textures.blob());
+    m_shadowQuad->draw(m_instanceBuffer, shadowStart, m_shadows.size());
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    ++m_stats.drawCalls;
+  }
+  glUniform1f(m_program.uniform("uUnlit"), 0);
+  glUniform1f(m_program.uniform("uCutout"), 0.004f);
+  for (size_t i = 0; i < m_transparent.size(); ++i) {
+    glBindTexture(GL_TEXTURE_2D, m_transparent[i].texture);
+    m_transparent[i].mesh->draw(m_instanceBuffer, transparentStart + i, 1);
+    ++m_stats.drawCalls;
+    ++m_stats.instances;
+  }
+  glBindVertexArray(0);
+  drawTexts(frame, cam, viewProj);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  // Drop batches that went unused, so a scene change does not keep them for ever.
+  if (m_groups.size() > 256) {
+    m_groups.clear();
+    m_groupIndex.clear();
+  }
+}
+
+void SceneRenderer::drawTexts(const RenderFrame& frame, const RenderCamera&, const Mat4& viewProj) {
+  if (frame.texts.empty()) return;
+  glDisable(GL_CULL_FACE);
+  m_sprites.begin(viewProj);
+  constexpr int kBakeSize = 48;
+  for (const RenderTextDraw& t : frame.texts) {
+    const TextLayout layout = m_font.layout(t.text, kBakeSize);
+    if (layout.quads.empty()) continue;
+    // A font pixel is a tenth of a unit at character size 1, as text meshes measure.
+    const float size = t.fontSize > 0 ? static_cast<float>(t.fontSize) : 13.0f;
+    const float k = t.characterSize * 0.1f * size / kBakeSize;
+    const Vec2 topLeft = anchoredTopLeft(t.anchor, layout.size);
+    for (const GlyphQuad& q : layout.quads) {
+      const Vec2 a = topLeft + q.min, b = topLeft + q.max;
+      const Vec3 c[4] = {Vec3(t.world * Vec4(a.x * k, a.y * k, 0, 1)), Vec3(t.world * Vec4(b.x * k, a.y * k, 0, 1)),
+                         Vec3(t.world * Vec4(b.x * k, b.y * k, 0, 1)), Vec3(t.world * Vec4(a.x * k, b.y * k, 0, 1))};
+      m_sprites.quad(layout.texture, c, q.uvMin, q.uvMax, t.color);
+    }
+  }
+  m_sprites.flush();
+  m_stats.drawCalls += m_sprites.drawCalls();
+}
+
+}  // namespace rl

@@ -1,0 +1,91 @@
+// Draws the 3D part of a frame: every camera in depth order with its
+// background, culling mask and projection; the renderers batched into one
+// instanced draw per mesh and picture; one directional light plus ambient,
+// fog, blob shadows under vehicles and 3D texts, as the quality allows.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "backends/desktop/gl_program.h"
+#include "backends/desktop/gpu_mesh.h"
+#include "backends/desktop/render_quality.h"
+#include "engine/render/render_service.h"
+
+namespace rl {
+
+class TextureCache;
+class FontAtlas;
+class SpriteBatch;
+
+class SceneRenderer {
+ public:
+  SceneRenderer(TextureCache& textures, FontAtlas& font, SpriteBatch& sprites,
+                std::function<void(const std::string&)> log);
+  ~SceneRenderer();
+  // Empty when the shaders built; else the compiler's message.
+  const std::string& error() const { return m_error; }
+
+  void draw(const RenderFrame& frame, int width, int height, const RenderQuality& quality);
+
+  struct Stats {
+    int drawCalls = 0;
+    int instances = 0;
+  };
+  const Stats& stats() const { return m_stats; }
+
+ private:
+  struct Group {
+    const GpuMesh* mesh = nullptr;
+    GLuint texture = 0;
+    std::vector<MeshInstance> instances;
+  };
+  struct Transparent {
+    const GpuMesh* mesh;
+    GLuint texture;
+    MeshInstance instance;
+    float distance;
+  };
+  struct TerrainEntry {
+    const void* source = nullptr;
+    size_t samples = 0;
+    float first = 0, last = 0;
+    std::unique_ptr<GpuMesh> mesh;
+  };
+
+  const GpuMesh* meshFor(const RenderDraw& d);
+  const GpuMesh* terrainFor(const RenderDraw& d);
+  void drawCamera(const RenderFrame& frame, const RenderCamera& cam, bool first, int width, int height,
+                  const RenderQuality& quality);
+  void drawTexts(const RenderFrame& frame, const RenderCamera& cam, const Mat4& viewProj);
+  void warnOnce(const std::string& key, const std::string& line);
+
+  TextureCache& m_textures;
+  FontAtlas& m_font;
+  SpriteBatch& m_sprites;
+  std::function<void(const std::string&)> m_log;
+  GlProgram m_program;
+  std::string m_error;
+  GLuint m_instanceBuffer = 0;
+  std::unordered_map<std::string, std::unique_ptr<GpuMesh>> m_meshes;
+  std::unordered_map<std::string, TerrainEntry> m_terrains;
+  std::unique_ptr<GpuMesh> m_shadowQuad;
+  std::unordered_map<std::string, bool> m_warned;
+  // Reused from frame to frame so batching allocates nothing in the steady state.
+  std::vector<Group> m_groups;
+  struct GroupKeyHash {
+    size_t operator()(const std::pair<const GpuMesh*, GLuint>& k) const {
+      return std::hash<const void*>()(k.first) * 31u + k.second;
+    }
+  };
+  std::unordered_map<std::pair<const GpuMesh*, GLuint>, size_t, GroupKeyHash> m_groupIndex;
+  std::vector<Transparent> m_transparent;
+  std::vector<MeshInstance> m_shadows;
+  std::vector<MeshInstance> m_upload;
+  Stats m_stats;
+};
+
+}  // namespace rl

@@ -1,0 +1,22 @@
+#include "engine/render/builtin_meshes.h"
+
+#include <algorithm>
+
+namespace rl {
+
+const std::vector<std::string>& builtInMeshNames() {
+  // Shapes are unit sized about their centre; models stand on y = 0 and face +z.
+  static const std::vector<std::string> kNames = {
+      "Cube", "Sphere", "Cylinder", "Capsule", "Cone", "Plane", "Quad", std::string(kTerrainMesh),
+      "Vehicle", "Sedan", "SportsCar", "SUV", "Jeep", "Truck", "Wheel",
+      "Gate", "Board", "Diamond", "Arrow", "Lock", "Flag", "Ramp",
+      "Tree", "PineTree", "Bush", "Rock", "Barrel", "TrafficCone", "Fence", "House", "LampPost", "Spinner"};
+  return kNames;
+}
+
+bool isBuiltInMesh(std::string_view name) {
+  const auto& n = builtInMeshNames();
+  return std::find(n.begin(), n.end(), name) != n.end();
+}
+
+}  // namespace rl

@@ -1,0 +1,89 @@
+#include "world/car_ai_movement_controller.h"
+
+#include "platform/pathmover.h"
+#include "platform/tween.h"
+#include "world/scene_lookup.h"
+
+using namespace rl;
+
+void CarAIMovementController::start() {
+  if (GameObject* player = findTaggedFor(*this, "Player")) _lookAtTransform = &player->transform();
+}
+
+void CarAIMovementController::update() {
+  if (_isCollision) return;
+  // Without the player's vehicle there is nothing to measure (reported on the first frame).
+  if (!_lookAtTransform) return;
+  dis = math::distance(transform().position(), _lookAtTransform->position());
+  const bool firstCheck = m_firstCheck;
+  m_firstCheck = false;
+  if (_isAnimating) {
+    // A vehicle that starts out held next to the player is held for real.
+    if (dis < kWaitDistance && (!_isPause || firstCheck)) {
+      _isPause = true;
+      PauseMovement();
+    }
+    if (dis > kWaitDistance && _isPause) {
+      _isPause = false;
+      resumeMovement();
+    }
+    if (dis > kHoldDistance) {
+      PauseMovement();
+      _isAnimating = false;
+    }
+  } else if (dis < kResumeDistance) {
+    _isPause = false;
+    resumeMovement();
+    _isAnimating = true;
+  }
+}
+
+void CarAIMovementController::setAnimationEnabled(bool enabled) {
+  if (auto* animation = getComponent<TweenAnimation>()) animation->setEnabled(enabled);
+}
+
+void CarAIMovementController::PauseMovement() {
+  if (auto* mover = getComponent<PathMover>()) mover->pause();
+  setAnimationEnabled(false);
+}
+
+void CarAIMovementController::resumeMovement() {
+  // The tween animation stays as it is: a held animation is not let go here.
+  if (auto* mover = getComponent<PathMover>()) mover->resume();
+}
+
+void CarAIMovementController::EnableMovement() {
+  // A vehicle that has been hit never moves again.
+  if (_isCollision) return;
+  if (auto* mover = getComponent<PathMover>()) mover->startMove();
+  setAnimationEnabled(true);
+}
+
+void CarAIMovementController::DisableMovement() {
+  if (auto* mover = getComponent<PathMover>()) mover->stop();
+  if (auto* animation = getComponent<TweenAnimation>()) {
+    animation->setEnabled(false);
+    destroy(animation);
+  }
+}
+
+void CarAIMovementController::OnCarhit() {
+  _isCollision = true;
+  DisableMovement();
+}
+
+void CarAIMovementController::deleteHumoid() { destroy(&gameObject()); }
+
+void CarAIMovementController::reflect(ClassBuilder<CarAIMovementController>& c) {
+  c.field("_isCollision", &CarAIMovementController::_isCollision)
+      .field("dis", &CarAIMovementController::dis)
+      .field("_isAnimating", &CarAIMovementController::_isAnimating)
+      .field("_isPause", &CarAIMovementController::_isPause)
+      .field("_lookAtTransform", &CarAIMovementController::_lookAtTransform)
+      .op("PauseMovement", &CarAIMovementController::PauseMovement)
+      .op("resumeMovement", &CarAIMovementController::resumeMovement)
+      .op("EnableMovement", &CarAIMovementController::EnableMovement)
+      .op("DisableMovement", &CarAIMovementController::DisableMovement)
+      .op("OnCarhit", &CarAIMovementController::OnCarhit)
+      .op("deleteHumoid", &CarAIMovementController::deleteHumoid);
+}

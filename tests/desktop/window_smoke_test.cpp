@@ -1,0 +1,122 @@
+// The game in a real window on a private X display with software drawing:
+// it starts, runs frames of a scene and saves a screenshot that shows
+// something, and different scenes show different pictures.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "backends/desktop/virtual_display.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb_image.h>
+
+namespace rl {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgba;
+};
+
+Picture readPng(const std::string& path) {
+  Picture p;
+  int comp = 0;
+  unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &comp, 4);
+  if (!data) return p;
+  p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
+  stbi_image_free(data);
+  return p;
+}
+
+std::string readText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class WindowSmokeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (VirtualDisplay::findServer().empty()) GTEST_SKIP() << "Xvfb is not installed (package xvfb): no window test";
+    display = std::make_unique<VirtualDisplay>();
+    ASSERT_TRUE(display->running()) << display->error();
+    dir = fs::temp_directory_path() / ("rl_window_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    display.reset();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  // Runs the game on a scene of the test assets; returns the exit code.
+  int run(const std::string& scene, const std::string& shot) {
+    const std::string log = (dir / (scene + ".log")).string();
+    // Software drawing; third-party drivers' own leaks are not ours to report.
+    const std::string cmd = "DISPLAY=" + display->name() + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 '" +
+                            std::string(RL_RIDGELINE) + "' --assets '" + RL_SOURCE_DIR + "/tests/desktop/assets'" +
+                            " --scene " + scene + " --frames 12 --size 640x400 --quiet --data-dir '" + dir.string() +
+                            "' --log '" + log + "' --screenshot '" + shot + "' > '" + log + ".out' 2>&1";
+    const int status = std::system(cmd.c_str());
+    lastLog = readText(log) + readText(log + ".out");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::unique_ptr<VirtualDisplay> display;
+  fs::path dir;
+  std::string lastLog;
+};
+
+TEST_F(WindowSmokeTest, ScenesShowInTheWindowAndDiffer) {
+  const std::string driveShot = (dir / "drive.png").string(), galleryShot = (dir / "gallery.png").string();
+  ASSERT_EQ(run("DesktopDrive", driveShot), 0) << lastLog;
+  EXPECT_EQ(lastLog.find("[warning] picture"), std::string::npos) << "every picture the scene names is generated\n"
+                                                                  << lastLog;
+  ASSERT_EQ(run("DesktopGallery", galleryShot), 0) << lastLog;
+
+  const Picture drive = readPng(driveShot), gallery = readPng(galleryShot);
+  ASSERT_EQ(drive.width, 640);
+  ASSERT_EQ(drive.height, 400);
+  ASSERT_EQ(gallery.width, 640);
+
+  // Not blank: many distinct colours, not one flat fill.
+  auto distinct = [](const Picture& p) {
+    std::vector<bool> seen(1 << 15);
+    int n = 0;
+    for (size_t i = 0; i < p.rgba.size(); i += 4) {
+      const int key = (p.rgba[i] >> 3) << 10 | (p.rgba[i + 1] >> 3) << 5 | (p.rgba[i + 2] >> 3);
+      if (!seen[key]) seen[key] = true, ++n;
+    }
+    return n;
+  };
+  EXPECT_GT(distinct(drive), 100);
+  EXPECT_GT(distinct(gallery), 100);
+
+  // The sky of the driving scene fills the top; the gallery's background is dark.
+  const unsigned char* topLeft = &drive.rgba[(10 * 640 + 320) * 4];
+  EXPECT_GT(topLeft[2], topLeft[0]) << "sky blue at the top of the driving scene";
+  size_t differing = 0;
+  for (size_t i = 0; i < drive.rgba.size(); i += 4)
+    if (std::abs(drive.rgba[i] - gallery.rgba[i]) + std::abs(drive.rgba[i + 1] - gallery.rgba[i + 1]) +
+            std::abs(drive.rgba[i + 2] - gallery.rgba[i + 2]) > 48)
+      ++differing;
+  EXPECT_GT(differing, drive.rgba.size() / 4 / 3) << "two scenes give clearly different pictures";
+}
+
+TEST_F(WindowSmokeTest, AMissingSceneFailsWithItsName) {
+  EXPECT_EQ(run("NoSuchScene", (dir / "none.png").string()), 2);
+  EXPECT_NE(lastLog.find("NoSuchScene"), std::string::npos) << lastLog;
+}
+
+}  // namespace
+}  // namespace rl

@@ -1,0 +1,73 @@
+// Generates the game's pictures and sounds from the lists the scenes use:
+//   artgen --pictures pictures.json --sounds sounds.json --font FONT.ttf --out DIR
+// writes DIR/pictures/<name>.png at exactly the listed size and
+// DIR/sounds/<name>.wav. Bad entries are named; every good one is still made.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "art_index.h"
+#include "font.h"
+#include "picture_painter.h"
+#include "sound_synth.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb_image_write.h>
+
+int main(int argc, char** argv) {
+  std::string pictures, sounds, fontPath, outDir;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string a = argv[i];
+    if (a == "--pictures") pictures = argv[i + 1];
+    else if (a == "--sounds") sounds = argv[i + 1];
+    else if (a == "--font") fontPath = argv[i + 1];
+    else if (a == "--out") outDir = argv[i + 1];
+    else {
+      std::fprintf(stderr, "artgen: unknown option '%s'\n", a.c_str());
+      return 2;
+    }
+  }
+  if (outDir.empty()) {
+    std::fprintf(stderr, "usage: artgen --pictures FILE --sounds FILE --font FILE --out DIR\n");
+    return 2;
+  }
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(fs::path(outDir) / "pictures", ec);
+  fs::create_directories(fs::path(outDir) / "sounds", ec);
+  if (ec) {
+    std::fprintf(stderr, "artgen: cannot create '%s': %s\n", outDir.c_str(), ec.message().c_str());
+    return 1;
+  }
+
+  artgen::ArtIndex index;
+  if (!pictures.empty()) artgen::readPictureIndex(pictures, index);
+  if (!sounds.empty()) artgen::readSoundIndex(sounds, index);
+
+  auto font = fontPath.empty() ? nullptr : artgen::Font::load(fontPath);
+  if (!font) std::fprintf(stderr, "artgen: no font at '%s'; pictures get no label text\n", fontPath.c_str());
+  const artgen::PicturePainter painter(font.get());
+
+  int failures = 0;
+  for (const auto& p : index.pictures) {
+    const artgen::Canvas c = painter.paint(p.name, p.width, p.height);
+    const std::string file = (fs::path(outDir) / "pictures" / (p.name + ".png")).string();
+    const auto bytes = c.bytes();
+    if (!stbi_write_png(file.c_str(), c.width(), c.height(), 4, bytes.data(), c.width() * 4)) {
+      std::fprintf(stderr, "artgen: cannot write '%s'\n", file.c_str());
+      ++failures;
+    }
+  }
+  for (const auto& s : index.sounds) {
+    const std::string file = (fs::path(outDir) / "sounds" / (s.name + ".wav")).string();
+    if (!artgen::writeWav(file, *artgen::SoundSynth::make(s.kind, s.seconds), artgen::SoundSynth::kSampleRate)) {
+      std::fprintf(stderr, "artgen: cannot write '%s'\n", file.c_str());
+      ++failures;
+    }
+  }
+  for (const std::string& e : index.errors) std::fprintf(stderr, "artgen: %s\n", e.c_str());
+  std::printf("artgen: %zu pictures, %zu sounds into %s\n", index.pictures.size(), index.sounds.size(),
+              outDir.c_str());
+  return failures || !index.errors.empty() ? 1 : 0;
+}
