@@ -383,6 +383,21 @@ void SoakRun::checkFrame() {
   if (!scene.empty()) m_report.scenes.insert(scene);
 }
 
+std::string SoakRun::stateDigest() const {
+  std::ostringstream out;
+  out.precision(9);
+  out << m_world->activeSceneName() << " frame " << m_world->time().frameCount;
+  for (const std::string& key : m_store->keys()) {
+    out << " " << key << "=";
+    std::visit([&](const auto& v) { out << v; }, *m_store->value(key));
+  }
+  if (GameObject* player = m_world->findWithTag("Player")) {
+    const Vec3 p = player->transform().position();
+    out << " player " << p.x << " " << p.y << " " << p.z;
+  }
+  return out.str();
+}
+
 SoakReport SoakRun::run() {
   m_report = {};
   if (m_rotation.empty()) {

@@ -52,6 +52,8 @@ class SoakRun {
   SoakRun& operator=(const SoakRun&) = delete;
 
   SoakReport run();
+  // The stored values, the scene and where the vehicle stands, exactly: equal for equal runs.
+  std::string stateDigest() const;
 
  private:
   void enterScene(const std::string& name);

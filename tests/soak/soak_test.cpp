@@ -45,5 +45,26 @@ TEST(Soak, EverySceneUnderRandomInputKeepsEveryRule) {
   EXPECT_EQ(report.frames, config.frames);
 }
 
+// The printed seed is all it takes to see a failure again: the same seed plays the same run.
+TEST(Soak, TheSameSeedPlaysTheSameRun) {
+  auto play = [] {
+    TempFolder data;
+    SoakConfig config;
+    config.frames = 900;
+    config.seed = 7;
+    config.assetRoot = std::getenv("RL_ASSETS") ? std::getenv("RL_ASSETS") : RL_SOURCE_DIR "/assets";
+    config.dataFolder = data.path();
+    config.checkMemory = false;
+    SoakRun run(config);
+    const SoakReport r = run.run();
+    std::string digest;
+    for (const std::string& s : r.scenes) digest += s + ",";
+    for (const auto& [kind, n] : r.actions) digest += kind + "=" + std::to_string(n) + ",";
+    for (const auto& [line, n] : r.errorLines) digest += line + "=" + std::to_string(n) + ",";
+    return digest + std::to_string(r.breakCount) + "|" + run.stateDigest();
+  };
+  EXPECT_EQ(play(), play());
+}
+
 }  // namespace
 }  // namespace rl::test
