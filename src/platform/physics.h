@@ -9,6 +9,7 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/collision.h"
+#include "platform/physics/contact_message.h"
 #include "platform/physics/mesh_collider.h"
 #include "platform/physics/physics_query.h"
 #include "platform/physics/physics_types.h"

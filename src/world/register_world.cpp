@@ -2,6 +2,7 @@
 #include "world/airport_gate.h"
 #include "world/brake_lights.h"
 #include "world/car_ai_movement_controller.h"
+#include "world/intro_car_stop.h"
 #include "world/obstacles_main_cs.h"
 #include "world/rain_in_scene.h"
 #include "world/rotate_obj.h"
@@ -17,6 +18,7 @@ void registerWorldClasses() {
   rl::registerClass<RotateObj>("RotateObj");
   rl::registerClass<WheelRotation>("WheelRotation");
   rl::registerClass<AirportGate>("AirportGate");
+  rl::registerClass<IntroCarStop>("IntroCarStop");
   rl::registerClass<ObstaclesMainCs>("ObstaclesMainCs");
 }
 

@@ -20,19 +20,24 @@ def _hills(x, z):
     return h
 
 
+START_RADIUS = 60.0  # the flat start area round the origin
+
+
 def road_distance(x, z):
-    """Distance from the nearest road centre line."""
+    """Distance from the nearest road centre line: the ring and the two
+    tracks that cross at the origin and run on through the rim hills."""
     ring = abs(math.hypot(x, z) - RING_RADIUS)
-    return min(ring, abs(x), abs(z)) if math.hypot(x, z) < RING_RADIUS + 40 else ring
+    return min(ring, abs(x), abs(z))
+
+
+def _ramp(d, start, width):
+    return min(1.0, max(0.0, (d - start) / width))
 
 
 def raw_height(x, z):
-    d = road_distance(x, z)
-    base = _hills(x, z)
-    if math.hypot(x, z) < 60:
-        return 0.0  # the flat start area
-    flat = min(1.0, max(0.0, (d - ROAD_HALF_WIDTH) / 18.0))
-    return base * flat
+    # Roads and the start area are flat at 0; the hills rise from their edges.
+    flat = _ramp(road_distance(x, z), ROAD_HALF_WIDTH, 18.0) * _ramp(math.hypot(x, z), START_RADIUS, 30.0)
+    return _hills(x, z) * flat
 
 
 def samples():

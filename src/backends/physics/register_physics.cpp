@@ -1,5 +1,6 @@
 // Registers the physics and vehicle kit components under their scene names.
 #include "backends/physics/physics_service.h"
+#include "platform/physics/contact_message.h"
 
 namespace rl {
 
@@ -13,6 +14,7 @@ void registerPhysicsClasses() {
   registerClass<CharacterController>("CharacterController");
   registerClass<VehicleController>("VehicleController");
   registerClass<VehicleWheel>("VehicleWheel");
+  registerClass<ContactMessage>("ContactMessage");
 }
 
 }  // namespace rl

@@ -1,0 +1,456 @@
+"""The front end as data: the start-up splash, the button-based menu chain
+("Menu", "ModeSelection", "CarSelection"), the screen-texture menu
+"MainMenu" with its showcase camera and turntable, and "LoadingScene".
+
+Screens are laid out on the design screen of 1280 x 800 pixels, measured
+from the bottom left. Buttons of the button-based screens are named after
+the operation they are bound to; screen-texture buttons after their entry
+in the click dispatcher's table."""
+import math
+
+import scenelib
+from scenelib import Obj, mesh, picture, sound, write_scene
+import vehicles
+
+W, H = 1280, 800
+
+# Sound clips the front end plays.
+CLICK = "ButtonClick"
+AFTER_START = "ModeChosen"
+
+
+# ---------------------------------------------------------------- helpers
+
+def look_euler(frm, to):
+    """Euler angles (degrees) of a view from `frm` towards `to`: yaw about y, pitch down about x."""
+    dx, dy, dz = (to[i] - frm[i] for i in range(3))
+    yaw = math.degrees(math.atan2(dx, dz))
+    pitch = math.degrees(math.atan2(-dy, math.hypot(dx, dz)))
+    return [round(pitch, 3), round(yaw, 3), 0]
+
+
+def camera(name="MainCamera", pos=(0, 0, 0), look_at=None, background=(0.35, 0.55, 0.8, 1), fov=50, extra=None):
+    rot = look_euler(pos, look_at) if look_at else [0, 0, 0]
+    cam = Obj(name, tag="MainCamera", pos=list(pos), rot=rot)
+    cam.add("Camera", backgroundColor=list(background), fieldOfView=fov, nearClip=0.1, farClip=2000)
+    cam.add("AudioListener")
+    return cam
+
+
+def sun(intensity=1.0):
+    return Obj("Sun", pos=[0, 30, 0], rot=[50, -30, 0]).add("Light", intensity=intensity, color=[1, 0.97, 0.9])
+
+
+def tex(name, pic, w, h, cx, cy, z=1.0, tag=None, active=True, alpha=None, parent_at=(0, 0, 0)):
+    """A screen texture of a w x h picture centred at (cx, cy) design pixels,
+    fitted to the screen; `parent_at` is the design-pixel place of the group it
+    is put under, so its position is local to that group."""
+    px, py, pz = parent_at
+    o = Obj(name, tag=tag, active=active, scale=[0, 0, 1],
+            pos=[(cx - w / 2 - px) / W, (cy - h / 2 - py) / H, z - pz])
+    fields = {"texture": picture(pic, w, h), "pixelInset": [0, 0, w, h]}
+    if alpha is not None:
+        fields["color"] = [0.5, 0.5, 0.5, alpha]
+    o.add("ScreenTexture", **fields).add("GuiTextureResolution")
+    return o
+
+
+def group(name, x=0, y=0, z=0, active=True):
+    """An empty parent that moves its screen textures together; (x, y) in design pixels."""
+    o = Obj(name, pos=[x / W, y / H, z], active=active)
+    o.at = (x, y, z)
+    return o
+
+
+def text(name, txt, cx, cy, z=5.0, anchor="MiddleCenter", size=24, color=(1, 1, 1, 1), active=True):
+    o = Obj(name, pos=[cx / W, cy / H, z], active=active)
+    o.add("ScreenText", text=txt, anchor=anchor, alignment=anchor, fontSize=size, color=list(color))
+    return o
+
+
+def rect(cx, cy, w, h):
+    return [cx - w / 2, cy - h / 2, w, h]
+
+
+def binding(target, op, component=None, arg=None):
+    b = {"target": target.ref(), "op": op}
+    if component:
+        b["component"] = component
+    if arg is not None:
+        b["arg"] = arg
+    return b
+
+
+def image(name, pic, w, h, cx, cy, active=True):
+    """A picture of the button-based screens."""
+    o = Obj(name, active=active)
+    o.add("Image", rect=rect(cx, cy, w, h), sprite=picture(pic, w, h))
+    return o
+
+
+def button(name, pic, w, h, cx, cy, bindings, active=True):
+    """A button of the button-based screens with its picture; a click runs `bindings`."""
+    o = Obj(name, active=active)
+    o.add("Image", rect=rect(cx, cy, w, h), sprite=picture(pic, w, h))
+    o.add("Button", rect=rect(cx, cy, w, h), onClick=bindings)
+    return o
+
+
+def menu_button(name, pic, w, h, cx, cy, actions):
+    """A button bound to the menubtns operation of its own name."""
+    return button(name, pic, w, h, cx, cy, [binding(actions, name, "menubtns")])
+
+
+def label(name, txt, cx, cy, w=300, h=40, size=22, color=(1, 1, 1, 1), align="MiddleCenter"):
+    return Obj(name).add("Label", rect=rect(cx, cy, w, h), text=txt, fontSize=size, color=list(color), alignment=align)
+
+
+def sounds_registry(after_start=True):
+    """The shared one-shot clips (level won and failed, checkpoint, diamond, gate hit, menu sound)."""
+    return Obj("SoundsManager").add(
+        "SoundsManager",
+        _afterStart=sound(AFTER_START, "chime", 0.6) if after_start else None,
+        _checkPoint=sound("CheckPoint", "ding", 0.4),
+        _diamond=sound("Diamond", "chime", 0.5),
+        _levelWin=sound("LevelWin", "jingle", 1.6),
+        _levelFail=sound("LevelFail", "fail", 1.4),
+        _hitSound=sound("GateHit", "thud", 0.5))
+
+
+def vehicle_parts(spec, keep_root, keep_children=("Body", "Model")):
+    """A vehicle of the vehicle table reduced to the components of its root in
+    `keep_root` and the children named in `keep_children` (wheels are always
+    kept): the menu shows vehicles, it does not drive them."""
+    root = vehicles.vehicle(spec)
+    root.components = [c for c in root.components if c["type"] in keep_root]
+    root.children = [c for c in root.children if c.name in keep_children or c.name.startswith("Wheel")]
+    return root
+
+
+def display_model(spec, name, pos, rot, active):
+    """A vehicle's looks alone (body and tyres) for the turntable: no physics,
+    no tags, so nothing takes it for the player's vehicle."""
+    root = vehicle_parts(spec, keep_root=(), keep_children=("Model",))
+
+    def strip(o):
+        o.tag = None
+        o.components = [c for c in o.components if c["type"] in ("MeshFilter", "MeshRenderer")]
+        for c in o.children:
+            strip(c)
+
+    strip(root)
+    root.name, root.pos, root.rot, root.active = name, list(pos), list(rot), active
+    return root
+
+
+def turntable(models_at=(0, 0, 0), first_shown=1):
+    """The platform and the ten vehicle models on it, with the CarDisplay that
+    keeps one shown; returns (turntable object, platform, models)."""
+    x, y, z = models_at
+    platform = Obj("Platform", pos=[x, y, z], scale=[7.5, 0.3, 7.5])
+    platform.add("MeshFilter", mesh=mesh("Cylinder")).add(
+        "MeshRenderer", material={"name": "Platform", "color": [0.25, 0.27, 0.3, 1]})
+    models = [display_model(spec, "Model" + spec[0], (x, y + 0.15, z), (0, 210, 0), i + 1 == first_shown)
+              for i, spec in enumerate(vehicles.VEHICLES)]
+    table = Obj("Turntable", pos=[x, y, z])
+    table.add("CarDisplay", mg_carArray=[m.ref() for m in models], mt_platform=platform.ref())
+    return table, platform, models
+
+
+def backdrop_ground(size=400, colour=(0.42, 0.5, 0.3, 1)):
+    g = Obj("Ground", pos=[0, -0.5, 0], scale=[size, 1, size])
+    g.add("BoxCollider", size=[1, 1, 1]).add("MeshFilter", mesh=mesh("Cube")).add(
+        "MeshRenderer", material={"name": "Ground", "color": list(colour)})
+    return g
+
+
+# ---------------------------------------------------------------- Splash
+
+def splash():
+    cam = camera(pos=(0, 0, -10), look_at=(0, 0, 0), background=(0.1, 0.12, 0.18, 1))
+    badge = tex("StoreBadge", "StoreBadge", 420, 130, 640, 160, z=2)
+    logo = tex("SplashLogo", "SplashLogo", 640, 300, 640, 500, z=2)
+    message = Obj("LoadingText", pos=[0, -2.6, 0]).add("TextMesh", text="Loading.", color=[1, 1, 1, 1],
+                                                         fontSize=48, characterSize=0.1, anchor="MiddleCenter")
+    spinner = Obj("Spinner", pos=[0, -0.6, 0], rot=[90, 0, 0], scale=[1.2, 0.35, 1.2])
+    spinner.add("MeshFilter", mesh=mesh("Wheel")).add("MeshRenderer", material={"name": "Tyre", "color": [0.1, 0.1, 0.1, 1]})
+    spinner.add("PromiseLoading", velorlogo=logo.ref(), plystore=badge.ref(), loadingTxt=message.ref(), thisCam=cam.ref())
+    startup = Obj("AdvertStartup").add("AdvertStartup", scene="Menu", delay=1)
+    write_scene("Splash", [cam, badge, logo, message, spinner, startup])
+
+
+# ---------------------------------------------------------------- LoadingScene
+
+def loading_scene():
+    cam = camera(background=(0, 0, 0, 1))
+    screen = tex("LoadingScreen", "LoadingBackground", W, H, W / 2, H / 2, z=0, tag="BG")
+    screen.add("LoadingScene", _loadingScreen=screen.ref())
+    frames = [picture("LoadingSpinner%02d" % i, 128, 128) for i in range(1, 9)]
+    spin = tex("LoadingSpinner", frames[0], 128, 128, 1140, 110, z=2)
+    spin.add("GuiTextureAnimation", _target=spin.ref(), _loading=frames, delay=0.08, loopAnim=True)
+    caption = text("LoadingCaption", "LOADING", 1000, 110, size=30)
+    write_scene("LoadingScene", [cam, screen, spin, caption])
+
+
+# ---------------------------------------------------------------- Menu (start screen)
+
+def menu():
+    cam = camera(background=(0.2, 0.3, 0.45, 1))
+    actions = Obj("MenuButtons").add("menubtns")
+    bg = image("Background", "MenuBackground", W, H, W / 2, H / 2)
+    clouds = image("Clouds", "MenuCloudsStrip", W, 260, W / 2, 660)
+    clouds.add("Parallax", speed=0.02)
+    title = image("Title", "MenuTitle", 760, 220, 640, 620)
+    play = menu_button("Play", "BtnPlay", 340, 130, 640, 360, actions)
+    more = menu_button("More", "BtnMore", 220, 90, 1120, 80, actions)
+    # The sound button: its switch keeps "Sound" in the store and shows one indicator.
+    snd = Obj("SwitchSound")
+    on = snd.child(image("SoundOnIcon", "SoundOnIcon", 80, 80, 110, 90))
+    off = snd.child(image("SoundOffIcon", "SoundOffIcon", 80, 80, 110, 90, active=False))
+    snd.add("Image", rect=rect(110, 90, 120, 120), sprite=picture("BtnSoundFrame", 120, 120))
+    snd.add("SoundOnOffCanvas", onTexture=on.ref(), OffTexture=off.ref())
+    snd.add("Button", rect=rect(110, 90, 120, 120), onClick=[binding(snd, "SwitchSound", "SoundOnOffCanvas")])
+    actions.add("menuanim", title=title.ref(), Play=play.ref(), sound=snd.ref(), more=more.ref())
+    write_scene("Menu", [cam, bg, clouds, title, play, more, snd, actions])
+
+
+# ---------------------------------------------------------------- ModeSelection
+
+def mode_selection():
+    cam = camera(background=(0.2, 0.3, 0.45, 1))
+    actions = Obj("ModeButtons").add("menubtns")
+    bg = image("Background", "ModeBackground", W, H, W / 2, H / 2)
+    title = image("Title", "ModeTitle", 700, 140, 640, 680)
+    traffic = menu_button("Traffic", "BtnTraffic", 300, 300, 260, 380, actions)
+    free = menu_button("Freemode", "BtnFreeRoam", 300, 300, 640, 380, actions)
+    check = menu_button("Checkmode", "BtnCheckPoint", 300, 300, 1020, 380, actions)
+    home = menu_button("Home", "BtnHome", 120, 120, 90, 710, actions)
+    actions.add("Modeselanim", title=title.ref(), trafic=traffic.ref(), freemode=free.ref(), check=check.ref(),
+                home=home.ref())
+    write_scene("ModeSelection", [cam, bg, title, traffic, free, check, home, actions])
+
+
+# ---------------------------------------------------------------- shared by both vehicle selections
+
+def selection_texts():
+    """The km text (stored distance) and the lock text beside the turntable."""
+    km = text("KmText", "", 0.9 * W, 0.92 * H, size=26)
+    km.add("DisplayDrivenDistance")
+    lock = text("LockText", "", 0.19 * W, 0.27 * H, size=24, color=(1, 0.9, 0.3, 1))
+    lock.add("UnlockText", _levelDescription=lock.ref())
+    return km, lock
+
+
+def intro_call(obj, op, after=0.2):
+    """A short idle tween on `obj` whose completion calls `op` on it: the
+    scene's own way of starting an operation shortly after it comes up."""
+    obj.add("TweenAnimation", type="scaleAdd", value=[0, 0, 0], time=after, easeType="linear", onComplete=op)
+    return obj
+
+
+def selection_panel(name, pic, w, h, cx, cy, slide, z=1.5, time=0.6, delay=0.0):
+    """A decorative panel that slides in with the vehicle selection ("left",
+    "right" or "up" is where it waits)."""
+    g = group(name)
+    g.child(tex(name + "Back", pic, w, h, cx, cy, z=z, tag="BG"))
+    fields = {"time": time, "delay": delay, "revdelay": 0, "effectType": "easeOutBack"}
+    if slide in ("left", "right"):
+        fields.update(xDir=True, left=slide == "left")
+    else:
+        fields.update(yDir=True, up=slide == "up")
+    g.add("MoveUIBase", **fields)
+    return g
+
+
+# ---------------------------------------------------------------- CarSelection (button-based)
+
+def car_selection():
+    cam = camera(pos=(0, 2.4, -8.0), look_at=(0, 0.7, 0), background=(0.16, 0.18, 0.24, 1), fov=45)
+    table, platform, models = turntable()
+    table.add("TweenAnimation", type="scaleAdd", value=[0, 0, 0], time=0.1, easeType="linear", onComplete="ShowCars")
+    actions = Obj("CarButtons").add("menubtns")
+    progress = Obj("Progress").add("LockCheck")
+    km, lock = selection_texts()
+
+    strip = Obj("VehicleStrip")
+    for n in range(1, 11):
+        cx = 64 + (n - 1) * 128
+        strip.child(menu_button("Car%d" % n, "BtnCar%d" % n, 116, 86, cx, 60, actions))
+    drive = menu_button("Drive", "BtnDrive", 240, 100, 1140, 190, actions)
+    home = menu_button("Home", "BtnHome", 120, 120, 90, 710, actions)
+    finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6)
+
+    panels = Obj("CarSelectUI").add("UIparent")
+    panels.child(selection_panel("TitleBanner", "SelectionBanner", 700, 110, 640, 735, "up"))
+    panels.child(selection_panel("StatsPanel", "SelectionStatsPanel", 360, 300, 1090, 560, "right", delay=0.15))
+    panels.child(selection_panel("LockPanel", "SelectionLockPanel", 400, 140, 0.19 * W, 0.27 * H, "left", z=1.2,
+                                 delay=0.3))
+
+    handler = Obj("MenuHandler").add("MenuHandler", ms_carSelectUI=panels.ref(), mg_vehicleSlider=strip.ref(),
+                                     mg_kmText=km.ref(), mg_lockText=lock.ref(), mgui_finger=finger.ref())
+    # No showcase camera here: the panels and texts come in shortly after the screen does.
+    intro_call(handler, "CarSelection")
+    write_scene("CarSelection", [cam, sun(), platform, table] + models +
+                [actions, progress, km, lock, strip, drive, home, finger, panels, handler, sounds_registry()])
+
+
+# ---------------------------------------------------------------- MainMenu (screen textures)
+
+# Where the showcase camera starts, flies and looks.
+INTRO_CAM = (-13.0, 4.5, -15.0)
+SELECT_CAM = (0.0, 2.4, -8.0)
+SELECT_LOOK = (0.0, 0.7, 0.0)
+INTRO_CAR_FROM = (-40.0, 0.0, 8.0)
+INTRO_CAR_STOP = (-8.0, 0.0, 6.0)
+INTRO_CAR_TIME = 5.0
+
+
+def intro_car():
+    """The showcase vehicle that drives in along the road and stops at its
+    trigger beside the turntable. Kinematic: the tween moves it, physics only
+    reports its body entering the stop trigger."""
+    spec = vehicles.VEHICLES[6]  # "GreenJeep"
+    car = vehicle_parts(spec, keep_root=("Rigidbody", "BoxCollider", "VehicleController"))
+    car.name = "IntroCar"
+    car.pos = list(INTRO_CAR_FROM)
+    car.rot = [0, 90, 0]
+    for c in car.components:
+        if c["type"] == "Rigidbody":
+            c["fields"]["isKinematic"] = True
+    car.add("TweenAnimation", type="moveTo", value=list(INTRO_CAR_STOP), time=INTRO_CAR_TIME, easeType="easeOutSine")
+    stop = Obj("IntroCarStop", pos=[INTRO_CAR_STOP[0] - 1.5, 1.0, INTRO_CAR_STOP[2]])
+    stop.add("BoxCollider", isTrigger=True, size=[1.0, 2.0, 6.0]).add("IntroCarStop")
+    return car, stop
+
+
+def camera_rig():
+    """The showcase camera with its follow camera, intro point, look point,
+    marker and the flight path "CamCarSelection"."""
+    ini = Obj("IniCamPoint", pos=list(INTRO_CAM))
+    look = Obj("CarSelectionLook", pos=list(SELECT_LOOK))
+    dummy = Obj("CamDummy", pos=list(INTRO_CAM))
+    follow_target = Obj("CamFollowTarget", pos=[SELECT_CAM[0], SELECT_CAM[1], 0.0])
+    path = Obj("CamCarSelection")
+    for i, p in enumerate([INTRO_CAM, (-9.0, 3.8, -13.5), (-4.0, 3.0, -10.5), SELECT_CAM]):
+        path.child(Obj("Waypoint%d" % (i + 1), pos=list(p)))
+    cam = camera(pos=INTRO_CAM, look_at=(INTRO_CAR_STOP[0], 0.8, INTRO_CAR_STOP[2]), background=(0.45, 0.62, 0.85, 1))
+    cam.add("InCamera", target=follow_target.ref(), smooth=3, distance=-SELECT_CAM[2])
+    cam.add("ShowCarIntro", mt_iniCam=ini.ref(), mt_CarSelectionLook=look.ref(), mscript_cam=cam.ref(),
+            mt_dummy=dummy.ref())
+    cam.add("MenuCamera")
+    return [cam, ini, look, dummy, follow_target, path]
+
+
+def mode_and_drive_panels():
+    """The sliding panels of the vehicle selection with the buttons of the
+    click table that belong to the menu."""
+    panels = Obj("CarSelectUI").add("UIparent")
+
+    modes = group("ModePanel", 0, 0, 0)
+    modes.child(tex("ModePanelBack", "ModePanelBack", 900, 120, 640, 735, z=1.5, tag="BG"))
+    for i, name in enumerate(["Btn_Traffic", "Btn_FreeMode", "Btn_CheckPoint"]):
+        modes.child(tex(name, name, 260, 90, 340 + i * 300, 735, z=3))
+    modes.add("MoveUIBase", yDir=True, up=True, time=0.6, effectType="easeOutBack")
+    panels.child(modes)
+
+    drive = group("DrivePanel")
+    drive.child(tex("DrivePanelBack", "DrivePanelBack", 300, 330, 1120, 330, z=1.5, tag="BG"))
+    drive.child(tex("Btn_Drive", "Btn_Drive", 240, 100, 1120, 420, z=3))
+    drive.child(tex("Btn_HomeMenu", "Btn_HomeMenu", 110, 90, 1050, 270, z=3))
+    drive.child(tex("Btn_BackGM", "Btn_BackGM", 110, 90, 1190, 270, z=3))
+    drive.add("MoveUIBase", xDir=True, time=0.6, delay=0.1, effectType="easeOutBack")
+    panels.child(drive)
+
+    side = group("MenuPanel")
+    side.child(tex("MenuPanelBack", "MenuPanelBack", 150, 520, 80, 420, z=1.5, tag="BG"))
+    for i, name in enumerate(["Btn_BackCS", "Btn_Start", "Btn_Levels", "Btn_Settings", "Btn_About", "Btn_MoreGames"]):
+        side.child(tex(name, name, 110, 70, 80, 630 - i * 84, z=3))
+    side.add("MoveUIBase", xDir=True, left=True, time=0.6, delay=0.2, effectType="easeOutBack")
+    panels.child(side)
+    return panels
+
+
+def vehicle_strip():
+    """The row of vehicle buttons along the bottom, with the slide arrows."""
+    strip = Obj("VehicleSlider")
+    strip.child(tex("VehicleStripBack", "VehicleStripBack", 1280, 120, 640, 60, z=1.5, tag="BG"))
+    for n in range(1, 11):
+        name = "Btn_Car%02d" % n
+        strip.child(tex(name, name, 104, 84, 106 + (n - 1) * 107, 60, z=3))
+    strip.child(tex("Btn_slideUp", "Btn_slideUp", 44, 84, 26, 60, z=3))
+    strip.child(tex("Btn_slideDown", "Btn_slideDown", 44, 84, 1254, 60, z=3))
+    return strip
+
+
+def settings_panel():
+    """The settings panel (switches and lists) and the credits panel that the
+    About button shows in its place; returns the objects and the Credits owner."""
+    panel = group("SettingsPanel")
+    panel.child(tex("SettingsPanelBack", "SettingsPanelBack", 360, 330, 1080, 610, z=1.2, tag="BG", alpha=0.5))
+    settings = panel.add("Settings").add("SettingsLoader")
+    rows = [("AmbientSound", "Ambient sound"), ("Shaft", "Light shafts"), ("amplifyColor", "Colour grading")]
+    for i, (name, caption) in enumerate(rows):
+        y = 720 - i * 52
+        panel.child(label(name + "Label", caption, 1040, y, w=220, size=20, align="MiddleLeft"))
+        toggle = panel.child(Obj(name))
+        tick = toggle.child(image(name + "Tick", "SettingsTick", 40, 40, 1200, y))
+        toggle.add("Image", rect=rect(1200, y, 44, 44), sprite=picture("SettingsSwitchBox", 44, 44))
+        # The ambient-sound switch has no operation of its own to bind.
+        changed = [] if name == "AmbientSound" else [binding(panel, "Set_" + name[0].upper() + name[1:], "Settings")]
+        toggle.add("Toggle", rect=rect(1200, y, 44, 44), isOn=False, graphic=tick.ref(), onValueChanged=changed)
+    lists = [("Resolution", ["1280 x 800", "1920 x 1200", "960 x 600"], "SetResolution"),
+             ("Quality", ["Fastest", "Simple", "Good", "Beautiful"], "SetQualityLevel")]
+    drops = {}
+    for i, (name, options, op) in enumerate(lists):
+        y = 560 - i * 56
+        panel.child(label(name + "Label", name, 1000, y, w=140, size=20, align="MiddleLeft"))
+        drop = panel.child(Obj(name))
+        drop.add("Image", rect=rect(1150, y, 170, 44), sprite=picture("SettingsListBox", 170, 44))
+        drop.add("Dropdown", rect=rect(1150, y, 170, 44), options=options, value=0,
+                 onValueChanged=[binding(panel, op, "Settings")])
+        drops[name] = drop
+    toggles = {c.name: c for c in panel.children}
+    for c in settings.components:
+        if c["type"] == "Settings":
+            c["fields"] = {"AmbientSound": toggles["AmbientSound"].ref(), "Shaft": toggles["Shaft"].ref(),
+                           "amplifyColor": toggles["amplifyColor"].ref(), "resolutionDrop": drops["Resolution"].ref(),
+                           "qualityDrop": drops["Quality"].ref()}
+
+    about = group("AboutPanel")
+    about.child(tex("AboutPanelBack", "AboutPanelBack", 360, 330, 1080, 610, z=1.3, tag="BG", alpha=0))
+    for i, line in enumerate(["RIDGELINE", "an off-road driving game", "design, code and art", "by the Ridgeline team"]):
+        about.child(text("AboutLine%d" % (i + 1), line, 1080, 700 - i * 40, z=1.4, size=22 if i else 30,
+                         color=(1, 1, 1, 0)))
+    credits = Obj("CreditsPanel").add("Credits", mg_settings=panel.ref(), mg_about=about.ref())
+    return [panel, about, credits]
+
+
+def main_menu():
+    rig = camera_rig()
+    table, platform, models = turntable()
+    car, stop = intro_car()
+    road = Obj("Road", pos=[-25, 0.01, 6], scale=[40, 0.02, 7])
+    road.add("MeshFilter", mesh=mesh("Cube")).add("MeshRenderer", material={"name": "Road", "color": [0.3, 0.28, 0.25, 1]})
+    detector = Obj("ClickDetector").add("GUIClickDetector")
+    panels = mode_and_drive_panels()
+    strip = vehicle_strip()
+    km, lock = selection_texts()
+    finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6)
+    handler = Obj("MenuHandler").add("MenuHandler", ms_carSelectUI=panels.ref(), mg_vehicleSlider=strip.ref(),
+                                     mg_kmText=km.ref(), mg_lockText=lock.ref(), mgui_finger=finger.ref())
+    sound_btn = tex("Btn_Sound", "Btn_SoundOn", 90, 90, 1220, 80, z=4)
+    picture("Btn_SoundOff", 90, 90)
+    sound_btn.add("SoundControl", Btn_Sound=sound_btn.ref(), Sound_On_Texture="Btn_SoundOn", Sound_Off_Texture="Btn_SoundOff")
+    progress = Obj("Progress").add("LockCheck")
+    write_scene("MainMenu", rig + [sun(), backdrop_ground(), road, platform, table] + models +
+                [car, stop, detector, panels, strip, km, lock, finger, handler, sound_btn] + settings_panel() +
+                [progress, sounds_registry()])
+
+
+def build():
+    splash()
+    loading_scene()
+    menu()
+    mode_selection()
+    car_selection()
+    main_menu()

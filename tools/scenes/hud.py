@@ -1,0 +1,266 @@
+"""The driving HUD as scene objects, shared by the open world and the stunt
+scenes.
+
+Coordinates are design pixels of the 1280 x 800 screen, from the bottom left.
+Every picture is registered at its design size, so a fitted screen texture
+covers the same share of any screen.
+
+Public functions (stable; other scene builders import them):
+
+  screen_texture(name, picture_name, w, h, x, y, z=1, tag=None, active=True,
+                 enabled=True, fit=True, alpha=0.5)
+      A screen texture whose bottom-left corner is at (x, y), w x h design
+      pixels, fitted to the screen (GuiTextureResolution) unless fit=False.
+  page_element(name, picture_name, w, h, cx, cy, z=30, tag=None)
+      A screen texture sized by its object's scale and centred on (cx, cy),
+      so a scale entrance (completeanim, failanm) grows it from its centre.
+  screen_text(name, text, x, y, z=5, tag=None, anchor="MiddleLeft",
+              size=28, color=(1, 1, 1, 1))
+      A screen text anchored at (x, y).
+  driving_hud(stunt=False, win_buttons=None, fail_buttons=None,
+              pause_buttons=None) -> Hud
+      The whole HUD. Open world (stunt=False): play area with pause, reset,
+      diamond count, stopwatch, distance, scheme icons, countdown group,
+      open-world group, board panels and play button, tutorial overlay and
+      finger, the driving controls; win, fail and pause pages. Stunt scenes
+      (stunt=True) get the same without the countdown and open-world groups,
+      board panels, tutorial and finger, and with the stunt page buttons.
+      The *_buttons arguments replace the button name of a page slot:
+      win slots back/next/home/more, fail slots back/retry/home/more,
+      pause slots resume/retry/home.
+  strip_pending(roots)
+      Drops components of classes that are not in the game yet (PENDING),
+      and buttons bound to them; call it on every root before writing.
+
+Hud attributes: roots (list of root objects to put in the scene), play_area
+(tag "PlayAreaUI"), new_controls (NewControls group), win_page, fail_page,
+pause_page, timer_group, open_world_group, timer_text (tag "Timer"),
+diamond_text, distance_text, tutorial (tutorial overlay), finger (tag
+"Tuts"), pause_button, names (dict of every object name a tester taps).
+The managers' fields refer to these: GameManager.mg_timerUIDisplay =
+timer_group, mg_levelNotUI = open_world_group, mscript_levelWinUI =
+win_page, mscript_levelFailUI = fail_page, mgui_tuts = tutorial (its
+ScreenTexture), mtext_dCount = diamond_text (its ScreenText), newcontrols =
+new_controls; LevelManager.mscript_levelWinUI / mscript_levelFailUI /
+Newcontrols likewise.
+"""
+from scenelib import Obj, picture
+
+DESIGN_W, DESIGN_H = 1280.0, 800.0
+
+# Classes whose code is still landing; their components are left out of the
+# written files until they are in the game (see strip_pending).
+PENDING = {"GUIClickDetector", "pausemenu", "ClickEventManager"}
+
+
+def _fraction(x, y, z):
+    return [x / DESIGN_W, y / DESIGN_H, z]
+
+
+def screen_texture(name, picture_name, w, h, x, y, z=1, tag=None, active=True, enabled=True, fit=True, alpha=0.5):
+    """A picture of w x h design pixels with its bottom-left corner at (x, y)."""
+    o = Obj(name, tag=tag, pos=_fraction(x, y, z), scale=[0, 0, 1], active=active)
+    o.add("ScreenTexture", enabled=enabled, texture=picture(picture_name, w, h), pixelInset=[0, 0, w, h],
+          color=[0.5, 0.5, 0.5, alpha])
+    if fit:
+        o.add("GuiTextureResolution")
+    return o
+
+
+def page_element(name, picture_name, w, h, cx, cy, z=30, tag=None):
+    """A page picture sized by its scale, centred on (cx, cy): entrances grow it."""
+    o = Obj(name, tag=tag, pos=_fraction(cx, cy, z), scale=[w / DESIGN_W, h / DESIGN_H, 1])
+    o.add("ScreenTexture", texture=picture(picture_name, w, h), pixelInset=[0, 0, 0, 0])
+    return o
+
+
+def screen_text(name, text, x, y, z=5, tag=None, anchor="MiddleLeft", size=28, color=(1, 1, 1, 1)):
+    o = Obj(name, tag=tag, pos=_fraction(x, y, z), scale=[0, 0, 1])
+    o.add("ScreenText", text=text, anchor=anchor, alignment=anchor, fontSize=size, color=list(color))
+    return o
+
+
+def _group(name, tag=None, active=True):
+    return Obj(name, tag=tag, pos=[0, 0, 0], active=active)
+
+
+def _button(name, picture_name, w, h, x, y, z=6, tag=None):
+    """A dispatcher button: the click detector hands its object name on."""
+    return screen_texture(name, picture_name, w, h, x, y, z, tag=tag)
+
+
+def _axis_button(name, picture_name, w, h, x, y, axis, value, **pictures):
+    o = screen_texture(name, picture_name, w, h, x, y, z=4)
+    o.add("AxisTouchButton", axisName=axis, axisValue=value, **pictures)
+    return o
+
+
+def driving_controls():
+    """The on-screen driving controls (the NewControls group): steering
+    buttons, pedals, hand brake and the steering wheel."""
+    group = _group("NewControls").add("NewControls")
+    group.child(_axis_button("SteerLeft", "btn_steer_left", 140, 96, 24, 8, "Horizontal", -1))
+    group.child(_axis_button("SteerRight", "btn_steer_right", 140, 96, 184, 8, "Horizontal", 1))
+    gas_up, gas_down = picture("pedal_gas_up", 130, 220), picture("pedal_gas_down", 130, 220)
+    group.child(_axis_button("CarAccelerator", gas_up, 130, 220, 1130, 20, "Vertical", 1,
+                             mgui_accUp=gas_up, mgui_accDown=gas_down))
+    brake_up, brake_down = picture("pedal_brake_up", 130, 160), picture("pedal_brake_down", 130, 160)
+    group.child(_axis_button("CarBrakePedal", brake_up, 130, 160, 970, 20, "Vertical", -1,
+                             mgui_brakeUp=brake_up, mgui_brakeDown=brake_down))
+    hand = group.child(_axis_button("Btn_Break", "btn_handbrake", 120, 120, 830, 24, "Vertical", -1))
+    hand.add("HandBrake")
+    # The wheel places itself (lower left, a fifth of the screen wide) and
+    # steers only in the wheel scheme; the buttons steer in theirs.
+    wheel = group.child(Obj("SteeringWheel", pos=[0, 0, 0]))
+    wheel.add("SteeringGUI", wheelTexture=picture("steering_wheel", 284, 284))
+    return group
+
+
+def _page(name, slots, pictures, title_picture, anim, z=30):
+    """A result page: backdrop, title and four buttons entering one by one."""
+    page = _group(name, active=False).add("GUIClickDetector")
+    page.child(page_element(name + "Backdrop", "page_backdrop", 720, 520, 640, 420, z=z, tag="BG"))
+    title = page.child(page_element(name + "Title", title_picture, 520, 110, 640, 560, z=z + 1))
+    xs = [370, 550, 730, 910]
+    elements = {"title": title.ref()}
+    for (slot, button), x in zip(slots, xs):
+        b = page.child(page_element(button, pictures[slot], 130, 130, x, 330, z=z + 2))
+        elements[slot] = b.ref()
+    page.add(anim, **elements)
+    return page
+
+
+class Hud:
+    pass
+
+
+OPEN_WIN = {"back": "Btn_RetryTimer", "next": "Btn_BackToGame", "home": "Btn_HomeLevel", "more": "Btn_MoreGames"}
+OPEN_FAIL = {"back": "Btn_BackToGame", "retry": "Btn_RetryTimer", "home": "Btn_HomeLevel", "more": "Btn_MoreGames"}
+OPEN_PAUSE = {"resume": "Btn_Resume", "retry": "Btn_Retry", "home": "Btn_HomeLevel"}
+STUNT_WIN = {"back": "Btn_RetryStuntStart", "next": "Btn_BackToGameStunt", "home": "Btn_HomeLevel",
+             "more": "Btn_MoreGames"}
+STUNT_FAIL = {"back": "Btn_BackToGameStunt", "retry": "Btn_RetryStunt", "home": "Btn_HomeLevel",
+              "more": "Btn_RetryStuntStart"}
+STUNT_PAUSE = {"resume": "Btn_ResumeStunt", "retry": "Btn_Retry", "home": "Btn_HomeLevel"}
+
+_SLOT_PICTURES = {"back": "btn_back", "next": "btn_next", "home": "btn_home", "more": "btn_more", "retry": "btn_retry"}
+
+
+def _slot_pictures(names):
+    # A button keeps one picture whatever page it is on: the picture follows the action.
+    by_action = {"Btn_RetryTimer": "btn_retry", "Btn_RetryStunt": "btn_retry", "Btn_RetryStuntStart": "btn_retry_start",
+                 "Btn_BackToGame": "btn_next", "Btn_BackToGameStunt": "btn_next", "Btn_HomeLevel": "btn_home",
+                 "Btn_MoreGames": "btn_more"}
+    return {slot: by_action.get(button, _SLOT_PICTURES.get(slot, "btn_" + slot)) for slot, button in names.items()}
+
+
+def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=None):
+    """The driving HUD; see the module text for what it holds."""
+    hud = Hud()
+    win = dict(STUNT_WIN if stunt else OPEN_WIN, **(win_buttons or {}))
+    fail = dict(STUNT_FAIL if stunt else OPEN_FAIL, **(fail_buttons or {}))
+    pause = dict(STUNT_PAUSE if stunt else OPEN_PAUSE, **(pause_buttons or {}))
+
+    root = _group("HUD").add("GUIClickDetector").add("ClickEventManager").add("ControlsInGameChange")
+    play = root.child(_group("PlayArea", tag="PlayAreaUI"))
+    hud.play_area = play
+
+    pause_button = play.child(_button("Btn_Pause", "btn_pause", 96, 96, 20, 684))
+    hud.pause_button = pause_button
+    reset = play.child(_button("Btn_Resetter", "btn_reset", 96, 96, 130, 684))
+    reset.add("ForcedReset")
+
+    play.child(screen_texture("DiamondIcon", "icon_diamond", 56, 56, 1020, 720, z=3))
+    hud.diamond_text = play.child(screen_text("DiamondCount", "0", 1086, 748, size=34))
+    play.child(screen_texture("DistanceIcon", "icon_car_distance", 56, 56, 1020, 652, z=3))
+    hud.distance_text = play.child(screen_text("DistanceText", "0", 1086, 680, size=30))
+    hud.distance_text.add("DrivenDistance", mtext_km=hud.distance_text.ref())
+    # The stopwatch runs on a label of the button-based screens.
+    watch = play.child(Obj("Stopwatch", pos=[0, 0, 0]))
+    watch.add("Label", rect=[560, 744, 160, 40], text="00 : 00 : 00", fontSize=26, alignment="MiddleCenter",
+              color=[1, 1, 1, 1])
+    watch.add("Timer", timerLabel=watch.ref())
+
+    icons = play.child(_group("SchemeIcons"))
+    btn_icon = icons.child(screen_texture("SchemeButtons", "icon_buttons", 56, 56, 250, 704, z=3))
+    steer_icon = icons.child(screen_texture("SchemeSteer", "icon_steer", 56, 56, 312, 704, z=3))
+    tilt_icon = icons.child(screen_texture("SchemeTilt", "icon_tilt", 56, 56, 374, 704, z=3))
+    icons.add("ControlEnabled", mgui_btnTurn=btn_icon.ref(), mgui_steer=steer_icon.ref(), mgui_tilt=tilt_icon.ref())
+
+    hud.new_controls = play.child(driving_controls())
+    names = {"pause": "Btn_Pause", "reset": "Btn_Resetter", "accelerator": "CarAccelerator",
+             "brake": "CarBrakePedal", "handbrake": "Btn_Break", "left": "SteerLeft", "right": "SteerRight"}
+
+    hud.timer_group = hud.open_world_group = hud.timer_text = hud.tutorial = hud.finger = None
+    if not stunt:
+        timer = play.child(_group("CountdownUI", active=False))
+        timer.child(screen_texture("CountdownPanel", "panel_countdown", 220, 80, 530, 640, z=2, tag="BG"))
+        hud.timer_text = timer.child(screen_text("CountdownText", "0:00", 640, 680, z=3, tag="Timer",
+                                                 anchor="MiddleCenter", size=40))
+        hud.timer_group = timer
+        world_ui = play.child(_group("OpenWorldUI"))
+        world_ui.child(screen_text("OpenWorldHint", "Follow the arrow to a level board", 640, 620, anchor="MiddleCenter",
+                                   size=22))
+        hud.open_world_group = world_ui
+        # Board panels and the shared play button: the boards size and show them.
+        play.child(screen_texture("StuntBoardPanel", "board_stunt_level", 512, 320, 384, 250, z=10, tag="stuntBoard",
+                                  enabled=False, fit=False))
+        play.child(screen_texture("LevelBoardPanel", "board_checkpoint_level", 512, 320, 384, 250, z=10,
+                                  tag="levelBoard", enabled=False, fit=False))
+        play.child(screen_texture("PlayGame", "btn_play_level", 256, 96, 512, 270, z=11, tag="PlayGame",
+                                  enabled=False, fit=False))
+        # The overlay reveals the controls when tapped; the finger is hidden at the start.
+        hud.tutorial = play.child(screen_texture("TutorialOverlay", "overlay_tap_to_drive", 640, 200, 320, 300, z=15))
+        hud.finger = play.child(screen_texture("TutorialFinger", "finger_tap", 96, 128, 1100, 0, z=20, tag="Tuts"))
+        hud.finger.add("FingerPosi")
+        names.update(play="PlayGame", tutorial="TutorialOverlay")
+
+    hud.win_page = root.child(_page("WinPage", win.items(), _slot_pictures(win), "banner_level_complete",
+                                    "completeanim"))
+    hud.fail_page = root.child(_page("FailPage", fail.items(), _slot_pictures(fail), "banner_level_failed", "failanm"))
+
+    page = root.child(_group("PausePage", active=False).add("GUIClickDetector"))
+    page.child(page_element("PauseBackdrop", "page_backdrop", 720, 520, 640, 420, z=40, tag="BG"))
+    page.child(page_element("PauseTitle", "banner_paused", 520, 110, 640, 560, z=41))
+    pics = {"resume": "btn_play", "retry": "btn_retry", "home": "btn_home"}
+    for (slot, button), x in zip(pause.items(), [460, 640, 820]):
+        b = page.child(page_element(button, pics.get(slot, "btn_" + slot), 130, 130, x, 360, z=42))
+        if slot == "resume":
+            b.add("Button", rect=[x - 65, 295, 130, 130], onClick=[
+                {"target": root.ref(), "component": "pausemenu", "op": "OnButtonClick", "arg": "Resume"}])
+    total = page.child(screen_text("TotalDistance", "0.00 Km", 640, 230, z=42, anchor="MiddleCenter", size=30))
+    total.add("DisplayDrivenDistance")
+    hud.pause_page = page
+    # The pause button also opens the pause page (the dispatcher pauses the game).
+    pause_button.add("Button", rect=[20, 684, 96, 96], onClick=[
+        {"target": root.ref(), "component": "pausemenu", "op": "OnButtonClick", "arg": "Pause"}])
+    root.add("pausemenu", ResumeMenuParent=page.ref(), Pausemenu=pause_button.ref())
+
+    names.update({"win_" + k: v for k, v in win.items()})
+    names.update({"fail_" + k: v for k, v in fail.items()})
+    names.update({"pause_" + k: v for k, v in pause.items()})
+    hud.names = names
+    hud.roots = [root]
+    return hud
+
+
+def strip_pending(roots, pending=None):
+    """Leaves out components of classes not yet in the game, and buttons bound to them."""
+    pending = PENDING if pending is None else pending
+
+    def bound_to_pending(c):
+        for value in c.get("fields", {}).values():
+            if isinstance(value, list):
+                for v in value:
+                    if isinstance(v, dict) and v.get("component") in pending:
+                        return True
+        return False
+
+    def walk(o):
+        o.components = [c for c in o.components if c["type"] not in pending and not bound_to_pending(c)]
+        for ch in o.children:
+            walk(ch)
+
+    for r in roots:
+        walk(r)
+    return roots

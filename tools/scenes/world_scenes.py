@@ -1,0 +1,381 @@
+"""The open world in its three modes: "Traffic", "FreeRoam" and "CheckPoint"
+share one world (terrain, roads, props, obstacles, rain, spinners, the
+airport gate, diamonds, lock markers and the HUD) and differ in what runs
+on it:
+
+- "Traffic": the ten level boards with the four timed checkpoint levels,
+  and traffic on three routes; the guide arrow points at the next board.
+- "FreeRoam": the boards and levels without traffic; the countdown text is
+  bound in the data, since the manager binds it only in "Traffic".
+- "CheckPoint": the ring of 18 gates, driven lap after lap, and the six
+  stunt boards. The timed levels stay out: their chain controller and the
+  ring's would share the one registration, and the ring would lose it after
+  the first level.
+
+build() writes the three scenes, the ten vehicle templates, the traffic car
+and the "DaimondEffect" template, and the terrain heightmap.
+"""
+import math
+
+import hud
+import layout
+import terrain
+import vehicles
+from scenelib import Obj, mesh, picture, sound, template_ref, write_scene, write_template
+
+MODES = ("Traffic", "FreeRoam", "CheckPoint")
+EYE_CAM_LAYER = 8
+
+
+def _mat(name, colour):
+    return {"name": name, "color": list(colour) + [1] if len(colour) == 3 else list(colour)}
+
+
+# The size of each built-in mesh as drawn at scale 1: width, height, length
+# and the height of its middle above its origin.
+MESH_SIZE = {"Cube": (1, 1, 1, 0), "Sphere": (1, 1, 1, 0), "Cylinder": (1, 2, 1, 0), "Plane": (10, 0, 10, 0),
+             "Quad": (1, 1, 0, 0), "Gate": (8.8, 5.5, 0.8, 2.75), "Board": (4.2, 4.6, 0.2, 2.3),
+             "Ramp": (4, 1.5, 6, 0.75), "Tree": (3.4, 5.3, 3.4, 2.65), "Rock": (1.56, 0.84, 1.2, 0.35),
+             "Fence": (4.1, 1.2, 0.12, 0.6), "House": (6, 4.8, 5, 2.4), "Lock": (1, 1.32, 0.4, 0.66),
+             "Diamond": (1, 1, 1, 0), "Wheel": (0.3, 1, 1, 0), "Spinner": (4, 4, 0.4, 0), "Sedan": (1.8, 1.5, 4.4, 0.75)}
+
+
+def _shape(name, shape, pos, size, colour, rot=None, tag=None, collider=False, layer=None):
+    """A drawn object of the given world size (width, height, length); a
+    dimension of None keeps the mesh's own. With collider, a box of the
+    drawn size."""
+    w, h, l, mid = MESH_SIZE[shape]
+    scale = [1.0 if want is None or have == 0 else round(want / have, 4) for want, have in zip(size, (w, h, l))]
+    o = Obj(name, tag=tag, pos=pos, rot=rot, scale=scale, layer=layer)
+    o.add("MeshFilter", mesh=mesh(shape)).add("MeshRenderer", material=_mat(name.rstrip("0123456789"), colour))
+    if collider:
+        o.add("BoxCollider", size=[w or 1, h or 0.1, l or 0.1], center=[0, mid, 0])
+    return o
+
+
+def _trigger(obj, size, center=(0, 0, 0)):
+    obj.add("BoxCollider", isTrigger=True, size=list(size), center=list(center))
+    return obj
+
+
+# ---- the ground ------------------------------------------------------------------
+
+def ground(heightmap):
+    g = Obj("Ground", pos=[0, 0, 0])
+    g.child(terrain.ground_object(Obj, heightmap))
+    roads = g.child(Obj("Roads", pos=[0, 0, 0]))
+    # The road surface is drawn as flat strips just above the cut-in ground.
+    seg = 40
+    for i in range(seg):
+        a = 360.0 * (i + 0.5) / seg
+        x, z = layout.ring_point(a)
+        length = 2 * math.pi * terrain.RING_RADIUS / seg + 1
+        roads.child(_shape("RingRoad%d" % (i + 1), "Plane", [x, 0.03, z], [18, None, length], (0.35, 0.3, 0.25),
+                           rot=[0, a + 90, 0]))
+    for name, rot in (("TrackNorthSouth", 0), ("TrackEastWest", 90)):
+        roads.child(_shape(name, "Plane", [0, 0.02, 0], [18, None, 1000], (0.4, 0.34, 0.27), rot=[0, rot, 0]))
+    roads.child(_shape("StartArea", "Cylinder", [0, -0.45, 0], [2 * terrain.START_RADIUS, 1, 2 * terrain.START_RADIUS],
+                       (0.45, 0.4, 0.32)))
+    # Walls at the edge of the map keep vehicles on the ground.
+    edge = g.child(Obj("WorldEdge", pos=[0, 0, 0]))
+    half = -terrain.ORIGIN[0]
+    for name, pos, size in (("EdgeNorth", [0, 20, half], [2 * half, 60, 2]), ("EdgeSouth", [0, 20, -half], [2 * half, 60, 2]),
+                            ("EdgeEast", [half, 20, 0], [2, 60, 2 * half]), ("EdgeWest", [-half, 20, 0], [2, 60, 2 * half])):
+        edge.child(Obj(name, pos=pos)).add("BoxCollider", size=size)
+    return g
+
+
+def props():
+    p = Obj("Props", pos=[0, 0, 0])
+    for i, (x, z, rot) in enumerate(layout.RAMPS):
+        ramp = p.child(Obj("Ramp%d" % (i + 1), pos=layout.on_ground(x, z), rot=[0, rot, 0]))
+        ramp.child(_shape("RampDeck", "Ramp", [0, 0, 0], [6, 2.2, 10], (0.55, 0.5, 0.45)))
+        # The deck rises 2.2 m over 10 m towards +z: a tilted box whose top face is the slope.
+        ramp.child(Obj("Slope", pos=[0, 0.8, 0], rot=[-12.4, 0, 0])).add("BoxCollider", size=[6, 0.6, 10.3])
+    for i, (x, z) in enumerate(layout.TREES):
+        tree = p.child(Obj("Tree%d" % (i + 1), pos=layout.on_ground(x, z)))
+        tree.child(_shape("Crown", "Tree", [0, 0, 0], [4.5, 7, 4.5], (0.2, 0.45, 0.15)))
+        tree.add("CapsuleCollider", radius=0.5, height=7, center=[0, 3.5, 0])
+    windmills = p.child(Obj("Windmills", pos=[0, 0, 0]))
+    for i, (x, z) in enumerate(layout.SPINNERS):
+        mill = windmills.child(Obj("Windmill%d" % (i + 1), pos=layout.on_ground(x, z)))
+        mill.child(_shape("Tower", "Cylinder", [0, 6, 0], [1.5, 12, 1.5], (0.8, 0.8, 0.75)))
+        mill.add("CapsuleCollider", radius=0.9, height=12, center=[0, 6, 0])
+        # The rotor's own up axis points along the tower's front: RotateObj turns it about that.
+        rotor = mill.child(Obj("Rotor", pos=[0, 12, 1.0], rot=[90, 0, 0]))
+        rotor.add("RotateObj")  # 80 degrees a second
+        rotor.child(_shape("Blades", "Spinner", [0, 0, 0], [9, 9, None], (0.9, 0.9, 0.9), rot=[-90, 0, 0]))
+    # A water wheel by the start area turns on its own right axis.
+    wheel = p.child(Obj("WaterWheel", pos=layout.on_ground(-45, -70, 3.0)))
+    wheel.child(_shape("Hub", "Wheel", [0, 0, 0], [1.2, 6, 6], (0.45, 0.3, 0.2))).add("WheelRotation")
+    return p
+
+
+def obstacles():
+    """Roadside barriers and rocks tagged "Obstacle"; ObstaclesMainCs gives each a copy on the eye-camera layer."""
+    o = Obj("Obstacles", pos=[0, 0, 0]).add("ObstaclesMainCs")
+    for i, (x, z, rot) in enumerate(layout.BARRIERS):
+        o.child(_shape("Barrier%d" % (i + 1), "Fence", layout.on_ground(x, z), [5, 1.2, 0.6],
+                       (0.9, 0.55, 0.1), rot=[0, rot, 0], tag="Obstacle", collider=True))
+    for i, (x, z) in enumerate(layout.ROCKS):
+        o.child(_shape("Rock%d" % (i + 1), "Rock", layout.on_ground(x, z, -0.3), [4, 2, 4], (0.5, 0.48, 0.45),
+                       tag="Obstacle", collider=True))
+    return o
+
+
+def airfield():
+    a = Obj("Airfield", pos=[0, 0, 0])
+    x, z = layout.AIRFIELD
+    a.child(_shape("Runway", "Plane", layout.on_ground(x - 60, z, 0.05), [30, None, 200], (0.25, 0.25, 0.27)))
+    for i, dz in enumerate((-40, 40)):
+        a.child(_shape("Hangar%d" % (i + 1), "House", layout.on_ground(x, z + dz), [20, 10, 24],
+                       (0.6, 0.62, 0.65), collider=True))
+    gx, gz = layout.AIRPORT_GATE
+    # The barrier across the track: fixed until the player's vehicle knocks it loose.
+    gate = a.child(_shape("AirportGate", "Fence", layout.on_ground(gx, gz), [16, 1.2, 0.6], (0.9, 0.1, 0.1),
+                          rot=[0, 90, 0], collider=True))
+    gate.add("AirportGate")
+    return a
+
+
+def weather():
+    """The sun (tag "Light"), the rain cycle and its sound (tag "RainSound")."""
+    sun = Obj("Sun", tag="Light", pos=[0, 200, 0], rot=[50, -30, 0]).add("Light", intensity=0.5, color=[1, 0.96, 0.9, 1])
+    rain = Obj("RainCycle", pos=[0, 0, 0]).add("RainInScene", mf_rainTime=45.0)
+    # The first child is the rain itself: a veil of streaks over the world.
+    veil = rain.child(Obj("Rain", pos=[0, 40, 0]))
+    for i in range(9):
+        x, z = (i % 3 - 1) * 300, (i // 3 - 1) * 300
+        veil.child(_shape("RainSheet%d" % (i + 1), "Quad", [x, 0, z], [300, 80, None], (0.7, 0.75, 0.85, 0.25),
+                          rot=[0, 45, 0]))
+    rain_sound = Obj("RainSound", tag="RainSound", pos=[0, 0, 0]).add(
+        "AudioSource", clip=sound("rain_loop", "rain", 8.0), loop=True, playOnAwake=False, volume=0.6)
+    return [sun, rain, rain_sound]
+
+
+def sounds_manager():
+    return Obj("SoundsManager", pos=[0, 0, 0]).add(
+        "SoundsManager",
+        _afterStart=sound("after_start", "click", 0.3),
+        _checkPoint=sound("checkpoint", "ding", 0.6),
+        _diamond=sound("diamond", "chime", 0.7),
+        _levelWin=sound("level_win", "jingle", 2.0),
+        _levelFail=sound("level_fail", "fail", 1.6),
+        _hitSound=sound("gate_hit", "thud", 0.5))
+
+
+# ---- boards, levels, gates --------------------------------------------------------
+
+def gate(name, x, z, rot, detector, active):
+    g = Obj(name, pos=layout.on_ground(x, z), rot=[0, rot, 0], active=active)
+    g.add(detector)
+    _trigger(g, (18, 8, 6), (0, 4, 0))
+    g.child(_shape("Arch", "Gate", [0, 0, 0], [19, 7, None], (0.1, 0.7, 0.95)))
+    return g
+
+
+def gate_chain(points, detector, start_heading_from=None):
+    """Gates named "Checkpoint" + number, facing along the chain; from the sixth on hidden."""
+    out = []
+    for i, (x, z) in enumerate(points):
+        prev = points[i - 1] if i > 0 else (start_heading_from or points[-1])
+        out.append(gate("Checkpoint%d" % (i + 1), x, z, layout.heading(prev, (x, z)), detector, i < 5))
+    return out
+
+
+def board(level, level_obj=None, car_point=None):
+    x, z = layout.board_position(level)
+    # The sign faces the ring road the player arrives on.
+    b = Obj(layout.board_name(level), tag=layout.board_tag(level), pos=layout.on_ground(x, z),
+            rot=[0, layout.board_angle(level), 0])
+    fields = {}
+    if level_obj is not None:
+        fields = {"mt_levelCarPosi": car_point.ref(), "mg_level": level_obj.ref()}
+    b.add("LevelDetector", **fields)
+    _trigger(b, (14, 6, 10), (0, 3, 0))
+    colour = (0.95, 0.75, 0.1) if level in layout.CHECKPOINT_LEVELS else (0.85, 0.2, 0.6)
+    b.child(_shape("Sign", "Board", [0, 0, -4], [6, 6, None], colour))
+    b.child(_shape("Plinth", "Cylinder", [0, 0.05, 0], [10, 0.1, 10], colour))
+    return b
+
+
+def checkpoint_level(level):
+    lvl = Obj("Level%d" % level, pos=[0, 0, 0], active=False)
+    sx, sz = layout.level_start(level)
+    start = lvl.child(Obj("LevelStart", pos=layout.on_ground(sx, sz, layout.LIFT)))
+    gates = gate_chain(layout.level_gates(level), "CheckPointDetector", start_heading_from=(sx, sz))
+    for g in gates:
+        lvl.child(g)
+    # The objectives come first: they start the countdown before the chain shows gate 1.
+    lvl.add("SetLevelObjectives", mf_thisLevelPoints=float(layout.level_needed(level)), mb_timer=True,
+            mf_setTime=layout.level_time(level), mt_startPosi=start.ref())
+    lvl.add("CheckPointManager", mg_checkPoint=[g.ref() for g in gates])
+    return lvl
+
+
+def boards_and_levels(mode):
+    parent = Obj("LevelBoards", pos=[0, 0, 0])
+    levels = Obj("CheckpointLevels", pos=[0, 0, 0])
+    for k in range(1, 11):
+        if k in layout.CHECKPOINT_LEVELS:
+            if mode == "CheckPoint":
+                continue
+            lvl = levels.child(checkpoint_level(k))
+            start = next(c for c in lvl.children if c.name == "LevelStart")
+            parent.child(board(k, lvl, start))
+        else:
+            parent.child(board(k, None))
+    return parent, levels
+
+
+def lock_markers():
+    """Lock markers in the order the lock manager hides them: levels 2 to 10,
+    then level 1's, which is never locked and starts hidden."""
+    group = Obj("LockMarkers", pos=[0, 0, 0])
+    markers = []
+    for k in list(range(2, 11)) + [1]:
+        x, z = layout.board_position(k)
+        m = group.child(Obj("Lock%d" % k, pos=layout.on_ground(x, z, 7.5), scale=[1.6, 1.6, 1.6]))
+        m.add("MeshFilter", mesh=mesh("Lock"))
+        m.add("MeshRenderer", enabled=k != 1, material=_mat("Lock", (0.8, 0.1, 0.1)))
+        markers.append(m)
+    return group, markers
+
+
+def board_positions():
+    group = Obj("BoardPositions", pos=[0, 0, 0])
+    out = []
+    for k in range(1, 11):
+        x, z = layout.board_position(k)
+        out.append(group.child(Obj("BoardPos%d" % k, pos=layout.on_ground(x, z, 2.0))))
+    return group, out
+
+
+def ring():
+    r = Obj("CheckPointRing", pos=[0, 0, 0])
+    gates = gate_chain(layout.ring_gates(), "CheckpointTrig")
+    for g in gates:
+        r.child(g)
+    r.add("CheckPointManager", mg_checkPoint=[g.ref() for g in gates])
+    return r
+
+
+def diamonds():
+    group = Obj("Diamonds", pos=[0, 0, 0])
+    for i, (x, z) in enumerate(layout.diamonds()):
+        d = group.child(Obj("Diamond%d" % (i + 1), pos=layout.on_ground(x, z, 1.2)))
+        d.add("DaimondTrig").add("SphereCollider", isTrigger=True, radius=1.8)
+        d.child(_shape("Gem", "Diamond", [0, 0, 0], [0.9, 1.2, 0.9], (0.3, 0.9, 1.0)))
+    return group
+
+
+# ---- traffic -------------------------------------------------------------------
+
+TRAFFIC_COLOURS = [(0.9, 0.9, 0.2), (0.2, 0.6, 0.9), (0.9, 0.4, 0.1), (0.6, 0.6, 0.65), (0.3, 0.7, 0.3)]
+
+
+def traffic_car_template():
+    """A traffic vehicle: moved by its path mover, stopped near the player."""
+    car = Obj("TrafficCar", pos=[0, 0, 0])
+    car.add("Rigidbody", mass=1500, isKinematic=True, useGravity=False)
+    car.add("BoxCollider", size=[1.9, 1.4, 4.4], center=[0, 0.9, 0])
+    car.child(_shape("Model", "Sedan", [0, 0, 0], [1.9, None, 4.4], (0.8, 0.8, 0.8)))
+    for tag, sx, sz in (("FL", -1, 1), ("FR", 1, 1), ("RL", -1, -1), ("RR", 1, -1)):
+        w = car.child(Obj("Wheel" + tag, pos=[sx * 1.0, 0.36, sz * 1.45]))
+        w.add("WheelRotation")  # hubs turning about their axle
+        w.child(_shape("Hub", "Wheel", [0, 0, 0], [0.32, 0.74, 0.74], (0.1, 0.1, 0.1)))
+    return car
+
+
+def traffic():
+    group = Obj("Traffic", pos=[0, 0, 0])
+    paths = group.child(Obj("TrafficPaths", pos=[0, 0, 0]))
+    cars = group.child(Obj("TrafficVehicles", pos=[0, 0, 0]))
+    n = 0
+    for route, (points, count) in layout.traffic_routes().items():
+        for k in range(count):
+            # Each vehicle starts at its own place on the route: its path is the route turned on.
+            shift = k * len(points) // count
+            turned = points[shift:] + points[:shift]
+            path_name = "%s_%d" % (route, k + 1)
+            path = paths.child(Obj(path_name, pos=[0, 0, 0]))
+            for i, (x, z) in enumerate(turned):
+                path.child(Obj("Waypoint%d" % (i + 1), pos=[x, 0.0, z]))
+            n += 1
+            x, z = turned[0]
+            car = cars.child(Obj("TrafficCar%02d" % n, template="TrafficCar", pos=[x, 0.0, z],
+                                 rot=[0, layout.heading(turned[0], turned[1]), 0]))
+            car.components.append({"type": "PathMover", "fields": {
+                "path": path.ref(), "speed": 9.0, "loopMode": "loop", "closeLoop": True, "startOnLoad": True}})
+            car.components.append({"type": "CarAIMovementController"})
+            car.override("Model", components=[{"type": "MeshRenderer", "fields": {
+                "material": _mat("Traffic%d" % (n % len(TRAFFIC_COLOURS)), TRAFFIC_COLOURS[n % len(TRAFFIC_COLOURS)])}}])
+    return group
+
+
+# ---- the manager and the scene ------------------------------------------------
+
+def manager(mode, h, levels_parent, markers, positions, start):
+    fields = {
+        "mtext_dCount": h.diamond_text.ref(),
+        "mg_timerUIDisplay": h.timer_group.ref(),
+        "mg_levelNotUI": h.open_world_group.ref(),
+        "mscript_levelWinUI": h.win_page.ref(),
+        "mscript_levelFailUI": h.fail_page.ref(),
+        "mg_levelParent": levels_parent.ref(),
+        "mt_iniPosi": start.ref(),
+        "mg_carArray": [template_ref(v[0]) for v in vehicles.VEHICLES],
+        "mgui_tuts": h.tutorial.ref(),
+        "mt_lvlPosi": [p.ref() for p in positions],
+        "newcontrols": h.new_controls.ref(),
+    }
+    if mode != "Traffic":
+        # Only "Traffic" binds the countdown text by its tag; the others get it here.
+        fields["mtext_timer"] = h.timer_text.ref()
+    m = Obj("GameManager", pos=[0, 0, 0]).add("GameManager", **fields)
+    m.add("LevelLockManager", mrend_lock=[k.ref() for k in markers])
+    m.add("AchievementHandler")
+    return m
+
+
+def scene(mode, heightmap):
+    h = hud.driving_hud()
+    roots = [sounds_manager()] + weather() + [ground(heightmap), props(), obstacles(), airfield(), diamonds()]
+    boards, levels = boards_and_levels(mode)
+    roots += [boards, levels]
+    locks, markers = lock_markers()
+    positions_group, positions = board_positions()
+    roots += [locks, positions_group]
+    if mode == "Traffic":
+        roots.append(traffic())
+    if mode == "CheckPoint":
+        roots.append(ring())
+    sx, sz = layout.SPAWN
+    start = Obj("CarStart", pos=layout.on_ground(sx, sz, layout.LIFT))
+    roots.append(start)
+    roots += h.roots
+    roots.append(manager(mode, h, boards, markers, positions, start))
+    return hud.strip_pending(roots, hud.PENDING | PENDING)
+
+
+# World classes still landing.
+PENDING = {"CarAIMovementController", "RainInScene", "RotateObj", "WheelRotation", "AirportGate", "ObstaclesMainCs"}
+
+
+def diamond_effect():
+    """The sparkle left where a diamond was taken: it grows and fades away."""
+    e = Obj("DaimondEffect", pos=[0, 0, 0], scale=[1, 1, 1])
+    e.child(_shape("Sparkle", "Sphere", [0, 0, 0], [1.5, 1.5, 1.5], (0.6, 1.0, 1.0, 0.8)))
+    e.add("TweenAnimation", type="scaleTo", value=[0, 0, 0], time=0.6, easeType="easeInBack")
+    return e
+
+
+def build():
+    layout.check()
+    heightmap = terrain.write_heightmap("world")
+    written = vehicles.build()
+    written.append(write_template("TrafficCar", hud.strip_pending([traffic_car_template()], PENDING)[0]))
+    written.append(write_template("DaimondEffect", diamond_effect()))
+    for mode in MODES:
+        written.append(write_scene(mode, scene(mode, heightmap)))
+    return written
