@@ -39,6 +39,8 @@ constexpr float kFrameTime = 1.0f / 60.0f;
 constexpr size_t kBreaksKept = 20;
 constexpr size_t kErrorTextsKept = 200;
 constexpr const char* kModes[] = {"Traffic", "FreeRoam", "CheckPoint"};
+// Log lines of the game counted as milestones, to show the run reached them.
+constexpr const char* kMilestones[] = {"LevelComplete", "LevelFail", "Retry Checkpoint", "Car Passed", "Tutorial"};
 
 // Every registered instance of the game, by the field that holds it.
 struct Registered {
@@ -131,7 +133,8 @@ std::string SoakReport::summary() const {
   std::ostringstream out;
   out << "frames soaked: " << frames << "\n";
   out << "scenes covered: " << scenes.size() << " (";
-  for (auto it = scenes.begin(); it != scenes.end(); ++it) out << (it == scenes.begin() ? "" : ", ") << *it;
+  for (auto it = scenes.begin(); it != scenes.end(); ++it)
+    out << (it == scenes.begin() ? "" : ", ") << it->first << " " << it->second;
   out << ")\n";
   out << "random actions applied: " << actionCount() << " (";
   for (auto it = actions.begin(); it != actions.end(); ++it)
@@ -143,6 +146,9 @@ std::string SoakReport::summary() const {
       << " kB in the last; live objects " << objectsFirstQuarter << " and " << objectsLastQuarter << "\n";
   long errors = 0;
   for (const auto& [line, count] : errorLines) errors += count;
+  out << "milestones:";
+  for (const auto& [line, count] : milestones) out << " " << line << " " << count << ";";
+  out << "\n";
   out << "other error lines: " << errors << " (" << errorLines.size() << " different)\n";
   size_t shown = 0;
   for (const auto& [line, count] : errorLines) {
@@ -185,6 +191,8 @@ void SoakRun::broke(const std::string& rule) {
 }
 
 void SoakRun::watchLog(const std::string& line) {
+  for (const char* m : kMilestones)
+    if (line == m) ++m_report.milestones[line];
   if (World::isHookFailure(line)) {
     broke("a hook threw: " + line);
   } else if (line.rfind("[error]", 0) == 0 || line.rfind("Preference store error", 0) == 0) {
@@ -308,7 +316,7 @@ void SoakRun::act() {
     }
     return;
   }
-  if (pick(6) != 0) return;
+  if (pick(4) != 0) return;
   const int roll = pick(100);
   if (roll < 35) tapButton();
   else if (roll < 50) touch(false);
@@ -376,11 +384,8 @@ void SoakRun::checkFrame() {
       broke("the player's vehicle is at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
             std::to_string(p.z) + ")");
   }
-  if (!sameScene) {
-    m_lastScene = scene;
-    m_framesInScene = 0;
-  }
-  if (!scene.empty()) m_report.scenes.insert(scene);
+  if (!sameScene) m_lastScene = scene;
+  if (!scene.empty()) ++m_report.scenes[scene];
 }
 
 std::string SoakRun::stateDigest() const {
@@ -409,13 +414,14 @@ SoakReport SoakRun::run() {
   enterScene(m_rotation[next++ % m_rotation.size()]);
   const long quarter = std::max(1L, m_config.frames / 4);
   for (long f = 0; f < m_config.frames; ++f) {
-    if (m_framesInScene++ >= perScene) {
+    // Every scene in turn, whatever the game did meanwhile.
+    if (++m_framesSinceForcedLoad >= perScene) {
       if (m_paused) {
         m_world->applicationPause(false);
         m_paused = false;
       }
       enterScene(m_rotation[next++ % m_rotation.size()]);
-      m_framesInScene = 0;
+      m_framesSinceForcedLoad = 0;
     }
     act();
     m_world->step(kFrameTime);

@@ -31,11 +31,12 @@ struct SoakConfig {
 
 struct SoakReport {
   long frames = 0;
-  std::set<std::string> scenes;              // every scene that was active
+  std::map<std::string, long> scenes;        // every scene that was active, with its frames
   std::map<std::string, long> actions;       // random actions applied, by kind
   std::vector<std::string> breaks;           // broken rules, first few, with frame and scene
   long breakCount = 0;
   std::map<std::string, long> errorLines;    // other "[error]" lines of the log, by text
+  std::map<std::string, long> milestones;    // wins, failures, retries... as the log tells them
   long rssFirstQuarterKb = 0, rssLastQuarterKb = 0;
   long objectsFirstQuarter = 0, objectsLastQuarter = 0;
 
@@ -80,7 +81,7 @@ class SoakRun {
   std::map<std::string, double> m_stored;   // progress values as last read
   bool m_lastComplete = false, m_lastFailed = false;
   std::string m_lastScene;
-  long m_framesInScene = 0;
+  long m_framesSinceForcedLoad = 0;
   // A finger until its lift has been delivered; 0 to 3 tap, 4 to 9 touch and swipe.
   int freeFinger(int first, int last, uint64_t downAt, uint64_t upAt);
   uint64_t m_fingerBusyUntil[10] = {};

@@ -28,7 +28,7 @@ constexpr bool kSanitized = false;
 TEST(Soak, EverySceneUnderRandomInputKeepsEveryRule) {
   TempFolder data;
   SoakConfig config;
-  config.frames = envLong("RL_SOAK_FRAMES", 3000);
+  config.frames = envLong("RL_SOAK_FRAMES", 6000);
   config.seed = static_cast<uint32_t>(envLong("RL_SOAK_SEED", 20240601));
   config.assetRoot = std::getenv("RL_ASSETS") ? std::getenv("RL_ASSETS") : RL_SOURCE_DIR "/assets";
   config.dataFolder = data.path();
@@ -58,7 +58,7 @@ TEST(Soak, TheSameSeedPlaysTheSameRun) {
     SoakRun run(config);
     const SoakReport r = run.run();
     std::string digest;
-    for (const std::string& s : r.scenes) digest += s + ",";
+    for (const auto& [scene, n] : r.scenes) digest += scene + "=" + std::to_string(n) + ",";
     for (const auto& [kind, n] : r.actions) digest += kind + "=" + std::to_string(n) + ",";
     for (const auto& [line, n] : r.errorLines) digest += line + "=" + std::to_string(n) + ",";
     return digest + std::to_string(r.breakCount) + "|" + run.stateDigest();
