@@ -63,6 +63,18 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
     if (m_logFile) m_logFile << line << '\n' << std::flush;
   });
 
+  // Everything that can be refused is checked before the store opens: a refused run
+  // leaves the player's saved progress as it was, --pref values included.
+  for (const StateSetting& s : m_options.sets)
+    if (std::string err = setStateField(s.field, s.value); !err.empty()) return err;
+  std::unique_ptr<ScriptRunner> script;
+  if (!m_options.inputFile.empty()) {
+    script = std::make_unique<ScriptRunner>(*m_world, std::move(commands), m_options.fps);
+    if (std::string err = script->validate(); !err.empty()) return err;
+  }
+  const std::string scene = m_options.scene.value_or("Splash");
+  if (!m_world->hasScene(scene)) return "scene '" + scene + "' is not in the build";
+
   const std::string folder = m_options.dataDir.empty() ? rl::defaultPrefFolder() : m_options.dataDir;
   m_prefs = folder.empty() ? rl::makeMemoryPrefStore()
                            : rl::openPrefStore(folder, [this](const std::string& l) { m_world->log().write(l); });
@@ -76,16 +88,10 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
           else rl::Prefs::setString(p.key, v);
         },
         p.value);
-  for (const StateSetting& s : m_options.sets)
-    if (std::string err = setStateField(s.field, s.value); !err.empty()) return err;
 
-  if (!m_options.inputFile.empty()) {
-    auto owned = std::make_unique<ScriptRunner>(*m_world, std::move(commands), m_options.fps);
-    if (std::string err = owned->validate(); !err.empty()) return err;
-    m_script = &m_world->addService(std::move(owned));
-  }
+  if (script) m_script = &m_world->addService(std::move(script));
   if (beforeScene) beforeScene(*m_world);
-  if (std::string err = m_world->loadSceneNow(m_options.scene.value_or("Splash")); !err.empty()) return err;
+  if (std::string err = m_world->loadSceneNow(scene); !err.empty()) return err;
   if (m_script) m_script->begin();
   return {};
 }

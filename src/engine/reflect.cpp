@@ -161,7 +161,7 @@ std::string readScalar(const Json& j, Quat& out) {
 std::string readScalar(const Json& j, Color& out) {
   float v[4] = {0, 0, 0, 1};
   std::string err = readFloats(j, v, 3, 4, "a colour [r, g, b] or [r, g, b, a]");
-  if (err.empty()) out = Color(v[0], v[1], v[2], v[3]);
+  if (err.empty()) out = Color{v[0], v[1], v[2], v[3]};
   return err;
 }
 

@@ -220,6 +220,13 @@ void World::reportHookFailure(Component& c, const char* hook, const char* what) 
   m_log.write(std::move(line));
 }
 
+bool World::isHookFailure(const std::string& line) {
+  if (line.rfind("[error] ", 0) != 0) return false;
+  const std::string_view tail = "' failed";
+  return line.find("' failed: ") != std::string::npos ||
+         (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0);
+}
+
 template <class F>
 void World::runList(int kind, uint8_t bit, F&& call) {
   auto& list = m_lists[kind];

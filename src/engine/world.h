@@ -168,6 +168,8 @@ class World {
     }
   }
   void reportHookFailure(Component& c, const char* hook, const char* what);
+  // Whether a log line is one that reportHookFailure wrote.
+  static bool isHookFailure(const std::string& line);
 
   // Links a child under a parent keeping its local pose; no hooks run.
   static void linkParent(Transform& child, Transform* parent);

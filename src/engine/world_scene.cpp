@@ -125,6 +125,9 @@ GameObject* World::loadTemplate(std::string_view nameView, bool logMissing) {
   m_templatesLoading.pop_back();
   if (err.empty() && roots.size() != 1) err = source + ": a template must have exactly one root object";
   if (!err.empty()) {
+    // Templates first read inside this one go with its objects; they are read again when named.
+    for (auto it = m_templates.begin(); it != m_templates.end();)
+      it = it->second->m_storeIndex >= mark ? m_templates.erase(it) : std::next(it);
     discard(m_templateObjects, mark);
     m_log.write("[error] " + err);
     return nullptr;

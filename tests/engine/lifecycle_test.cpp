@@ -188,6 +188,9 @@ TEST_F(LifecycleTest, HookFailureIsLoggedAndTheFrameGoesOn) {
   EXPECT_TRUE(std::find(g_events.begin(), g_events.end(), "A.update") != g_events.end());
   ASSERT_FALSE(logLines().empty());
   EXPECT_NE(logLines().back().find("failed: boom"), std::string::npos);
+  // Soak and fuzz runs tell these lines from the game's own errors.
+  EXPECT_TRUE(World::isHookFailure(logLines().back()));
+  EXPECT_FALSE(World::isHookFailure("[error] Timer on 'Timer': timerLabel is not set"));
 }
 
 TEST_F(LifecycleTest, InstantiateCopiesFieldsAndRetargetsInnerReferences) {

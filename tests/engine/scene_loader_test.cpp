@@ -124,6 +124,20 @@ TEST_F(SceneLoaderTest, BadFilesAreRefusedWithOneClearErrorAndTheSceneGoesOn) {
   }
 }
 
+// A template read while reading another that is then refused stays usable.
+TEST_F(SceneLoaderTest, ATemplateReadInsideARefusedOneStaysUsable) {
+  world.addTemplate("Inner", R"({"objects":[{"name":"Inner","tag":"Lock"}]})");
+  world.addTemplate("Outer", R"({"objects":[{"name":"Outer","children":[
+      {"template":"Inner"},{"name":"Bad","colour":1}]}]})");
+  EXPECT_EQ(world.loadTemplate("Outer"), nullptr);
+  EXPECT_TRUE(logged("[error] template 'Outer': object 'Outer': unknown key 'colour' in object 'Bad'"));
+  GameObject* inner = world.loadTemplate("Inner");
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->name(), "Inner");
+  GameObject* copy = instantiate(*inner, Vec3(0, 0, 1), math::identity());
+  EXPECT_EQ(copy->tag(), "Lock");
+}
+
 TEST_F(SceneLoaderTest, NestingDepthIsCapped) {
   std::string deep = R"({"objects":[)";
   for (int i = 0; i < 200; ++i) deep += R"({"name":"n","children":[)";

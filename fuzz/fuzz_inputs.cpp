@@ -1,0 +1,213 @@
+#include "fuzz_inputs.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/input_script.h"
+#include "app/options.h"
+#include "app/script_runner.h"
+#include "app/state_record.h"
+#include "engine/world.h"
+#include "game/register_all.h"
+#include "platform/prefs.h"
+#include "state/static_variables.h"
+
+#ifndef RL_SOURCE_DIR
+#define RL_SOURCE_DIR "."
+#endif
+
+namespace rl::fuzz {
+
+namespace {
+
+// A rule that must hold for every input; breaking it is a finding.
+void require(bool holds, const char* rule, const std::string& detail = {}) {
+  if (holds) return;
+  std::fprintf(stderr, "fuzz rule broken: %s\n%s\n", rule, detail.c_str());
+  std::abort();
+}
+
+// What every input starts from: the game's classes, start values, an
+// in-memory store, and a running scene the input must not disturb when it
+// is refused.
+constexpr const char* kBaseScene = R"({"objects":[
+  {"name":"Base","tag":"Player","position":[0,1,0]},
+  {"name":"Btn_Play","position":[0.5,0.5,1],"scale":[0,0,1],
+   "components":[{"type":"ScreenTexture","fields":{"pixelInset":[-50,-20,100,40]}}]},
+  {"name":"Target","position":[10,1,10]}]})";
+
+// One world with the game's classes and an in-memory store; each input starts
+// from the start values and a small running scene that a refused input must
+// leave as it was.
+class Session {
+ public:
+  explicit Session(bool withAssets) {
+    static const bool registered = (game::registerAll(), true);
+    (void)registered;
+    m_prefs = makeMemoryPrefStore();
+    Prefs::setStore(m_prefs.get());
+    WorldConfig config;
+    if (withAssets) config.assetRoot = assetRoot();
+    m_world = std::make_unique<World>(config);
+    m_world->addScene("FuzzBase", kBaseScene);
+    begin();
+  }
+  ~Session() {
+    m_world->shutdown();
+    m_world.reset();
+    Prefs::setStore(nullptr);
+    StaticVariables::restoreStartValues();
+  }
+  World& world() { return *m_world; }
+
+  // Back to the start: the input's scene and log are gone, state and store as at start-up.
+  void begin() {
+    StaticVariables::restoreStartValues();
+    m_prefs->deleteAll();
+    m_world->setTimeScale(1);
+    require(m_world->loadSceneNow("FuzzBase").empty(), "the base scene loads");
+    m_world->log().clear();
+  }
+
+  // A refused input leaves the running scene as it was, and says why in the log.
+  void expectRefusedCleanly(const std::string& error) {
+    require(m_world->activeSceneName() == "FuzzBase", "a refused file leaves the current scene", error);
+    require(m_world->find("Base") != nullptr, "a refused file leaves the scene's objects", error);
+    require(m_world->log().contains("[error] " + error), "a refused file is logged as an error", error);
+  }
+  // Plays frames; no hook may throw on the way, whatever the data.
+  void play(int frames) {
+    for (int i = 0; i < frames && !m_world->quitRequested(); ++i) m_world->step(1.0f / 60.0f);
+    for (const std::string& line : m_world->log().lines()) require(!World::isHookFailure(line), "no hook throws", line);
+  }
+
+ private:
+  std::unique_ptr<PrefStore> m_prefs;
+  std::unique_ptr<World> m_world;
+};
+
+// Building a world costs far more than one input, so a world serves a run of
+// inputs; it is made anew now and then so that what inputs leave behind
+// (templates read, log lines) stays small.
+class SharedSession {
+ public:
+  Session& next() {
+    if (!m_session || ++m_used >= kInputsPerWorld || m_session->world().quitRequested()) {
+      m_session.reset();
+      m_session = std::make_unique<Session>(true);
+      m_used = 0;
+    } else {
+      m_session->begin();
+    }
+    return *m_session;
+  }
+  int serial() { return ++m_serial; }
+
+ private:
+  static constexpr int kInputsPerWorld = 256;
+  std::unique_ptr<Session> m_session;
+  int m_used = 0;
+  int m_serial = 0;
+};
+
+SharedSession& shared() {
+  static SharedSession s;
+  return s;
+}
+
+}  // namespace
+
+const char* assetRoot() {
+  const char* env = std::getenv("RL_ASSETS");
+  return env && *env ? env : RL_SOURCE_DIR "/assets";
+}
+
+void sceneInput(std::string_view bytes) {
+  Session& s = shared().next();
+  s.world().addScene("Fuzz", std::string(bytes));
+  const std::string error = s.world().loadSceneNow("Fuzz");
+  if (!error.empty()) {
+    s.expectRefusedCleanly(error);
+    return;
+  }
+  require(s.world().activeSceneName() == "Fuzz", "a loaded scene becomes the current one");
+  s.play(3);
+}
+
+void templateInput(std::string_view bytes) {
+  Session& s = shared().next();
+  // A new name each time: a world reads each template once.
+  const std::string name = "Fuzz" + std::to_string(shared().serial());
+  s.world().addTemplate(name, std::string(bytes));
+  GameObject* tpl = s.world().loadTemplate(name);
+  if (!tpl) {
+    require(s.world().activeSceneName() == "FuzzBase", "a refused template leaves the current scene");
+    require(s.world().find("Base") != nullptr, "a refused template leaves the scene's objects");
+    return;
+  }
+  require(tpl->isTemplate() && !tpl->activeInHierarchy(), "a template is never live");
+  require(s.world().loadTemplate(name) == tpl, "a template is read once");
+  const Vec3 at(1, 2, 3);
+  const Quat turn = math::identity();
+  GameObject* copy = s.world().instantiate(*tpl, &at, &turn, nullptr);
+  require(copy && !copy->isTemplate(), "an instance is a scene object");
+  s.play(3);
+}
+
+void inputScriptInput(std::string_view bytes) {
+  using app::ScriptCommand;
+  const app::ScriptParse parsed = app::parseInputScript(std::string(bytes), "fuzz");
+  if (!parsed.error.empty()) {
+    require(parsed.commands.empty(), "a refused script yields no commands", parsed.error);
+    require(parsed.error.rfind("fuzz line ", 0) == 0, "a refused script names its line", parsed.error);
+    return;
+  }
+  for (size_t i = 0; i < parsed.commands.size(); ++i) {
+    const ScriptCommand& c = parsed.commands[i];
+    require(std::isfinite(c.at) && c.at >= 0, "command times are finite and not negative");
+    require(i == 0 || parsed.commands[i - 1].at <= c.at, "commands are in time order");
+    require(std::isfinite(c.seconds) && c.seconds >= 0, "durations are finite and not negative");
+    require(std::isfinite(c.value) && std::isfinite(c.x) && std::isfinite(c.y), "numbers are finite");
+  }
+  // Plays a bounded stretch of what parsed into the small scene.
+  Session s(false);
+  auto runner = std::make_unique<app::ScriptRunner>(s.world(), parsed.commands, 60);
+  if (!runner->validate().empty()) return;
+  app::ScriptRunner& r = s.world().addService(std::move(runner));
+  r.begin();
+  s.play(120);
+}
+
+void optionsInput(std::string_view bytes) {
+  std::vector<std::string> args;
+  std::string current;
+  for (char c : bytes) {
+    if (c == '\n') {
+      args.push_back(current);
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  if (!current.empty()) args.push_back(current);
+  const app::ParseResult r = app::parseOptions(args);
+  if (!r.error.empty()) return;
+  const app::Options& o = r.options;
+  require(o.fps >= 1 && o.fps <= 1000, "the frame rate is in range");
+  require(o.width >= 1 && o.height >= 1 && o.width <= 16384 && o.height <= 16384, "the size is in range");
+  require(!o.frames || *o.frames >= 0, "the frame count is not negative");
+  require(!o.seconds || (std::isfinite(*o.seconds) && *o.seconds >= 0), "the run time is finite");
+  require(!o.scene || !o.scene->empty(), "a scene name is not empty");
+  // --set values go into the state record as the run does; a bad one is refused by name.
+  for (const app::StateSetting& set : o.sets) {
+    const std::string err = app::setStateField(set.field, set.value);
+    require(err.empty() || err.find(set.field) != std::string::npos, "a refused --set names its field", err);
+  }
+  StaticVariables::restoreStartValues();
+}
+
+}  // namespace rl::fuzz

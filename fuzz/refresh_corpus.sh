@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Refreshes the seed corpora from the game's own files: every scene and
+# template under assets/ up to 64 KB (the open-world scenes are far larger;
+# a fuzzer mutating them would spend its minute reading), and one small scene
+# per registered class (the component alone, with no references set). Run after scenes or classes
+# change; commit the result. Needs a built ridgeline (./run build).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+game="${1:-build/release/ridgeline}"
+corpus=fuzz/corpus
+mkdir -p "$corpus/scene" "$corpus/template"
+rm -f "$corpus"/scene/asset_*.json "$corpus"/template/asset_*.json "$corpus"/scene/class_*.json
+small() { [ -e "$1" ] && [ "$(stat -c %s "$1")" -le 65536 ]; }
+for f in assets/scenes/*.json; do if small "$f"; then cp "$f" "$corpus/scene/asset_$(basename "$f")"; fi; done
+for f in assets/templates/*.json; do if small "$f"; then cp "$f" "$corpus/template/asset_$(basename "$f")"; fi; done
+"$game" --classes | awk 'NF == 1 { print $1 }' | while read -r cls; do
+  printf '{"objects": [{"name": "%s", "tag": "Player", "components": [{"type": "%s"}]}]}\n' "$cls" "$cls" \
+    > "$corpus/scene/class_$cls.json"
+done
+echo "scene seeds: $(ls "$corpus/scene" | wc -l), template seeds: $(ls "$corpus/template" | wc -l)"

@@ -1,0 +1,395 @@
+// Bad files and bad commands the game may meet, each tried on a running game with saved
+// progress: every one is refused or reported with a line that names what is wrong and where,
+// the running scene plays on, and the saved progress is still there afterwards.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/headless_loop.h"
+#include "app/options.h"
+#include "engine/world.h"
+#include "game/register_all.h"
+#include "platform/engine.h"
+#include "platform/prefs.h"
+#include "prefs/pref_test_support.h"
+#include "state/static_variables.h"
+#include "support/temp_assets.h"
+
+namespace rl {
+namespace {
+
+constexpr const char* kPlayScene = R"({"objects":[
+  {"id":1,"name":"Marker","tag":"Player","position":[0,1,0]},
+  {"name":"Btn_Play","position":[0.5,0.5,1],"scale":[0,0,1],
+   "components":[{"type":"ScreenTexture","fields":{"texture":"play","pixelInset":[-50,-20,100,40]}}]}]})";
+
+// The progress a player has saved, written before and read back after every bad input.
+void saveProgress(PrefStore& s) {
+  s.setInt("z2", 5);
+  s.setFloat("z1", 1234.5f);
+  s.setFloat("HOME", 77.25f);
+  s.setInt("c2", 1);
+  s.setString("Sound", "On");
+}
+
+::testing::AssertionResult progressIntact(const PrefStore& s) {
+  if (s.getInt("z2") == 5 && s.getFloat("z1") == 1234.5f && s.getFloat("HOME") == 77.25f &&
+      s.getInt("c2") == 1 && s.getString("Sound") == "On")
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "z2 " << s.getInt("z2") << ", z1 " << s.getFloat("z1") << ", HOME "
+                                       << s.getFloat("HOME") << ", c2 " << s.getInt("c2") << ", Sound '"
+                                       << s.getString("Sound") << "'";
+}
+
+bool anyLineHas(const std::vector<std::string>& lines, const std::string& part) {
+  for (const std::string& l : lines)
+    if (l.find(part) != std::string::npos) return true;
+  return false;
+}
+
+// A world reading a scratch asset folder, with the player's store saved in a scratch data
+// folder and the scene "Play" running.
+class BadInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game::registerAll();
+    StaticVariables::restoreStartValues();
+    m_assets.write("pictures.json", R"({"play": [200, 80]})");
+    m_assets.write("sounds.json", R"({"win": 1.5})");
+    m_assets.write("scenes/Play.json", kPlayScene);
+    m_assets.write("templates/Broken.json", R"({"objects":[{"name":"Broken","children":[)");
+    m_assets.write("templates/Good.json", R"({"objects":[{"name":"Good"}]})");
+    openStore();
+    saveProgress(*m_store);
+    WorldConfig config;
+    config.assetRoot = m_assets.root();
+    m_world = std::make_unique<World>(config);
+    ASSERT_EQ(m_world->loadSceneNow("Play"), "");
+  }
+  void TearDown() override {
+    if (m_world) m_world->shutdown();
+    m_world.reset();
+    Prefs::setStore(nullptr);
+    m_store.reset();
+    // The progress is on disk, not only in memory.
+    auto reopened = openPrefStore(m_data.path(), nullptr);
+    EXPECT_TRUE(progressIntact(*reopened));
+  }
+  void openStore() {
+    m_store = openPrefStore(m_data.path(), [this](const std::string& l) { m_storeLog.push_back(l); });
+    Prefs::setStore(m_store.get());
+  }
+  std::string writeScene(const std::string& name, const std::string& bytes) {
+    m_assets.write("scenes/" + name + ".json", bytes);
+    const std::string path = m_assets.root() + "/scenes/" + name + ".json";
+    m_world->addSceneFile(name, path);
+    return path;
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) m_world->step(1.0f / 60.0f);
+  }
+  // The scene the game was playing goes on, nothing threw, the progress is unchanged.
+  void expectPlayGoesOn(const std::string& what) {
+    SCOPED_TRACE(what);
+    frames(3);
+    EXPECT_EQ(m_world->activeSceneName(), "Play");
+    GameObject* marker = m_world->find("Marker");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_TRUE(marker->activeInHierarchy());
+    for (const std::string& l : m_world->log().lines()) EXPECT_FALSE(World::isHookFailure(l)) << l;
+    EXPECT_TRUE(progressIntact(*m_store));
+  }
+
+  test::TempAssets m_assets{"badinput"};
+  test::TempFolder m_data;
+  std::vector<std::string> m_storeLog;
+  std::unique_ptr<PrefStore> m_store;
+  std::unique_ptr<World> m_world;
+};
+
+TEST_F(BadInputTest, BadSceneFilesAreRefusedByNameAndPlayGoesOn) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::string error;  // after the file's path
+  };
+  const Case cases[] = {
+      {"Truncated", std::string(kPlayScene).substr(0, std::string(kPlayScene).size() / 2), ": malformed JSON"},
+      {"CutAfterOneByte", "{", ": malformed JSON"},
+      {"Empty", "", ": malformed JSON"},
+      {"Binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), ": malformed JSON"},
+      {"NotAnObjectList", "[1, 2, 3]", R"(: expected an object with an "objects" array)"},
+      {"WrongTypeOfField",
+       R"({"objects":[{"name":"A","components":[{"type":"ScreenTexture","fields":{"pixelInset":"wide"}}]}]})",
+       ": object 'A': component 'ScreenTexture': field 'pixelInset': "},
+      {"WrongTypeOfPosition", R"({"objects":[{"name":"A","position":"up"}]})", ": object 'A': field 'position': "},
+      {"WrongTypeOfName", R"({"objects":[{"name":7}]})", ": 'name' must be a string"},
+      {"UnknownComponent", R"({"objects":[{"name":"A","components":[{"type":"Teleporter"}]}]})",
+       ": object 'A': component 'Teleporter': unknown component type"},
+      {"UnknownField",
+       R"({"objects":[{"name":"A","components":[{"type":"ScreenTexture","fields":{"mf_speed":1}}]}]})",
+       ": object 'A': component 'ScreenTexture': field 'mf_speed': unknown field"},
+      {"UnknownObjectKey", R"({"objects":[{"name":"A","colour":"red"}]})", ": unknown key 'colour' in object 'A'"},
+      {"ReferenceToNothing",
+       R"({"objects":[{"name":"A","components":[{"type":"GameManager","fields":{"mg_playerCar":{"ref":42}}}]}]})",
+       ": object 'A': component 'GameManager': field 'mg_playerCar': reference to object id 42, which does not exist"},
+      {"ParentThatIsNot", R"({"objects":[{"name":"A","parent":9}]})", ": object 'A': parent id 9 names no object"},
+      {"UnknownTemplate", R"({"objects":[{"template":"Nowhere"}]})", ": unknown or broken template 'Nowhere'"},
+      {"BrokenTemplate", R"({"objects":[{"template":"Broken"}]})", ": unknown or broken template 'Broken'"},
+      {"TemplateNamedAsAPath", R"({"objects":[{"template":"../scenes/Play"}]})",
+       ": unknown or broken template '../scenes/Play'"},
+      {"DeepNesting", std::string(5000, '[') + std::string(5000, ']'), ": nesting deeper than the limit"},
+  };
+  int tried = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = writeScene(c.name, c.bytes);
+    m_world->log().clear();
+    SceneManager::loadScene(c.name);
+    frames(1);
+    const std::string wanted = "[error] " + path + c.error;
+    EXPECT_TRUE(anyLineHas(m_world->log().lines(), wanted))
+        << "wanted a line with: " << wanted << "\nfirst line: "
+        << (m_world->log().lines().empty() ? "none" : m_world->log().lines().front());
+    expectPlayGoesOn(c.name);
+    ++tried;
+  }
+  std::printf("bad scene files tried: %d\n", tried);
+}
+
+TEST_F(BadInputTest, MissingFilesAndAssetsAreNamed) {
+  int tried = 0;
+  // A scene of the build whose file has gone, and one that was never there.
+  const std::string gone = writeScene("Gone", kPlayScene);
+  std::filesystem::remove(gone);
+  m_world->log().clear();
+  SceneManager::loadScene("Gone");
+  frames(1);
+  EXPECT_TRUE(m_world->log().contains("[error] scene 'Gone': cannot read " + gone));
+  expectPlayGoesOn("scene file gone");
+  SceneManager::loadScene("Nowhere");
+  frames(1);
+  EXPECT_TRUE(m_world->log().contains("[error] scene 'Nowhere' is not in the build"));
+  expectPlayGoesOn("scene not in the build");
+  EXPECT_EQ(Resources::load("Missing"), nullptr);
+  EXPECT_TRUE(m_world->log().contains("[error] template 'Missing' does not exist"));
+  EXPECT_EQ(Resources::load("Broken"), nullptr);
+  EXPECT_TRUE(anyLineHas(m_world->log().lines(), "[error] templates/Broken.json: malformed JSON"));
+  expectPlayGoesOn("templates missing or broken");
+  tried += 4;
+
+  // A scene whose pictures, sounds and heights are not there still loads and plays; each
+  // missing asset is named once.
+  writeScene("Sparse", R"({"objects":[
+    {"id":1,"name":"Marker","position":[0,1,0]},
+    {"name":"Sign","position":[0.5,0.5,1],"scale":[0,0,1],
+     "components":[{"type":"ScreenTexture","fields":{"texture":"nopicture"}}]},
+    {"name":"Horn","components":[{"type":"AudioSource","fields":{"clip":"nosound","playOnAwake":true}}]},
+    {"name":"Hill","components":[{"type":"TerrainCollider","fields":{"columns":4,"rows":4,"spacing":1,
+     "heightmap":"heights/none.txt"}}]}]})");
+  m_world->log().clear();
+  SceneManager::loadScene("Sparse");
+  frames(3);
+  EXPECT_EQ(m_world->activeSceneName(), "Sparse");
+  const auto& lines = m_world->log().lines();
+  EXPECT_TRUE(anyLineHas(lines, "[error] picture 'nopicture' is neither in pictures.json"));
+  EXPECT_TRUE(anyLineHas(lines, "[error] sound 'nosound' is neither in sounds.json"));
+  EXPECT_TRUE(anyLineHas(lines, "heightmap 'heights/none.txt' not found"));
+  for (const std::string& l : lines) EXPECT_FALSE(World::isHookFailure(l)) << l;
+  EXPECT_TRUE(progressIntact(*m_store));
+  tried += 3;
+  std::printf("missing files and assets tried: %d\n", tried);
+}
+
+// A damaged preference file is kept aside byte for byte and named; the game plays on with a
+// working store. Nothing of the progress it held is deleted.
+TEST_F(BadInputTest, TruncatedOrForeignPreferenceFilesAreKeptAsideAndNamed) {
+  m_world->shutdown();
+  m_world.reset();
+  Prefs::setStore(nullptr);
+  m_store.reset();
+  const std::string file = m_data.prefsFile();
+  const std::string whole = test::readBytes(file);
+  ASSERT_GT(whole.size(), 4096u);
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"TruncatedMidPage", whole.substr(0, whole.size() / 2 + 100)},
+      {"TruncatedToTheHeaderPage", whole.substr(0, 4096)},
+      {"TruncatedInsideTheHeader", whole.substr(0, 60)},
+      {"NotADatabase", "z2=5\nz1=1234.5\n"},
+  };
+  int tried = 0, aside = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::writeBytes(file, c.bytes);
+    m_storeLog.clear();
+    openStore();
+    ASSERT_TRUE(m_store->persistent());
+    ASSERT_EQ(m_storeLog.size(), 1u);
+    EXPECT_NE(m_storeLog[0].find("Preference store error: " + file + " is damaged ("), std::string::npos)
+        << m_storeLog[0];
+    const std::string movedTo = file + ".corrupt-" + std::to_string(++aside);
+    EXPECT_NE(m_storeLog[0].find("moved it to " + movedTo), std::string::npos) << m_storeLog[0];
+    EXPECT_TRUE(test::sameBytes(c.bytes, test::readBytes(movedTo)));
+    // The game goes on with the new store, which saves.
+    m_store->setInt("z2", 1);
+    Prefs::setStore(nullptr);
+    m_store.reset();
+    ++tried;
+  }
+  // The whole file was kept too: put back, it brings the progress back.
+  test::writeBytes(file, whole);
+  std::filesystem::remove(file + "-wal");
+  std::printf("damaged preference files tried: %d\n", tried);
+}
+
+// The disk fills while a scene plays and the game saves progress: one line says so, the game
+// plays on with its values in memory, and the file keeps everything saved before.
+TEST_F(BadInputTest, AFullDiskDuringPlayLosesNothingSavedBefore) {
+  m_world->shutdown();
+  m_world.reset();
+  Prefs::setStore(nullptr);
+  m_store.reset();
+  const test::ChildOutput child = test::runInChild([&] {
+    std::vector<std::string> storeLog;
+    auto store = openPrefStore(m_data.path(), [&](const std::string& l) { storeLog.push_back(l); });
+    Prefs::setStore(store.get());
+    WorldConfig config;
+    config.assetRoot = m_assets.root();
+    World world(config);
+    if (!world.loadSceneNow("Play").empty()) return std::string("no scene");
+    struct stat db {}, wal {};
+    stat(m_data.prefsFile().c_str(), &db);
+    stat((m_data.prefsFile() + "-wal").c_str(), &wal);
+    const rlim_t limit = static_cast<rlim_t>(std::max(db.st_size, wal.st_size));
+    const rlimit fileSize{limit, limit};
+    signal(SIGXFSZ, SIG_IGN);
+    if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return std::string("no limit");
+    // What the game saves while it plays: a long run of pickups and distance.
+    for (int i = 0; i < 300; ++i) {
+      Prefs::setFloat("z1", Prefs::getFloat("z1") + 10);
+      Prefs::setString("log" + std::to_string(i), std::string(2000, 'x'));
+      world.step(1.0f / 60.0f);
+    }
+    std::ostringstream out;
+    out << "scene " << world.activeSceneName() << " marker " << (world.find("Marker") != nullptr) << " z1 "
+        << Prefs::getFloat("z1") << " persistent " << store->persistent() << " lines " << storeLog.size() << "\n";
+    for (const std::string& l : storeLog) out << l << "\n";
+    world.shutdown();
+    Prefs::setStore(nullptr);
+    return out.str();
+  });
+  ASSERT_FALSE(child.failed) << child.text;
+  EXPECT_EQ(child.text.rfind("scene Play marker 1 z1 4234.5 persistent 0 lines 1\n", 0), 0u) << child.text;
+  EXPECT_NE(child.text.find("failed ("), std::string::npos) << child.text;
+  EXPECT_NE(child.text.find("progress is kept in memory for this run only"), std::string::npos) << child.text;
+  openStore();
+  EXPECT_TRUE(m_storeLog.empty()) << m_storeLog.front();
+  // The pickups before the disk filled may have been saved; never less than the start.
+  EXPECT_GE(m_store->getFloat("z1"), 1234.5f);
+  m_store->setFloat("z1", 1234.5f);
+  std::printf("full disk during play: 1 tried\n");
+}
+
+// Command lines and scripts that the executable refuses: it says what is wrong, exits 2, and
+// the saved progress is untouched, even by --pref values given with the bad option.
+TEST(BadCommandTest, RefusedRunsLeaveTheSavedProgressUntouched) {
+  test::TempAssets assets("badcommand");
+  assets.write("scenes/Play.json", kPlayScene);
+  assets.write("pictures.json", R"({"play": [200, 80]})");
+  test::TempFolder data;
+  {
+    auto store = openPrefStore(data.path(), nullptr);
+    saveProgress(*store);
+  }
+  const auto before = test::folderContents(data.path());
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    std::string script;  // written to the --input file when not empty
+    std::string error;
+  };
+  test::TempFolder scripts;
+  const std::string scriptPath = scripts.file("script.txt");
+  const std::vector<std::string> base = {"--headless", "--quiet", "--assets", assets.root(), "--data-dir", data.path(),
+                                         "--scene", "Play", "--pref", "z2=int:0", "--pref", "z1=float:0",
+                                         "--frames", "5"};
+  const Case cases[] = {
+      {"UnknownStateField", {"--set", "sv_nothing=1"}, "", "--set: the state record has no field 'sv_nothing'"},
+      {"StateFieldOfWrongType", {"--set", "sv_levelComplete=maybe"}, "", "--set sv_levelComplete: expects true or false"},
+      {"SceneNotInTheBuild", {"--scene", "Nowhere"}, "", "scene 'Nowhere' is not in the build"},
+      {"UnreadableScript", {"--input", "/nonexistent/script.txt"}, "", "cannot read the input script '/nonexistent/script.txt'"},
+      {"ScriptLineWithoutTime", {}, "tap Btn_Play\n", "line 1: a line starts with its time"},
+      {"ScriptUnknownCommand", {}, "@0 tap Btn_Play\n@1 fly Btn_Play\n", "line 2: unknown command 'fly'"},
+      {"ScriptUnknownKey", {}, "@0 key Hyperdrive\n", "line 1: unknown key 'Hyperdrive'"},
+      {"ScriptBadNumber", {}, "@0 axis Vertical full\n", "line 1: 'full' is not a number"},
+  };
+  int tried = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = base;
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    if (!c.script.empty()) {
+      test::writeBytes(scriptPath, c.script);
+      args.insert(args.end(), {"--input", scriptPath});
+    }
+    const app::ParseResult parsed = app::parseOptions(args);
+    ASSERT_EQ(parsed.error, "");
+    ::testing::internal::CaptureStderr();
+    const int code = app::runHeadless(parsed.options);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 2);
+    EXPECT_NE(err.find(c.error), std::string::npos) << err;
+    EXPECT_EQ(test::folderDifferences(before, test::folderContents(data.path())), "");
+    StaticVariables::restoreStartValues();
+    ++tried;
+  }
+  // Options that do not parse never reach the game.
+  const std::vector<std::vector<std::string>> unparsed = {
+      {"--fps", "0"}, {"--frames", "many"}, {"--size", "800x"}, {"--pref", "z2=int:"}, {"--pref", "z2"},
+      {"--scene"},    {"--set", "novalue"}, {"--seconds", "nan"}, {"--fps", "1e9"}, {"--bogus"}};
+  for (const auto& args : unparsed) {
+    EXPECT_NE(app::parseOptions(args).error, "") << args.front();
+    ++tried;
+  }
+  std::printf("bad command lines and scripts tried: %d\n", tried);
+}
+
+// A script command that finds nothing ends the run with code 4 and the line's number; the
+// progress the run had made stays saved.
+TEST(BadCommandTest, AScriptCommandThatFindsNothingEndsTheRunByLine) {
+  test::TempAssets assets("badscript");
+  assets.write("scenes/Play.json", kPlayScene);
+  assets.write("pictures.json", R"({"play": [200, 80]})");
+  test::TempFolder data;
+  const std::string script = data.path() + "/script.txt";
+  test::writeBytes(script, "@0 tap Btn_Play\n@0.5 tap Btn_Nothing\n@1 quit\n");
+  const app::ParseResult parsed = app::parseOptions({"--headless", "--assets", assets.root(), "--data-dir", data.path(),
+                                                     "--scene", "Play", "--pref", "z2=int:5", "--input", script,
+                                                     "--log", data.path() + "/log.txt"});
+  ASSERT_EQ(parsed.error, "");
+  ::testing::internal::CaptureStdout();
+  const int code = app::runHeadless(parsed.options);
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_EQ(code, 4);
+  EXPECT_NE(test::readBytes(data.path() + "/log.txt")
+                .find("[automation] input script line 2: no active screen texture, button or text named 'Btn_Nothing'"),
+            std::string::npos);
+  auto store = openPrefStore(data.path(), nullptr);
+  EXPECT_EQ(store->getInt("z2"), 5);
+  StaticVariables::restoreStartValues();
+}
+
+}  // namespace
+}  // namespace rl
