@@ -350,6 +350,16 @@ TEST_F(WorldDrive, TrafficDrivesItsRoutesAndWaitsForThePlayer) {
   EXPECT_LT(moved(2), 0.5f) << "a vehicle that was hit stays where it is";
 }
 
+TEST_F(WorldDrive, TheAirportGateIsKnockedLooseByThePlayer) {
+  rl::GameObject* gate = m_world.find("AirportGate");
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(gate->getComponent<rl::Rigidbody>(), nullptr) << "fixed until hit";
+  const rl::Vec3 at = gate->transform().position();
+  place(at + rl::Vec3(25, 0.5f, 0));
+  for (float t = 0; t < 8 && !gate->getComponent<rl::Rigidbody>(); t += kStep) driveFrame(at);
+  EXPECT_NE(gate->getComponent<rl::Rigidbody>(), nullptr) << "the barrier across the track comes loose";
+}
+
 TEST_F(WorldDrive, EveryCheckpointLevelCanBeDrivenWithinItsTime) {
   for (int level : {3, 5, 7, 9}) {
     SCOPED_TRACE("Level" + std::to_string(level));
