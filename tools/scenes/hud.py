@@ -229,8 +229,8 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
         timer.child(_hotspot("PauseHotspotLevel", PAUSE_RECT, root, "Pause"))
         hud.timer_group = timer
         world_ui = root.child(_group("OpenWorldUI"))
-        world_ui.child(screen_text("OpenWorldHint", "Follow the arrow to a level board", 640, 620, anchor="MiddleCenter",
-                                   size=22))
+        world_ui.child(screen_text("OpenWorldHint", "Follow the arrow to a level board", 640, 620,
+                                   anchor="MiddleCenter", size=22))
         world_ui.child(_hotspot("PauseHotspot", PAUSE_RECT, root, "Pause"))
         hud.open_world_group = world_ui
         # Board panels and the shared play button: the boards size and show them.

@@ -28,7 +28,8 @@ VEHICLES = [
 MODEL_SIZE = {"Vehicle": (1.8, 4.2, 1.5), "Sedan": (1.8, 4.4, 1.45), "SportsCar": (1.9, 4.3, 1.13),
               "SUV": (2.0, 4.6, 2.0), "Jeep": (1.9, 3.8, 2.05)}
 
-WHEELS = [("FrontLeft", -1, 1, True), ("FrontRight", 1, 1, True), ("BackLeft", -1, -1, False), ("BackRight", 1, -1, False)]
+WHEELS = [("FrontLeft", -1, 1, True), ("FrontRight", 1, 1, True),
+          ("BackLeft", -1, -1, False), ("BackRight", 1, -1, False)]
 
 
 def vehicle(spec, extra=None):
