@@ -49,7 +49,17 @@ timer_group, mg_levelNotUI = open_world_group, mscript_levelWinUI =
 win_page, mscript_levelFailUI = fail_page, mgui_tuts = tutorial (its
 ScreenTexture), mtext_dCount = diamond_text (its ScreenText), newcontrols =
 new_controls; LevelManager.mscript_levelWinUI / mscript_levelFailUI /
-Newcontrols likewise.
+Newcontrols likewise. timer_group starts hidden: a "Traffic" scene sets
+timer_group.active = True, since the manager finds the countdown text by
+its tag there and hides the group itself; other modes bind mtext_timer to
+timer_text in data.
+
+Components the HUD carries: the click detector, pausemenu and
+ControlsInGameChange on the root; ForcedReset (on "Btn_Resetter"),
+DrivenDistance (on the distance text), Timer (stopwatch label),
+ControlEnabled (scheme icons), FingerPosi (finger), AxisTouchButton,
+HandBrake and SteeringGUI (driving controls), DisplayDrivenDistance (pause
+page), completeanim and failanm (result pages).
 """
 from scenelib import Obj, picture
 
