@@ -109,17 +109,18 @@ def _button(name, picture_name, w, h, x, y, z=6, tag=None):
 PAUSE_RECT = [20, 684, 96, 96]
 
 
-def _bind(obj, rect, menu_root, button_name):
+def _bind(obj, rect, menu_root, button_name, picture_name):
     """A click on the rectangle calls pausemenu.OnButtonClick(button_name) on
-    the HUD root; a clear image keeps the click area undrawn."""
-    obj.add("Image", rect=list(rect), color=[1, 1, 1, 0])
+    the HUD root; a fully clear image of the button's own picture keeps the
+    click area from being drawn as a plain panel."""
+    obj.add("Image", rect=list(rect), sprite=picture_name, color=[1, 1, 1, 0])
     obj.add("Button", rect=list(rect), onClick=[
         {"target": menu_root.ref(), "component": "pausemenu", "op": "OnButtonClick", "arg": button_name}])
     return obj
 
 
-def _hotspot(name, rect, menu_root, button_name):
-    return _bind(Obj(name, pos=[0, 0, 0]), rect, menu_root, button_name)
+def _hotspot(name, rect, menu_root, button_name, picture_name):
+    return _bind(Obj(name, pos=[0, 0, 0]), rect, menu_root, button_name, picture_name)
 
 
 def _axis_button(name, picture_name, w, h, x, y, axis, value, **pictures):
@@ -236,12 +237,12 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
         timer.child(screen_texture("CountdownPanel", "panel_countdown", 220, 80, 530, 640, z=2, tag="BG"))
         hud.timer_text = timer.child(screen_text("CountdownText", "0:00", 640, 680, z=3, tag="Timer",
                                                  anchor="MiddleCenter", size=40))
-        timer.child(_hotspot("PauseHotspotLevel", PAUSE_RECT, root, "Pause"))
+        timer.child(_hotspot("PauseHotspotLevel", PAUSE_RECT, root, "Pause", "btn_pause"))
         hud.timer_group = timer
         world_ui = root.child(_group("OpenWorldUI"))
         world_ui.child(screen_text("OpenWorldHint", "Follow the arrow to a level board", 640, 620,
                                    anchor="MiddleCenter", size=22))
-        world_ui.child(_hotspot("PauseHotspot", PAUSE_RECT, root, "Pause"))
+        world_ui.child(_hotspot("PauseHotspot", PAUSE_RECT, root, "Pause", "btn_pause"))
         hud.open_world_group = world_ui
         # Board panels and the shared play button: the boards size and show them.
         play.child(screen_texture("StuntBoardPanel", "stunt_level_board", 512, 320, 384, 170, z=10, tag="stuntBoard",
@@ -257,21 +258,22 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
         names.update(play="PlayGame", tutorial="TutorialOverlay")
     else:
         # Nothing hides the play area on a stunt pause, so the button itself opens the page.
-        _bind(pause_button, PAUSE_RECT, root, "Pause")
+        _bind(pause_button, PAUSE_RECT, root, "Pause", "btn_pause")
 
-    hud.win_page = root.child(_page("WinPage", win.items(), _slot_pictures(win), "banner_level_complete",
-                                    "win_panel", "completeanim"))
-    hud.fail_page = root.child(_page("FailPage", fail.items(), _slot_pictures(fail), "banner_level_failed",
-                                     "fail_panel", "failanm"))
+    hud.win_page = root.child(_page("WinPage", win.items(), _slot_pictures(win), "LevelComplete",
+                                    "gui_result_panel", "completeanim"))
+    hud.fail_page = root.child(_page("FailPage", fail.items(), _slot_pictures(fail), "LevelFailed",
+                                     "gui_result_panel", "failanm"))
 
     page = root.child(_group("PausePage", active=False).add("GUIClickDetector"))
     page.child(page_element("PauseBackdrop", "pause_panel", 720, 520, 640, 420, z=40, tag="BG"))
-    page.child(page_element("PauseTitle", "banner_paused", 520, 110, 640, 510, z=41))
+    page.child(page_element("PauseTitle", "Paused", 520, 110, 640, 510, z=41))
     pics = {"resume": "btn_play", "retry": "btn_retry", "home": "btn_home"}
     for (slot, button), x in zip(pause.items(), [460, 640, 820]):
-        b = page.child(page_element(button, pics.get(slot, "btn_" + slot), 130, 130, x, 360, z=42))
+        pic = pics.get(slot, "btn_" + slot)
+        b = page.child(page_element(button, pic, 130, 130, x, 360, z=42))
         if button in _STAYS:
-            _bind(b, [x - 65, 295, 130, 130], root, "Resume")
+            _bind(b, [x - 65, 295, 130, 130], root, "Resume", pic)
     total = page.child(screen_text("TotalDistance", "0.00 Km", 640, 230, z=42, anchor="MiddleCenter", size=30))
     total.add("DisplayDrivenDistance")
     hud.pause_page = page
