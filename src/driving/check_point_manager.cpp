@@ -13,6 +13,10 @@ constexpr int kHighestGate = 18;
 
 void CheckPointManager::onEnable() {
   if (!mscript_chckpnt) mscript_chckpnt = this;
+  // A chain that appears starts with no outcome: one left from a level of an
+  // earlier scene would keep the free ring from ever showing its next gate.
+  StaticVariables::sv_levelFailed = false;
+  StaticVariables::sv_levelComplete = false;
   CheckPointControl(1);
 }
 

@@ -6,10 +6,18 @@
 
 using namespace rl;
 
-void CheckpointTrig::start() { game::readGateName(*this, chckpntName, chckpntNumber); }
+void CheckpointTrig::start() {
+  if (!m_nameRead) ReadName();
+}
+
+void CheckpointTrig::ReadName() {
+  game::readGateName(*this, chckpntName, chckpntNumber);
+  m_nameRead = true;
+}
 
 void CheckpointTrig::onTriggerEnter(Collider& other) {
   if (!other.compareTag("Player")) return;
+  if (!m_nameRead) ReadName();
   if (!SoundsManager::PlayAtOrigin(&SoundsManager::_checkPoint)) return;
   gameObject().setActive(false);
   if (chckpntNumber <= 0) return;  // no number: no successor to show

@@ -16,4 +16,10 @@ class CheckpointTrig : public rl::Component {
   void onTriggerEnter(rl::Collider& other) override;
 
   static void reflect(rl::ClassBuilder<CheckpointTrig>& c);
+
+ private:
+  void ReadName();
+  // A gate shown in one physics step can be passed in the next of the same
+  // frame, before its first frame has read its number.
+  bool m_nameRead = false;
 };

@@ -61,8 +61,10 @@ void MenuHandler::CarSelection() {
   if (requireReference(*this, ms_carSelectUI, "ms_carSelectUI")) ms_carSelectUI->MoveInGUI();
   if (requireReference(*this, mgui_finger, "mgui_finger"))
     rl::Tween::fadeTo(mgui_finger->gameObject(), 0, {.time = kFingerFadeTime, .delay = kFingerFadeDelay});
-  StaticVariables::sv_carSelected = "Car01";
-  StaticVariables::sv_carSelectedNumber = 0;
+  // The recorded choice goes back to vehicle 1; the turntable and the lock
+  // text follow it, or the screen would show one vehicle while Drive starts
+  // another (after the home button, or a vehicle tapped during the flight).
+  game::chooseVehicle(1);
   startRoutine(VehicleVisible(kVehicleStripDelay), "VehicleVisible");
 }
 

@@ -27,7 +27,7 @@ class MenuHandler : public rl::Component {
   static constexpr float kFingerFadeDelay = 2;
   static constexpr float kVehicleStripDelay = 1;
 
-  // Panels in, finger hint out, default vehicle recorded, strip and texts 1 s later.
+  // Panels in, finger hint out, vehicle 1 recorded and shown, strip and texts 1 s later.
   void CarSelection();
   // Starts the recorded vehicle in the recorded mode, unless it is locked.
   void StartGame();

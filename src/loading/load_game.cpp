@@ -11,6 +11,9 @@ constexpr float kTick = 0.01f;
 }  // namespace
 
 void LoadGame::start() {
+  // As the other loading screen: a paused level may have sent us here, and a
+  // count frozen at time scale 0 would never hand over.
+  Time::setTimeScale(1);
   levelName = StaticVariables::sv_LoadScene;
   if (LoadingScreen) {
     LoadingScreen->setPixelInset({0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});

@@ -294,6 +294,15 @@ TEST_F(DispatchTest, AnAbsentManagerEndsTheEntryAtItsStep) {
   EXPECT_EQ(sceneAfter(), "MainMenu");
 }
 
+// A drive started without a recorded mode (straight into the scene): the
+// retry goes to the open world instead of a loading screen with nothing to load.
+TEST_F(DispatchTest, RetryWithNoModeRecordedGoesToTheOpenWorld) {
+  load(Scene::Driving);
+  click("Btn_Retry");
+  EXPECT_EQ(StaticVariables::sv_LoadScene, "Traffic");
+  EXPECT_EQ(sceneAfter(), "LoadingScene");
+}
+
 TEST_F(DispatchTest, PauseWithoutAManagerStillStoresTheDistance) {
   load(Scene::Driving);
   AchievementHandler::mscript_achievements->mf_achvDist = 3;

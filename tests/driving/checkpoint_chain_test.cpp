@@ -78,6 +78,16 @@ TEST_F(Chain, TheRingShowsOneGateAtATimeLapAfterLap) {
   EXPECT_EQ(audio().playedClips().size(), 36u);
 }
 
+TEST_F(Chain, ARingGateShownAndPassedWithinOneFrameStillHandsOn) {
+  build<CheckpointTrig>(18);
+  vehicle->addComponent<Rigidbody>()->setUseGravity(false);
+  gate(2).transform().setPosition(gate(1).transform().position());  // gates 1 and 2 overlap
+  vehicle->transform().setPosition(gate(1).transform().position());
+  frames(1, 0.1f);  // a long frame: several physics steps before the next first frames
+  EXPECT_EQ(audio().playedClips().size(), 2u);
+  EXPECT_EQ(shownGates(), std::vector<int>{3}) << "gate 2 was passed before its first frame";
+}
+
 TEST_F(Chain, ThirtySixActivationsStoreTheCollectorMarkerOnce) {
   build<CheckpointTrig>(18);
   EXPECT_EQ(controller->mi_chkpointCount, 0) << "the activation made when first enabled is discarded";
@@ -113,6 +123,15 @@ TEST_F(Chain, WhileAnOutcomeIsSetTheChainNeitherCountsNorShows) {
   StaticVariables::sv_levelFailed = true;
   controller->CheckPointControl(1);
   EXPECT_TRUE(shownGates().empty());
+}
+
+TEST_F(Chain, AnOutcomeLeftFromAnEarlierSceneDoesNotStopTheRing) {
+  StaticVariables::sv_levelFailed = true;  // failed a timed level, went home, chose the ring
+  StaticVariables::sv_levelComplete = true;
+  build<CheckpointTrig>(18);
+  EXPECT_EQ(shownGates(), std::vector<int>{1});
+  passRing(1);
+  EXPECT_EQ(shownGates(), std::vector<int>{2});
 }
 
 TEST_F(Chain, MissingGatesAndGateNamesWithoutANumberAreReported) {

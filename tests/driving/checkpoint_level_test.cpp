@@ -100,6 +100,7 @@ TEST_F(Level, RetryRestartsFromTheBoardPointWithTheFullTimeAndOnlyGateOne) {
   EXPECT_TRUE(shown("TimerUI"));
   EXPECT_FALSE(shown("OpenWorldUI"));
   EXPECT_EQ(shownGates(), std::vector<int>{1}) << "a gate left from the failed run could be counted";
+  EXPECT_EQ(manager().mt_driveDirection.get(), &object(gate(1))->transform()) << "gate 1, shown again, aims the arrow";
   EXPECT_EQ(manager().mf_collectedChck, 0);
   EXPECT_EQ(manager().mf_timerLevel, DrivingScene::kLevelTime) << "the full limit, not the time left";
   EXPECT_EQ(car().transform().position(), DrivingScene::kLevelCarPoint);

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "driving/driving_fixture.h"
+#include "driving/level_lock_manager.h"
 
 namespace rl::test {
 namespace {
@@ -91,6 +92,28 @@ TEST_F(Manager, AWinStoresTheLevelAfterTheOneWonAndNeverLowersIt) {
     for (const std::string& line : logLines()) error |= line.rfind("[error]", 0) == 0;
     EXPECT_EQ(error, c.error) << c.level.value_or("(not set)");
   }
+}
+
+TEST_F(Manager, LockMarkersOfOpenedLevelsHideAndNeverShowAgain) {
+  auto hiddenLocks = [&] {
+    std::vector<int> out;
+    for (int k = 1; k <= 9; ++k)
+      if (!object("Lock" + std::to_string(k))->getComponent<Renderer>()->enabled()) out.push_back(k);
+    return out;
+  };
+  struct Case {
+    int stored;
+    int hidden;  // markers 1 to this are hidden
+  };
+  for (Case c : {Case{0, 1}, Case{2, 1}, Case{3, 2}, Case{5, 4}, Case{9, 8}, Case{10, 9}, Case{25, 9}}) {
+    load(c.stored);
+    std::vector<int> expected;
+    for (int k = 1; k <= c.hidden; ++k) expected.push_back(k);
+    EXPECT_EQ(hiddenLocks(), expected) << "stored " << c.stored;
+  }
+  Prefs::setInt(GameSaveData::prefs_unlockedLevels, 0);
+  manager().getComponent<LevelLockManager>()->SetLocks();
+  EXPECT_EQ(hiddenLocks().size(), 9u) << "a lower count shows no marker again";
 }
 
 TEST_F(Manager, TheTutorialOverlayRevealsTheControlsOnlyWhenTappedInside) {

@@ -2,6 +2,7 @@
 // the camera, pick a mode and a vehicle, refuse a locked one and drive the
 // open one through the loading screen into the mode's scene; a level's
 // retry goes back the same way.
+#include "state/game_save_data.h"
 #include "support/menu_fixture.h"
 
 namespace rl::test {
@@ -39,6 +40,26 @@ TEST_F(ScreenMenuTest, ModeVehicleAndDriveByTaps) {
   EXPECT_EQ(StaticVariables::sv_LoadScene, "CheckPoint");
   frames(40);
   EXPECT_EQ(world.activeSceneName(), "CheckPoint") << "the loading screen hands over half a second later";
+}
+
+// Back home and into the vehicle selection again: the choice goes back to
+// vehicle 1, and the turntable shows the vehicle that Drive then starts.
+TEST_F(ScreenMenuTest, HomeButtonBringsTheSelectionBackWithVehicleOneShownAndRecorded) {
+  enum { kTraffic, kCar05, kHome };
+  loadMenu({"Btn_Traffic", "Btn_Car05", "Btn_HomeMenu"});
+  Prefs::setInt(GameSaveData::vehicleKey(5), 1);
+  frames(150);
+  tapButton(kTraffic);
+  frames(150);
+  tapButton(kCar05);
+  ASSERT_EQ(StaticVariables::sv_carSelected, "BlackSUV");
+  ASSERT_EQ(shownCars(), "5");
+
+  tapButton(kHome);
+  frames(150);  // the marker's 2 s return, then the panels come in again
+  EXPECT_EQ(StaticVariables::sv_carSelected, "Car01");
+  EXPECT_EQ(StaticVariables::sv_carSelectedNumber, 0);
+  EXPECT_EQ(shownCars(), "1");
 }
 
 TEST_F(ScreenMenuTest, RetryAfterATrafficDriveLoadsTrafficAgain) {

@@ -3,6 +3,7 @@
 // come in with the camera, and the registered instance.
 #include "engine/audio/audio_service.h"
 #include "engine/tween/tween_state.h"
+#include "progression/unlock_text.h"
 #include "state/game_save_data.h"
 #include "support/menu_fixture.h"
 
@@ -111,6 +112,13 @@ TEST_F(VehicleSelectionTest, CarSelectionBringsThePanelsThenTheStripAndTexts) {
   StaticVariables::sv_carSelected = "FastCar";
   StaticVariables::sv_carSelectedNumber = 3;
   turntable().CarShow(4);
+  UnlockText& lock = *object("LockText")->getComponent<UnlockText>();
+  lock.TextChange(4);
+  const std::string lockedText = object("LockText")->getComponent<ScreenText>()->text();
+  lock.TextChange(1);
+  const std::string openText = object("LockText")->getComponent<ScreenText>()->text();
+  ASSERT_NE(lockedText, openText);
+  lock.TextChange(4);
 
   menu().CarSelection();
   EXPECT_EQ(object("KmText")->transform().position(), Vec3(0.9f, 0.92f, 5));
@@ -118,7 +126,8 @@ TEST_F(VehicleSelectionTest, CarSelectionBringsThePanelsThenTheStripAndTexts) {
   EXPECT_TRUE(panelComingIn());
   EXPECT_EQ(StaticVariables::sv_carSelected, "Car01") << "the recorded choice goes back to vehicle 1";
   EXPECT_EQ(StaticVariables::sv_carSelectedNumber, 0);
-  EXPECT_EQ(shownCars(), "4") << "the turntable is not told";
+  EXPECT_EQ(shownCars(), "1") << "the turntable shows the recorded vehicle";
+  EXPECT_EQ(object("LockText")->getComponent<ScreenText>()->text(), openText) << "and so does the lock text";
 
   frames(9, 0.1f);
   EXPECT_FALSE(object("VehicleStrip")->activeSelf());

@@ -85,6 +85,14 @@ TEST_F(Loading, TheCounterWaitsASecondThenCountsToAHundredAndLoads) {
   EXPECT_NEAR(took, (100 - last) * 0.01f, 0.025f) << "loaded as soon as the count reached 100";
 }
 
+TEST_F(Loading, TheCounterAlsoRunsWhenAPausedLevelSentUsHere) {
+  StaticVariables::sv_LoadScene = "Traffic";
+  world.setTimeScale(0);
+  ASSERT_EQ(world.loadSceneNow("CountingScene"), "");
+  untilSceneChanges(0.02f, 5);
+  EXPECT_EQ(world.activeSceneName(), "Traffic") << "a frozen count would keep the loading screen up for good";
+}
+
 TEST_F(Loading, TheCountStopsAtAHundredWhenTheSceneNeverComes) {
   StaticVariables::sv_LoadScene = "Nowhere";
   ASSERT_EQ(world.loadSceneNow("CountingScene"), "");

@@ -14,12 +14,15 @@ MODULES = ["world_scenes", "front_scenes", "stunt_scenes"]
 
 def main():
     for name in MODULES:
+        scenelib.Obj._next_id = 1
         try:
             module = importlib.import_module(name)
         except ModuleNotFoundError as e:
             if e.name != name:
                 raise
             continue
+        # Ids restart per module, so one module's files never change with another's.
+        scenelib.Obj._next_id = 1
         module.build()
     scenelib.write_catalogues()
 

@@ -8,16 +8,11 @@ the operation they are bound to; screen-texture buttons after their entry
 in the click dispatcher's table."""
 import math
 
-import scenelib
-from scenelib import Obj, mesh, picture, sound, write_scene
+from scenelib import Obj, mesh, picture, write_scene
 import vehicles
+import world_scenes
 
 W, H = 1280, 800
-
-# Sound clips the front end plays.
-CLICK = "ButtonClick"
-AFTER_START = "ModeChosen"
-
 
 # ---------------------------------------------------------------- helpers
 
@@ -105,41 +100,35 @@ def label(name, txt, cx, cy, w=300, h=40, size=22, color=(1, 1, 1, 1), align="Mi
     return Obj(name).add("Label", rect=rect(cx, cy, w, h), text=txt, fontSize=size, color=list(color), alignment=align)
 
 
-def sounds_registry(after_start=True):
-    """The shared one-shot clips (level won and failed, checkpoint, diamond, gate hit, menu sound)."""
-    return Obj("SoundsManager").add(
-        "SoundsManager",
-        _afterStart=sound(AFTER_START, "chime", 0.6) if after_start else None,
-        _checkPoint=sound("CheckPoint", "ding", 0.4),
-        _diamond=sound("Diamond", "chime", 0.5),
-        _levelWin=sound("LevelWin", "jingle", 1.6),
-        _levelFail=sound("LevelFail", "fail", 1.4),
-        _hitSound=sound("GateHit", "thud", 0.5))
+def sounds_registry():
+    """The shared one-shot clips, the same in every scene."""
+    return world_scenes.sounds_manager()
 
 
-def vehicle_parts(spec, keep_root, keep_children=("Body", "Model")):
-    """A vehicle of the vehicle table reduced to the components of its root in
-    `keep_root` and the children named in `keep_children` (wheels are always
-    kept): the menu shows vehicles, it does not drive them."""
+# The model each vehicle is shown with in the menu (the meshes have their wheels).
+SHOWCASE_MESH = {"Car01": "Sedan", "Car02": "Sedan", "Car03": "Sedan", "FastCar": "SportsCar", "BlackSUV": "SUV",
+                 "RedSUV": "SUV", "GreenJeep": "Jeep", "RedJeep": "Jeep", "BlueJeep": "Jeep", "ArmyJeep": "Jeep"}
+
+
+def showcase_model(spec, name, pos=(0, 0, 0), rot=(0, 0, 0), active=True):
+    """A vehicle's looks alone, in its colour: no physics and no tags, so
+    nothing takes it for the player's vehicle."""
+    o = Obj(name, pos=list(pos), rot=list(rot), active=active)
+    o.add("MeshFilter", mesh=mesh(SHOWCASE_MESH[spec[0]]))
+    o.add("MeshRenderer", material={"name": spec[0], "color": list(spec[1]) + [1]})
+    return o
+
+
+def vehicle_parts(spec, keep_root):
+    """A vehicle of the vehicle table reduced to the root components in
+    `keep_root`, its body collider and its wheels, drawn by its showcase
+    model: the menu shows vehicles, it does not drive them."""
     root = vehicles.vehicle(spec)
     root.components = [c for c in root.components if c["type"] in keep_root]
-    root.children = [c for c in root.children if c.name in keep_children or c.name.startswith("Wheel")]
-    return root
-
-
-def display_model(spec, name, pos, rot, active):
-    """A vehicle's looks alone (body and tyres) for the turntable: no physics,
-    no tags, so nothing takes it for the player's vehicle."""
-    root = vehicle_parts(spec, keep_root=(), keep_children=("Model",))
-
-    def strip(o):
-        o.tag = None
-        o.components = [c for c in o.components if c["type"] in ("MeshFilter", "MeshRenderer")]
-        for c in o.children:
-            strip(c)
-
-    strip(root)
-    root.name, root.pos, root.rot, root.active = name, list(pos), list(rot), active
+    root.children = [c for c in root.children if c.name == "Body" or c.name.startswith("Wheel")]
+    for wheel in root.children:
+        wheel.children = []
+    root.child(showcase_model(spec, "Model"))
     return root
 
 
@@ -150,7 +139,7 @@ def turntable(models_at=(0, 0, 0), first_shown=1):
     platform = Obj("Platform", pos=[x, y, z], scale=[7.5, 0.3, 7.5])
     platform.add("MeshFilter", mesh=mesh("Cylinder")).add(
         "MeshRenderer", material={"name": "Platform", "color": [0.25, 0.27, 0.3, 1]})
-    models = [display_model(spec, "Model" + spec[0], (x, y + 0.15, z), (0, 210, 0), i + 1 == first_shown)
+    models = [showcase_model(spec, "Model" + spec[0], (x, y + 0.15, z), (0, 210, 0), i + 1 == first_shown)
               for i, spec in enumerate(vehicles.VEHICLES)]
     table = Obj("Turntable", pos=[x, y, z])
     table.add("CarDisplay", mg_carArray=[m.ref() for m in models], mt_platform=platform.ref())
@@ -172,18 +161,20 @@ def splash():
     logo = tex("SplashLogo", "SplashLogo", 640, 300, 640, 500, z=2)
     message = Obj("LoadingText", pos=[0, -2.6, 0]).add("TextMesh", text="Loading.", color=[1, 1, 1, 1],
                                                          fontSize=48, characterSize=0.1, anchor="MiddleCenter")
-    spinner = Obj("Spinner", pos=[0, -0.6, 0], rot=[90, 0, 0], scale=[1.2, 0.35, 1.2])
-    spinner.add("MeshFilter", mesh=mesh("Wheel")).add("MeshRenderer", material={"name": "Tyre", "color": [0.1, 0.1, 0.1, 1]})
+    # The splash spins its own object about z: a rotor facing the camera shows it.
+    spinner = Obj("Spinner", pos=[0, 0.4, 0], scale=[0.8, 0.8, 0.8])
+    spinner.add("MeshFilter", mesh=mesh("Spinner")).add("MeshRenderer", material={"name": "Spinner",
+                                                                                 "color": [0.95, 0.55, 0.1, 1]})
     spinner.add("PromiseLoading", velorlogo=logo.ref(), plystore=badge.ref(), loadingTxt=message.ref(), thisCam=cam.ref())
     startup = Obj("AdvertStartup").add("AdvertStartup", scene="Menu", delay=1)
-    write_scene("Splash", [cam, badge, logo, message, spinner, startup])
+    write_scene("Splash", [cam, sun(), badge, logo, message, spinner, startup])
 
 
 # ---------------------------------------------------------------- LoadingScene
 
 def loading_scene():
     cam = camera(background=(0, 0, 0, 1))
-    screen = tex("LoadingScreen", "LoadingBackground", W, H, W / 2, H / 2, z=0, tag="BG")
+    screen = tex("LoadingScreen", "Loading_Title_Screen", W, H, W / 2, H / 2, z=0, tag="BG")
     screen.add("LoadingScene", _loadingScreen=screen.ref())
     frames = [picture("LoadingSpinner%02d" % i, 128, 128) for i in range(1, 9)]
     spin = tex("LoadingSpinner", frames[0], 128, 128, 1140, 110, z=2)
@@ -197,21 +188,19 @@ def loading_scene():
 def menu():
     cam = camera(background=(0.2, 0.3, 0.45, 1))
     actions = Obj("MenuButtons").add("menubtns")
-    bg = image("Background", "MenuBackground", W, H, W / 2, H / 2)
-    clouds = image("Clouds", "MenuCloudsStrip", W, 260, W / 2, 660)
-    clouds.add("Parallax", speed=0.02)
+    bg = image("Background", "Off_Road_Adventure_Board", W, H, W / 2, H / 2)
     title = image("Title", "MenuTitle", 760, 220, 640, 620)
     play = menu_button("Play", "BtnPlay", 340, 130, 640, 360, actions)
     more = menu_button("More", "BtnMore", 220, 90, 1120, 80, actions)
-    # The sound button: its switch keeps "Sound" in the store and shows one indicator.
+    # The sound button: its switch keeps "Sound" in the store and shows one of two indicators.
     snd = Obj("SwitchSound")
-    on = snd.child(image("SoundOnIcon", "SoundOnIcon", 80, 80, 110, 90))
-    off = snd.child(image("SoundOffIcon", "SoundOffIcon", 80, 80, 110, 90, active=False))
-    snd.add("Image", rect=rect(110, 90, 120, 120), sprite=picture("BtnSoundFrame", 120, 120))
+    snd.add("Image", rect=rect(110, 90, 120, 120), sprite=picture("Btn_Sound", 120, 120))
+    on = snd.child(image("SoundOnIcon", "Tick_On", 48, 48, 155, 135))
+    off = snd.child(image("SoundOffIcon", "Cross_Off", 48, 48, 155, 135, active=False))
     snd.add("SoundOnOffCanvas", onTexture=on.ref(), OffTexture=off.ref())
     snd.add("Button", rect=rect(110, 90, 120, 120), onClick=[binding(snd, "SwitchSound", "SoundOnOffCanvas")])
     actions.add("menuanim", title=title.ref(), Play=play.ref(), sound=snd.ref(), more=more.ref())
-    write_scene("Menu", [cam, bg, clouds, title, play, more, snd, actions])
+    write_scene("Menu", [cam, bg, title, play, more, snd, actions])
 
 
 # ---------------------------------------------------------------- ModeSelection
@@ -219,7 +208,7 @@ def menu():
 def mode_selection():
     cam = camera(background=(0.2, 0.3, 0.45, 1))
     actions = Obj("ModeButtons").add("menubtns")
-    bg = image("Background", "ModeBackground", W, H, W / 2, H / 2)
+    bg = image("Background", "Pick_A_Mode_Board", W, H, W / 2, H / 2)
     title = image("Title", "ModeTitle", 700, 140, 640, 680)
     traffic = menu_button("Traffic", "BtnTraffic", 300, 300, 260, 380, actions)
     free = menu_button("Freemode", "BtnFreeRoam", 300, 300, 640, 380, actions)
@@ -281,9 +270,8 @@ def car_selection():
     finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6)
 
     panels = Obj("CarSelectUI").add("UIparent")
-    panels.child(selection_panel("TitleBanner", "SelectionBanner", 700, 110, 640, 735, "up"))
-    panels.child(selection_panel("StatsPanel", "SelectionStatsPanel", 360, 300, 1090, 560, "right", delay=0.15))
-    panels.child(selection_panel("LockPanel", "SelectionLockPanel", 400, 140, 0.19 * W, 0.27 * H, "left", z=1.2,
+    panels.child(selection_panel("TitleBanner", "Choose_Your_Ride", 600, 100, 640, 740, "up"))
+    panels.child(selection_panel("LockPanel", "Vehicle_Lock_Panel", 400, 150, 0.19 * W, 0.27 * H + 12, "left", z=1.2,
                                  delay=0.3))
 
     handler = Obj("MenuHandler").add("MenuHandler", ms_carSelectUI=panels.ref(), mg_vehicleSlider=strip.ref(),
@@ -334,46 +322,59 @@ def camera_rig():
     for i, p in enumerate([INTRO_CAM, (-9.0, 3.8, -13.5), (-4.0, 3.0, -10.5), SELECT_CAM]):
         path.child(Obj("Waypoint%d" % (i + 1), pos=list(p)))
     cam = camera(pos=INTRO_CAM, look_at=(INTRO_CAR_STOP[0], 0.8, INTRO_CAR_STOP[2]), background=(0.45, 0.62, 0.85, 1))
-    cam.add("InCamera", target=follow_target.ref(), smooth=3, distance=-SELECT_CAM[2])
+    # Off until the showcase camera switches it on for the first flight.
+    cam.add("InCamera", enabled=False, target=follow_target.ref(), smooth=3, distance=-SELECT_CAM[2])
     cam.add("ShowCarIntro", mt_iniCam=ini.ref(), mt_CarSelectionLook=look.ref(), mscript_cam=cam.ref(),
             mt_dummy=dummy.ref())
     cam.add("MenuCamera")
     return [cam, ini, look, dummy, follow_target, path]
 
 
+# Pictures of the menu's buttons, by button (the object keeps the click table's name).
+MENU_BUTTON_PICTURES = {
+    "Btn_Traffic": "Btn_Traffic", "Btn_FreeMode": "Btn_Free_Roam", "Btn_CheckPoint": "Btn_Check_Point",
+    "Btn_Drive": "Btn_Drive", "Btn_BackCS": "Btn_Start_Screen", "Btn_HomeMenu": "Btn_Home", "Btn_BackGM": "Btn_Back",
+    "Btn_Start": "Btn_Start", "Btn_Levels": "Btn_Levels", "Btn_Settings": "Btn_Settings", "Btn_About": "Btn_Credits",
+    "Btn_MoreGames": "Btn_More_Games"}
+
+
+def menu_tex(name, w, h, cx, cy):
+    return tex(name, MENU_BUTTON_PICTURES[name], w, h, cx, cy, z=3)
+
+
 def mode_and_drive_panels():
     """The sliding panels of the vehicle selection with the buttons of the
-    click table that belong to the menu."""
+    click table that belong to the menu: the modes along the top, the menu
+    column on the left and the drive button on the right."""
     panels = Obj("CarSelectUI").add("UIparent")
 
-    modes = group("ModePanel", 0, 0, 0)
-    modes.child(tex("ModePanelBack", "ModePanelBack", 900, 120, 640, 735, z=1.5, tag="BG"))
+    modes = group("ModePanel")
+    modes.child(tex("ModePanelBack", "Game_Modes_Panel", 800, 130, 640, 730, z=1.5, tag="BG"))
     for i, name in enumerate(["Btn_Traffic", "Btn_FreeMode", "Btn_CheckPoint"]):
-        modes.child(tex(name, name, 260, 90, 340 + i * 300, 735, z=3))
+        modes.child(menu_tex(name, 230, 76, 400 + i * 240, 718))
     modes.add("MoveUIBase", yDir=True, up=True, time=0.6, effectType="easeOutBack")
     panels.child(modes)
 
-    drive = group("DrivePanel")
-    drive.child(tex("DrivePanelBack", "DrivePanelBack", 300, 330, 1120, 330, z=1.5, tag="BG"))
-    drive.child(tex("Btn_Drive", "Btn_Drive", 240, 100, 1120, 420, z=3))
-    drive.child(tex("Btn_HomeMenu", "Btn_HomeMenu", 110, 90, 1050, 270, z=3))
-    drive.child(tex("Btn_BackGM", "Btn_BackGM", 110, 90, 1190, 270, z=3))
-    drive.add("MoveUIBase", xDir=True, time=0.6, delay=0.1, effectType="easeOutBack")
-    panels.child(drive)
-
     side = group("MenuPanel")
-    side.child(tex("MenuPanelBack", "MenuPanelBack", 150, 520, 80, 420, z=1.5, tag="BG"))
-    for i, name in enumerate(["Btn_BackCS", "Btn_Start", "Btn_Levels", "Btn_Settings", "Btn_About", "Btn_MoreGames"]):
-        side.child(tex(name, name, 110, 70, 80, 630 - i * 84, z=3))
-    side.add("MoveUIBase", xDir=True, left=True, time=0.6, delay=0.2, effectType="easeOutBack")
+    column = ["Btn_BackCS", "Btn_HomeMenu", "Btn_BackGM", "Btn_Start", "Btn_Levels", "Btn_Settings", "Btn_About",
+              "Btn_MoreGames"]
+    side.child(tex("MenuPanelBack", "Menu_Panel", 150, 560, 80, 390, z=1.5, tag="BG"))
+    for i, name in enumerate(column):
+        side.child(menu_tex(name, 120, 54, 80, 610 - i * 62))
+    side.add("MoveUIBase", xDir=True, left=True, time=0.6, delay=0.1, effectType="easeOutBack")
     panels.child(side)
+
+    drive = group("DrivePanel")
+    drive.child(menu_tex("Btn_Drive", 240, 96, 1130, 190))
+    drive.add("MoveUIBase", xDir=True, time=0.6, delay=0.2, effectType="easeOutBack")
+    panels.child(drive)
     return panels
 
 
 def vehicle_strip():
     """The row of vehicle buttons along the bottom, with the slide arrows."""
     strip = Obj("VehicleSlider")
-    strip.child(tex("VehicleStripBack", "VehicleStripBack", 1280, 120, 640, 60, z=1.5, tag="BG"))
+    strip.child(tex("VehicleStripBack", "Vehicle_Strip_Bar", 1280, 120, 640, 60, z=1.5, tag="BG"))
     for n in range(1, 11):
         name = "Btn_Car%02d" % n
         strip.child(tex(name, name, 104, 84, 106 + (n - 1) * 107, 60, z=3))
@@ -386,27 +387,27 @@ def settings_panel():
     """The settings panel (switches and lists) and the credits panel that the
     About button shows in its place; returns the objects and the Credits owner."""
     panel = group("SettingsPanel")
-    panel.child(tex("SettingsPanelBack", "SettingsPanelBack", 360, 330, 1080, 610, z=1.2, tag="BG", alpha=0.5))
+    panel.child(tex("SettingsPanelBack", "Settings_Panel", 330, 330, 1100, 470, z=1.2, tag="BG", alpha=0.5))
     settings = panel.add("Settings").add("SettingsLoader")
     rows = [("AmbientSound", "Ambient sound"), ("Shaft", "Light shafts"), ("amplifyColor", "Colour grading")]
     for i, (name, caption) in enumerate(rows):
-        y = 720 - i * 52
-        panel.child(label(name + "Label", caption, 1040, y, w=220, size=20, align="MiddleLeft"))
+        y = 560 - i * 50
+        panel.child(label(name + "Label", caption, 1060, y, w=200, size=20, align="MiddleLeft"))
         toggle = panel.child(Obj(name))
-        tick = toggle.child(image(name + "Tick", "SettingsTick", 40, 40, 1200, y))
-        toggle.add("Image", rect=rect(1200, y, 44, 44), sprite=picture("SettingsSwitchBox", 44, 44))
+        tick = toggle.child(image(name + "Tick", "Tick", 36, 36, 1220, y))
+        toggle.add("Image", rect=rect(1220, y, 44, 44), sprite=picture("Switch_Bar", 44, 44))
         # The ambient-sound switch has no operation of its own to bind.
         changed = [] if name == "AmbientSound" else [binding(panel, "Set_" + name[0].upper() + name[1:], "Settings")]
-        toggle.add("Toggle", rect=rect(1200, y, 44, 44), isOn=False, graphic=tick.ref(), onValueChanged=changed)
+        toggle.add("Toggle", rect=rect(1220, y, 44, 44), isOn=False, graphic=tick.ref(), onValueChanged=changed)
     lists = [("Resolution", ["1280 x 800", "1920 x 1200", "960 x 600"], "SetResolution"),
              ("Quality", ["Fastest", "Simple", "Good", "Beautiful"], "SetQualityLevel")]
     drops = {}
     for i, (name, options, op) in enumerate(lists):
-        y = 560 - i * 56
-        panel.child(label(name + "Label", name, 1000, y, w=140, size=20, align="MiddleLeft"))
+        y = 400 - i * 54
+        panel.child(label(name + "Label", name, 1010, y, w=120, size=20, align="MiddleLeft"))
         drop = panel.child(Obj(name))
-        drop.add("Image", rect=rect(1150, y, 170, 44), sprite=picture("SettingsListBox", 170, 44))
-        drop.add("Dropdown", rect=rect(1150, y, 170, 44), options=options, value=0,
+        drop.add("Image", rect=rect(1170, y, 160, 44), sprite=picture("List_Bar", 160, 44))
+        drop.add("Dropdown", rect=rect(1170, y, 160, 44), options=options, value=0,
                  onValueChanged=[binding(panel, op, "Settings")])
         drops[name] = drop
     toggles = {c.name: c for c in panel.children}
@@ -417,9 +418,9 @@ def settings_panel():
                            "qualityDrop": drops["Quality"].ref()}
 
     about = group("AboutPanel")
-    about.child(tex("AboutPanelBack", "AboutPanelBack", 360, 330, 1080, 610, z=1.3, tag="BG", alpha=0))
+    about.child(tex("AboutPanelBack", "Credits_Panel", 330, 330, 1100, 470, z=1.3, tag="BG", alpha=0))
     for i, line in enumerate(["RIDGELINE", "an off-road driving game", "design, code and art", "by the Ridgeline team"]):
-        about.child(text("AboutLine%d" % (i + 1), line, 1080, 700 - i * 40, z=1.4, size=22 if i else 30,
+        about.child(text("AboutLine%d" % (i + 1), line, 1100, 540 - i * 40, z=1.4, size=20 if i else 30,
                          color=(1, 1, 1, 0)))
     credits = Obj("CreditsPanel").add("Credits", mg_settings=panel.ref(), mg_about=about.ref())
     return [panel, about, credits]
@@ -438,9 +439,9 @@ def main_menu():
     finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6)
     handler = Obj("MenuHandler").add("MenuHandler", ms_carSelectUI=panels.ref(), mg_vehicleSlider=strip.ref(),
                                      mg_kmText=km.ref(), mg_lockText=lock.ref(), mgui_finger=finger.ref())
-    sound_btn = tex("Btn_Sound", "Btn_SoundOn", 90, 90, 1220, 80, z=4)
-    picture("Btn_SoundOff", 90, 90)
-    sound_btn.add("SoundControl", Btn_Sound=sound_btn.ref(), Sound_On_Texture="Btn_SoundOn", Sound_Off_Texture="Btn_SoundOff")
+    sound_btn = tex("Btn_Sound", "Sound_Icon_On", 100, 100, 70, 735, z=4)
+    picture("Sound_Icon_Off", 100, 100)
+    sound_btn.add("SoundControl", Btn_Sound=sound_btn.ref(), Sound_On_Texture="Sound_Icon_On", Sound_Off_Texture="Sound_Icon_Off")
     progress = Obj("Progress").add("LockCheck")
     write_scene("MainMenu", rig + [sun(), backdrop_ground(), road, platform, table] + models +
                 [car, stop, detector, panels, strip, km, lock, finger, handler, sound_btn] + settings_panel() +

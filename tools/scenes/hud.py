@@ -50,7 +50,7 @@ DESIGN_W, DESIGN_H = 1280.0, 800.0
 
 # Classes whose code is still landing; their components are left out of the
 # written files until they are in the game (see strip_pending).
-PENDING = {"GUIClickDetector", "pausemenu", "ClickEventManager"}
+PENDING = set()
 
 
 def _fraction(x, y, z):
@@ -87,6 +87,22 @@ def _group(name, tag=None, active=True):
 def _button(name, picture_name, w, h, x, y, z=6, tag=None):
     """A dispatcher button: the click detector hands its object name on."""
     return screen_texture(name, picture_name, w, h, x, y, z, tag=tag)
+
+
+PAUSE_RECT = [20, 684, 96, 96]
+
+
+def _bind(obj, rect, menu_root, button_name):
+    """A click on the rectangle calls pausemenu.OnButtonClick(button_name) on
+    the HUD root; a clear image keeps the click area undrawn."""
+    obj.add("Image", rect=list(rect), color=[1, 1, 1, 0])
+    obj.add("Button", rect=list(rect), onClick=[
+        {"target": menu_root.ref(), "component": "pausemenu", "op": "OnButtonClick", "arg": button_name}])
+    return obj
+
+
+def _hotspot(name, rect, menu_root, button_name):
+    return _bind(Obj(name, pos=[0, 0, 0]), rect, menu_root, button_name)
 
 
 def _axis_button(name, picture_name, w, h, x, y, axis, value, **pictures):
@@ -161,11 +177,11 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     fail = dict(STUNT_FAIL if stunt else OPEN_FAIL, **(fail_buttons or {}))
     pause = dict(STUNT_PAUSE if stunt else OPEN_PAUSE, **(pause_buttons or {}))
 
-    root = _group("HUD").add("GUIClickDetector").add("ClickEventManager").add("ControlsInGameChange")
+    root = _group("HUD").add("GUIClickDetector").add("ControlsInGameChange")
     play = root.child(_group("PlayArea", tag="PlayAreaUI"))
     hud.play_area = play
 
-    pause_button = play.child(_button("Btn_Pause", "btn_pause", 96, 96, 20, 684))
+    pause_button = play.child(_button("Btn_Pause", "btn_pause", 96, 96, PAUSE_RECT[0], PAUSE_RECT[1]))
     hud.pause_button = pause_button
     reset = play.child(_button("Btn_Resetter", "btn_reset", 96, 96, 130, 684))
     reset.add("ForcedReset")
@@ -193,27 +209,36 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
 
     hud.timer_group = hud.open_world_group = hud.timer_text = hud.tutorial = hud.finger = None
     if not stunt:
-        timer = play.child(_group("CountdownUI", active=False))
+        # The countdown and open-world groups sit beside the play area: the
+        # manager shows one of them while the game runs and neither on a result
+        # page. Each holds a hotspot over the pause button that opens the pause
+        # page, since the dispatcher hides the play area (and the button) first.
+        timer = root.child(_group("CountdownUI", active=False))
         timer.child(screen_texture("CountdownPanel", "panel_countdown", 220, 80, 530, 640, z=2, tag="BG"))
         hud.timer_text = timer.child(screen_text("CountdownText", "0:00", 640, 680, z=3, tag="Timer",
                                                  anchor="MiddleCenter", size=40))
+        timer.child(_hotspot("PauseHotspotLevel", PAUSE_RECT, root, "Pause"))
         hud.timer_group = timer
-        world_ui = play.child(_group("OpenWorldUI"))
+        world_ui = root.child(_group("OpenWorldUI"))
         world_ui.child(screen_text("OpenWorldHint", "Follow the arrow to a level board", 640, 620, anchor="MiddleCenter",
                                    size=22))
+        world_ui.child(_hotspot("PauseHotspot", PAUSE_RECT, root, "Pause"))
         hud.open_world_group = world_ui
         # Board panels and the shared play button: the boards size and show them.
-        play.child(screen_texture("StuntBoardPanel", "board_stunt_level", 512, 320, 384, 250, z=10, tag="stuntBoard",
+        play.child(screen_texture("StuntBoardPanel", "board_stunt_level", 512, 320, 384, 170, z=10, tag="stuntBoard",
                                   enabled=False, fit=False))
-        play.child(screen_texture("LevelBoardPanel", "board_checkpoint_level", 512, 320, 384, 250, z=10,
+        play.child(screen_texture("LevelBoardPanel", "board_checkpoint_level", 512, 320, 384, 170, z=10,
                                   tag="levelBoard", enabled=False, fit=False))
-        play.child(screen_texture("PlayGame", "btn_play_level", 256, 96, 512, 270, z=11, tag="PlayGame",
+        play.child(screen_texture("PlayGame", "btn_play_level", 256, 96, 512, 190, z=11, tag="PlayGame",
                                   enabled=False, fit=False))
         # The overlay reveals the controls when tapped; the finger is hidden at the start.
-        hud.tutorial = play.child(screen_texture("TutorialOverlay", "overlay_tap_to_drive", 640, 200, 320, 300, z=15))
+        hud.tutorial = play.child(screen_texture("TutorialOverlay", "overlay_tap_to_drive", 640, 200, 320, 480, z=15))
         hud.finger = play.child(screen_texture("TutorialFinger", "finger_tap", 96, 128, 1100, 0, z=20, tag="Tuts"))
         hud.finger.add("FingerPosi")
         names.update(play="PlayGame", tutorial="TutorialOverlay")
+    else:
+        # Nothing hides the play area on a stunt pause, so the button itself opens the page.
+        _bind(pause_button, PAUSE_RECT, root, "Pause")
 
     hud.win_page = root.child(_page("WinPage", win.items(), _slot_pictures(win), "banner_level_complete",
                                     "completeanim"))
@@ -226,14 +251,10 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     for (slot, button), x in zip(pause.items(), [460, 640, 820]):
         b = page.child(page_element(button, pics.get(slot, "btn_" + slot), 130, 130, x, 360, z=42))
         if slot == "resume":
-            b.add("Button", rect=[x - 65, 295, 130, 130], onClick=[
-                {"target": root.ref(), "component": "pausemenu", "op": "OnButtonClick", "arg": "Resume"}])
+            _bind(b, [x - 65, 295, 130, 130], root, "Resume")
     total = page.child(screen_text("TotalDistance", "0.00 Km", 640, 230, z=42, anchor="MiddleCenter", size=30))
     total.add("DisplayDrivenDistance")
     hud.pause_page = page
-    # The pause button also opens the pause page (the dispatcher pauses the game).
-    pause_button.add("Button", rect=[20, 684, 96, 96], onClick=[
-        {"target": root.ref(), "component": "pausemenu", "op": "OnButtonClick", "arg": "Pause"}])
     root.add("pausemenu", ResumeMenuParent=page.ref(), Pausemenu=pause_button.ref())
 
     names.update({"win_" + k: v for k, v in win.items()})

@@ -89,9 +89,10 @@ def route_length(points):
 
 def level_time(level):
     """Seconds for the level: the drive through its gates at an average of
-    10 m/s off-road, plus a margin for turning round at the start."""
+    11 m/s, plus a margin for turning round at the start: a good driver
+    has about a third of the time to spare."""
     length = route_length([level_start(level)] + level_gates(level))
-    return float(5 * math.ceil((length / 10.0 + 20.0) / 5.0))
+    return float(5 * math.ceil((length / 11.0 + 15.0) / 5.0))
 
 
 def level_needed(level):
@@ -135,10 +136,10 @@ def traffic_routes():
 # Ramps: (x, z, heading). Off the roads, run along a clear line.
 RAMPS = [(110.0, 60.0, 90.0), (-60.0, -60.0, 45.0), (20.0, -160.0, 0.0), (120.0, -150.0, 135.0)]
 TREES = [(-300, 250), (320, -260), (-280, -300), (260, 320), (-60, 330), (360, 60), (-380, -60), (90, -340),
-         (130, 150), (160, 120), (100, 175), (-170, 30), (-160, -40), (40, 120), (70, -80), (-120, 60),
+         (130, 150), (160, 120), (100, 175), (-170, 30), (-160, -40), (40, 120), (70, -80), (-120, 50),
          (300, 150), (-330, 140), (150, 330), (-150, -330)]
-ROCKS = [(-80, 40), (30, -110), (120, -40), (-30, 80), (170, -170), (-190, 60), (60, 150), (-100, -40)]
-BARRIERS = [(14.0, 90.0, 0.0), (-14.0, -140.0, 0.0), (90.0, 14.0, 90.0), (-130.0, 14.0, 90.0)]
+ROCKS = [(-80, 30), (30, -110), (120, -40), (-30, 85), (170, -170), (-190, 60), (60, 150), (-100, -40)]
+BARRIERS = [(14.0, 85.0, 0.0), (-54.0, -200.0, 75.0), (90.0, -16.0, 90.0), (-130.0, 14.0, 90.0)]
 SPINNERS = [(60.0, 60.0), (-200.0, 40.0), (20.0, -200.0)]  # windmills beside the tracks
 AIRFIELD = (-300.0, 0.0)  # the airport at the west end of the east-west track
 AIRPORT_GATE = (-270.0, 0.0)
@@ -182,7 +183,7 @@ def check():
             problems.append("%s stands in the start area" % name)
         for what, points in drives():
             for i in range(len(points) - 1):
-                if _segment_distance((x, z), points[i], points[i + 1]) < r + 6:
+                if _segment_distance((x, z), points[i], points[i + 1]) < r + 14:
                     problems.append("%s blocks the drive %s" % (name, what))
     if problems:
         raise ValueError("layout: " + "; ".join(problems))

@@ -6,12 +6,10 @@ gap), save points "SavePoint<n>" facing along the track, the stunt manager,
 the HUD with the steering wheel and pedals, the pause page and the win and
 fail pages."""
 import math
-import os
 
-import scenelib
-from scenelib import Obj, mesh, picture, write_scene
+from scenelib import Obj, mesh, write_scene
 import front_scenes as ui
-import vehicles
+import hud
 
 THICK = 1.0        # slab thickness
 START_HEIGHT = 40.0
@@ -29,12 +27,10 @@ class Course:
     (degrees about y, 0 = +z); (x, y, z) is always the point of the track's
     top surface where the next piece begins."""
 
-    def __init__(self, scene, start=(0.0, START_HEIGHT, 0.0)):
-        self.scene = scene
+    def __init__(self, start=(0.0, START_HEIGHT, 0.0)):
         self.x, self.y, self.z = start
         self.heading = 0.0
         self.objects = []
-        self.fail_zones = 0
         self.save_points = 0
         self.pieces = 0
         self.pads = 0
@@ -87,11 +83,12 @@ class Course:
         return self.slab(length, width, 0.0, BRIDGE, "Bridge")
 
     def gap(self, length, drop=0.0, width=14.0):
-        """Open air to jump; a fail trigger fills the gap a few metres down."""
+        """Open air to jump, landing `drop` metres lower; a fail trigger fills
+        the gap from 3 m below the landing down."""
         fx, fz = self._forward()
         depth = 12.0
-        centre = (self.x + fx * length / 2, self.y - drop / 2 - 4.0 - depth / 2, self.z + fz * length / 2)
-        self.fail_zone(centre, [width, depth, length])
+        centre = (self.x + fx * length / 2, self.y - drop - 3.0 - depth / 2, self.z + fz * length / 2)
+        self.fail_zone(centre, [width, depth, length], self.heading)
         self._advance(length, -drop)
         return self
 
@@ -109,9 +106,9 @@ class Course:
             "MeshRenderer", material={"name": "Pad", "color": PAD})
         # Kerbs in the pad's own frame (forward = the way out): every side but
         # the way in and the way out.
+        way_in = (180 - turn) % 360
         for side in (0, 90, 180, 270):
-            back_in = (180 - turn) % 360
-            if side in (0, back_in):
+            if side in (0, way_in):
                 continue
             a = math.radians(side)
             kx, kz = math.sin(a) * (size / 2 - 0.4), math.cos(a) * (size / 2 - 0.4)
@@ -138,11 +135,14 @@ class Course:
         self.objects.append(o)
         return self
 
-    def fail_zone(self, centre, size):
-        self.fail_zones += 1
-        o = Obj("FailZone%d" % self.fail_zones, pos=[round(v, 4) for v in centre], rot=[0, self.heading, 0])
+    def fail_zone(self, centre, size, heading, first=False):
+        """A fail trigger; numbered when the course is done (see objects())."""
+        o = Obj("FailZone", pos=[round(v, 4) for v in centre], rot=[0, heading, 0])
         o.add("BoxCollider", isTrigger=True, size=size).add("StuntLevelFail")
-        self.objects.append(o)
+        if first:
+            self.objects.insert(0, o)
+        else:
+            self.objects.append(o)
         return o
 
     def finish(self, length=16.0, width=12.0):
@@ -157,126 +157,24 @@ class Course:
         self.objects.append(o)
         return self
 
-    def catch_all(self):
-        """One wide fail trigger well below the whole course."""
+    def done(self):
+        """The course's objects: a wide catch-all fail trigger well below the
+        whole course comes first, and the fail triggers are numbered in order."""
         x0, x1, z0, z1 = self.extent
         margin = 80.0
-        centre = ((x0 + x1) / 2, self.lowest - 30.0, (z0 + z1) / 2)
-        size = [x1 - x0 + 2 * margin, 10.0, z1 - z0 + 2 * margin]
-        saved = self.heading
-        self.heading = 0.0
-        zone = self.fail_zone(centre, size)
-        self.heading = saved
-        # The catch-all is the first fail zone of the scene.
-        self.objects.remove(zone)
-        self.objects.insert(0, zone)
-        return zone
-
-
-def renumber_fail_zones(objects):
-    n = 0
-    for o in objects:
-        if o.name.startswith("FailZone"):
-            n += 1
+        self.fail_zone(((x0 + x1) / 2, self.lowest - 30.0, (z0 + z1) / 2),
+                       [x1 - x0 + 2 * margin, 10.0, z1 - z0 + 2 * margin], 0.0, first=True)
+        zones = [o for o in self.objects if o.name == "FailZone"]
+        for n, o in enumerate(zones, start=1):
             o.name = "FailZone%d" % n
-
-
-# ---------------------------------------------------------------- the player's vehicle
-
-def player_vehicle(at, heading):
-    """The stunt vehicle at the start, facing along the track."""
-    template = os.path.join(scenelib.ASSETS, "templates", STUNT_VEHICLE + ".json")
-    if os.path.exists(template):
-        return Obj(STUNT_VEHICLE, template=STUNT_VEHICLE, pos=list(at), rot=[0, heading, 0])
-    spec = next(s for s in vehicles.VEHICLES if s[0] == STUNT_VEHICLE)
-    car = vehicles.vehicle(spec, lambda root, parts: root.add("CarUserControl"))
-    car.pos, car.rot = list(at), [0, heading, 0]
-    return car
-
-
-def chase_camera(at, heading):
-    h = math.radians(heading)
-    pos = (at[0] - math.sin(h) * 12, at[1] + 6, at[2] - math.cos(h) * 12)
-    return ui.camera(pos=pos, look_at=(at[0], at[1] + 1, at[2]), background=(0.5, 0.72, 0.95, 1), fov=60)
-
-
-# ---------------------------------------------------------------- HUD and pages
-
-def driving_controls():
-    """The steering wheel and the pedals (stunt scenes steer with the wheel)."""
-    controls = Obj("Newcontrols").add("NewControls")
-    controls.child(Obj("SteeringWheel").add("SteeringGUI", wheelTexture=picture("SteeringWheel", 256, 256)))
-    acc = controls.child(ui.tex("CarAccelerator", "PedalAccUp", 128, 192, 1180, 130, z=4))
-    picture("PedalAccDown", 128, 192)
-    acc.add("AxisTouchButton", axisName="Vertical", axisValue=1, mgui_accUp="PedalAccUp", mgui_accDown="PedalAccDown")
-    brake = controls.child(ui.tex("CarBrakePedal", "PedalBrakeUp", 128, 192, 1030, 130, z=4))
-    picture("PedalBrakeDown", 128, 192)
-    brake.add("AxisTouchButton", axisName="Vertical", axisValue=-1, mgui_brakeUp="PedalBrakeUp",
-              mgui_brakeDown="PedalBrakeDown")
-    return controls
-
-
-def pause_page(actions):
-    """The pause button and the pause page with its resume, retry and home buttons."""
-    pause_btn = Obj("PauseButton")
-    pages = Obj("PauseMenu")
-    page = Obj("PausePage")
-    page.child(ui.image("PausePanel", "PausePanel", 520, 420, 640, 400))
-    pause_btn.child(ui.button("Pause", "BtnPause", 96, 96, 1220, 740, [ui.binding(pages, "OnButtonClick", "pausemenu", "Pause")]))
-    for i, name in enumerate(["Resume", "Retry", "Home"]):
-        page.child(ui.button(name, "BtnPause" + name, 300, 90, 640, 480 - i * 110,
-                             [ui.binding(pages, "OnButtonClick", "pausemenu", name)]))
-    pages.add("pausemenu", ResumeMenuParent=page.ref(), Pausemenu=pause_btn.ref())
-    pages.child(pause_btn)
-    pages.child(page)
-    return pages
-
-
-def level_page(name, title_pic, buttons, anim, actions):
-    """A result page (inactive until the manager shows it): its title and its
-    buttons, each bound to the menubtns operation of its own name, brought in
-    one after another by `anim`."""
-    page = Obj(name, active=False)
-    page.child(ui.image(name + "Panel", "PagePanel" + name, 640, 480, 640, 400))
-    title = page.child(ui.image(name + "Title", title_pic, 480, 110, 640, 560))
-    made = {"title": title}
-    for i, (field, op, pic) in enumerate(buttons):
-        made[field] = page.child(ui.menu_button(op, pic, 260, 80, 640, 450 - i * 92, actions))
-    page.add(anim, **{k: v.ref() for k, v in made.items()})
-    return page
-
-
-def stunt_hud(actions):
-    """The in-play HUD group (tag "PlayAreaUI"), the driving controls, the pause
-    menu and the two result pages; returns (objects, win page, fail page, controls)."""
-    play = Obj("PlayArea", tag="PlayAreaUI")
-    stopwatch = play.child(Obj("Stopwatch"))
-    stopwatch.add("Label", rect=[540, 740, 200, 44], text="00 : 00 : 00", fontSize=26, color=[1, 1, 1, 1],
-                  alignment="MiddleCenter")
-    stopwatch.add("Timer", timerLabel=stopwatch.ref())
-    km = play.child(ui.text("DriveKm", "0", 120, 760, size=24))
-    km.add("DrivenDistance", mtext_km=km.ref())
-    icons = play.child(Obj("ControlIcons"))
-    steer = icons.child(ui.tex("IconSteer", "IconSteer", 64, 64, 60, 660, z=3))
-    btns = icons.child(ui.tex("IconButtons", "IconButtons", 64, 64, 130, 660, z=3))
-    tilt = icons.child(ui.tex("IconTilt", "IconTilt", 64, 64, 200, 660, z=3))
-    icons.add("ControlEnabled", mgui_steer=steer.ref(), mgui_btnTurn=btns.ref(), mgui_tilt=tilt.ref())
-    controls = driving_controls()
-    win = level_page("LevelCompletePage", "TitleLevelComplete",
-                     [("back", "Btn_RetryStuntStart", "Btn_ReplayStunt"), ("next", "Btn_BackToGameStunt", "Btn_NextLevel"),
-                      ("home", "Home", "Btn_HomePage"), ("more", "More", "Btn_MorePage")], "completeanim", actions)
-    fail = level_page("LevelFailPage", "TitleLevelFailed",
-                      [("back", "Btn_BackToGameStunt", "Btn_BackToWorld"), ("retry", "Btn_RetryStunt", "Btn_RetrySavePoint"),
-                       ("home", "Btn_RetryStuntStart", "Btn_RetryFromStart"), ("more", "More", "Btn_MorePage")],
-                      "failanm", actions)
-    return [play, controls, pause_page(actions), win, fail], win, fail, controls
+        return self.objects
 
 
 # ---------------------------------------------------------------- the courses
 
 def course01():
     """Wide and forgiving: two gentle kickers over short gaps."""
-    c = Course("StuntScene01")
+    c = Course()
     c.slab(40, 12).save_point(30)
     c.ramp(14, 2.0, 12).gap(10, 2.0).slab(40, 12).save_point(20)
     c.ramp(14, 2.5, 12).gap(12, 2.5).slab(30, 12)
@@ -286,7 +184,7 @@ def course01():
 
 def course02():
     """A longer jump, a first narrow bridge and a drop off a ledge."""
-    c = Course("StuntScene02")
+    c = Course()
     c.slab(40, 10).save_point(30)
     c.ramp(12, 2.5, 10).gap(16, 2.5).slab(30, 10).save_point(10)
     c.bridge(40, 6).slab(20, 10).save_point(5)
@@ -297,7 +195,7 @@ def course02():
 
 def course03():
     """A climb to a high deck, a jump, a long narrow bridge and stepping platforms."""
-    c = Course("StuntScene03")
+    c = Course()
     c.slab(35, 9).save_point(25)
     c.ramp(30, 6.0, 9).slab(20, 9).save_point(10)
     c.ramp(12, 3.0, 9).gap(20, 3.0).slab(30, 9).save_point(10)
@@ -312,7 +210,7 @@ def course03():
 
 def course04():
     """The first turns: a jump, a right-hand pad, a narrow bridge, a left-hand pad and a long jump."""
-    c = Course("StuntScene04")
+    c = Course()
     c.slab(40, 8).save_point(30)
     c.ramp(12, 2.5, 8).gap(18, 2.5).slab(30, 8)
     c.pad(30, turn=90).slab(10, 8).save_point(6)
@@ -325,7 +223,7 @@ def course04():
 
 def course05():
     """Narrower still: a climb onto a long bridge, stepping platforms with kickers and a big drop jump."""
-    c = Course("StuntScene05")
+    c = Course()
     c.slab(40, 7).save_point(30)
     c.ramp(25, 5.0, 7).bridge(50, 4).slab(10, 7)
     c.pad(30, turn=-90).slab(30, 7).save_point(24)
@@ -342,7 +240,7 @@ def course05():
 
 def course06():
     """The longest and narrowest: long jumps, thin bridges, a climb, three turns and stepping platforms."""
-    c = Course("StuntScene06")
+    c = Course()
     c.slab(45, 6).save_point(35)
     c.ramp(12, 3.0, 6).gap(24, 3.0).slab(30, 6).save_point(10)
     c.bridge(70, 3.5).slab(10, 6)
@@ -364,18 +262,16 @@ COURSES = [course01, course02, course03, course04, course05, course06]
 
 
 def build_scene(index, course):
-    name = "StuntScene%02d" % index
-    c = course()
-    start = (0.0, START_HEIGHT + 0.3, 8.0)
-    c.catch_all()
-    renumber_fail_zones(c.objects)
-    actions = Obj("LevelButtons").add("menubtns")
-    hud, win, fail, controls = stunt_hud(actions)
-    manager = Obj("LevelManager").add("LevelManager", mscript_levelWinUI=win.ref(), mscript_levelFailUI=fail.ref(),
-                                      Newcontrols=controls.ref())
-    car = player_vehicle(start, 0)
-    extras = [Obj("Achievements").add("AchievementHandler"), ui.sounds_registry(after_start=False), ui.sun()]
-    write_scene(name, [chase_camera(start, 0), car, manager, actions] + extras + hud + c.objects)
+    track = course().done()
+    # The HUD of the open world in its stunt form: steering wheel and pedals,
+    # pause page, and the win and fail pages with the stunt page buttons.
+    h = hud.driving_hud(stunt=True)
+    manager = Obj("LevelManager").add("LevelManager", mscript_levelWinUI=h.win_page.ref(),
+                                      mscript_levelFailUI=h.fail_page.ref(), Newcontrols=h.new_controls.ref())
+    # The stunt vehicle, with its follow camera, at the start facing along the track.
+    car = Obj(STUNT_VEHICLE, template=STUNT_VEHICLE, pos=[0.0, START_HEIGHT + 0.3, 8.0], rot=[0, 0, 0])
+    extras = [Obj("Achievements").add("AchievementHandler"), ui.sounds_registry(), ui.sun()]
+    write_scene("StuntScene%02d" % index, [car, manager] + extras + h.roots + track)
 
 
 def build():

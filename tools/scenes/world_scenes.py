@@ -359,7 +359,7 @@ def scene(mode, heightmap):
 
 
 # World classes still landing.
-PENDING = {"CarAIMovementController", "RainInScene", "RotateObj", "WheelRotation", "AirportGate", "ObstaclesMainCs"}
+PENDING = set()
 
 
 def diamond_effect():

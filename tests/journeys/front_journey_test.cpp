@@ -1,0 +1,315 @@
+// Journeys through the front end and the stunt courses: the built game on
+// the real assets, driven by an input script, judged by its debug log and
+// its final state. Each journey keeps its own preference store in a fresh
+// data folder, as on a new install.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const std::string kGame = RL_RIDGELINE;
+const std::string kAssets = std::string(RL_SOURCE_DIR) + "/assets";
+
+// What one run of the game left behind.
+struct Outcome {
+  int exitCode = -1;
+  std::vector<std::string> log;
+  json state;
+
+  bool logged(const std::string& line) const { return count(line) > 0; }
+  int count(const std::string& line) const {
+    int n = 0;
+    for (const std::string& l : log) n += l == line;
+    return n;
+  }
+  // The lines that start with `prefix`, in order.
+  std::vector<std::string> startingWith(const std::string& prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& l : log)
+      if (l.rfind(prefix, 0) == 0) out.push_back(l);
+    return out;
+  }
+  std::vector<std::string> scenes() const { return startingWith("[engine] scene "); }
+  std::vector<std::string> errors() const { return startingWith("[error]"); }
+  json pref(const char* key) const { return state["prefs"].contains(key) ? state["prefs"][key] : json(); }
+};
+
+std::string scene(const char* name) { return std::string("[engine] scene ") + name; }
+
+// A fresh data folder (a new install) that later runs of a journey share.
+class Install {
+ public:
+  explicit Install(const std::string& label)
+      : m_dir(fs::temp_directory_path() / ("rl_journey_" + label + "_" + std::to_string(::getpid()))) {
+    fs::remove_all(m_dir);
+    fs::create_directories(m_dir / "data");
+  }
+  ~Install() {
+    std::error_code ec;
+    fs::remove_all(m_dir, ec);
+  }
+
+  // Runs the game headless with `script` as its input and `args` added.
+  Outcome play(const std::string& script, const std::vector<std::string>& args = {}, double seconds = 0) {
+    const fs::path input = m_dir / "input.txt", log = m_dir / "log.txt", state = m_dir / "state.json";
+    std::ofstream(input) << script;
+    std::string cmd = "'" + kGame + "' --headless --quiet --assets '" + kAssets + "' --data-dir '" +
+                      (m_dir / "data").string() + "' --input '" + input.string() + "' --log '" + log.string() +
+                      "' --state '" + state.string() + "'";
+    if (seconds > 0) cmd += " --seconds " + std::to_string(seconds);
+    for (const std::string& a : args) cmd += " '" + a + "'";
+    Outcome run;
+    const int status = std::system(cmd.c_str());
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) run.log.push_back(line);
+    std::ifstream st(state);
+    if (st) run.state = json::parse(st, nullptr, false);
+    return run;
+  }
+
+ private:
+  fs::path m_dir;
+};
+
+// The objects of a scene file by name, nested ones included.
+json sceneObject(const std::string& sceneName, const std::string& objectName) {
+  std::ifstream in(kAssets + "/scenes/" + sceneName + ".json");
+  const json doc = json::parse(in, nullptr, false);
+  std::vector<const json*> todo;
+  for (const json& o : doc["objects"]) todo.push_back(&o);
+  while (!todo.empty()) {
+    const json* o = todo.back();
+    todo.pop_back();
+    if (o->value("name", "") == objectName) return *o;
+    if (o->contains("children"))
+      for (const json& c : (*o)["children"]) todo.push_back(&c);
+  }
+  return json();
+}
+
+void expectNoErrors(const Outcome& run) {
+  for (const std::string& e : run.errors()) ADD_FAILURE() << e;
+}
+
+// ---------------------------------------------------------------- every scene loads clean
+
+TEST(Journeys, EveryFrontEndAndStuntSceneLoadsWithoutAnError) {
+  Install install("load");
+  const char* scenes[] = {"Splash",       "Menu",         "ModeSelection", "CarSelection", "MainMenu",
+                          "LoadingScene", "StuntScene01", "StuntScene02",  "StuntScene03", "StuntScene04",
+                          "StuntScene05", "StuntScene06"};
+  for (const char* s : scenes) {
+    SCOPED_TRACE(s);
+    // The loading scene needs a scene to go to, the stunt scenes the level they stand for.
+    Outcome run = install.play("", {"--scene", s, "--set", "sv_LoadScene=Menu", "--set", "sv_levelTypeStunt=true",
+                                "--set", std::string("sv_levelName=") + s},
+                           3);
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_FALSE(run.scenes().empty());
+    EXPECT_EQ(run.scenes().front(), scene(s));
+    expectNoErrors(run);
+  }
+}
+
+// ---------------------------------------------------------------- the button-based front end
+
+TEST(Journeys, AFreshInstallGoesThroughTheButtonMenusToADriveInTrafficWithCar01) {
+  Install install("buttons");
+  Outcome run = install.play(
+      "@1.5 tap Play\n"
+      "+0.5 tap Traffic\n"
+      "+0.5 tap Car1\n"
+      "+0.5 tap Drive\n"
+      "+2 tap TutorialOverlay\n"
+      "+0.3 hold CarAccelerator 3\n"
+      "+3.2 quit\n");
+  EXPECT_EQ(run.exitCode, 0);
+  expectNoErrors(run);
+  EXPECT_EQ(run.scenes(), (std::vector<std::string>{scene("Splash"), scene("Menu"), scene("ModeSelection"),
+                                                      scene("CarSelection"), scene("LoadingScene"), scene("Traffic")}));
+  EXPECT_TRUE(run.logged("SoundOn")) << "the first start switches sound on";
+  const json& s = run.state["state"];
+  EXPECT_EQ(s["sv_gameModeSelected"], "Traffic");
+  EXPECT_EQ(s["sv_carSelected"], "Car01");
+  EXPECT_EQ(s["sv_carSelectedNumber"], 0);
+  EXPECT_EQ(s["sv_LoadScene"], "Traffic");
+  ASSERT_TRUE(run.state["player"].is_object());
+  EXPECT_GT(run.state["player"]["speed"].get<double>(), 5) << "the accelerator pedal drives Car01";
+}
+
+TEST(Journeys, TheVehicleSelectionRefusesALockedVehicleAndStartsItOnceTheDistanceUnlocksIt) {
+  struct Case {
+    const char* driven;  // stored kilometres
+    const char* lastScene;
+  };
+  for (const Case& c : {Case{"float:0", "CarSelection"}, Case{"float:120", "Traffic"}}) {
+    SCOPED_TRACE(c.driven);
+    Install install("locked");
+    Outcome run = install.play("@0.5 tap Car2\n+0.3 tap Drive\n+1.5 quit\n",
+                           {"--scene", "CarSelection", "--set", "sv_gameModeSelected=Traffic", "--pref",
+                            std::string("HOME=") + c.driven});
+    EXPECT_EQ(run.exitCode, 0);
+    expectNoErrors(run);
+    EXPECT_EQ(run.scenes().back(), scene(c.lastScene));
+    EXPECT_EQ(run.state["state"]["sv_carSelected"], "Car02");
+    EXPECT_EQ(run.state["state"]["sv_carSelectedNumber"], 1);
+  }
+}
+
+// ---------------------------------------------------------------- a stunt level from its board
+
+TEST(Journeys, Level1FromItsStuntBoardIsWonAndTheOpenWorldThenOffersLevel2) {
+  Install install("board");
+  Outcome run = install.play(
+      "@0.5 teleport StuntLvl1_Activator\n"
+      "+0.5 tap PlayGame\n"
+      "+1.5 drive-to Finish 40\n"
+      "@30 tap Btn_BackToGameStunt\n"
+      "+2 teleport StuntLvl2_Activator\n"
+      "+0.5 tap PlayGame\n"
+      "+2 quit\n",
+      {"--scene", "Traffic", "--set", "sv_gameModeSelected=Traffic", "--set", "sv_btnController=true"});
+  EXPECT_EQ(run.exitCode, 0);
+  expectNoErrors(run);
+  EXPECT_EQ(run.scenes(),
+            (std::vector<std::string>{scene("Traffic"), scene("LoadingScene"), scene("StuntScene01"), scene("LoadingScene"),
+                                      scene("Traffic"), scene("LoadingScene"), scene("StuntScene02")}));
+  EXPECT_TRUE(run.logged("The Level your entering is: StuntScene01"));
+  EXPECT_EQ(run.count("LevelComplete"), 1);
+  EXPECT_FALSE(run.logged("LevelFail"));
+  EXPECT_EQ(run.pref("z2"), 2) << "winning level 1 opens level 2";
+  EXPECT_EQ(run.state["state"]["sv_levelName"], "StuntScene02");
+  EXPECT_FALSE(run.state["state"]["sv_levelComplete"].get<bool>()) << "the way back clears the outcome";
+}
+
+// ---------------------------------------------------------------- the screen-texture menu
+
+TEST(Journeys, TheScreenTextureMenuRefusesALockedVehicleThenDrivesTheFirst) {
+  Install install("mainmenu");
+  // The first flight and the panels take about three seconds; a mode button
+  // flies the camera again and records vehicle 1 when it arrives.
+  Outcome run = install.play(
+      "@3.5 tap Btn_Traffic\n"
+      "+3.5 tap Btn_Car05\n"
+      "+0.3 tap Btn_Drive\n"
+      "+0.5 tap Btn_Car01\n"
+      "+0.3 tap Btn_Drive\n"
+      "+2 quit\n",
+      {"--scene", "MainMenu"});
+  EXPECT_EQ(run.exitCode, 0);
+  expectNoErrors(run);
+  EXPECT_EQ(run.count("Btn_Drive"), 2);
+  EXPECT_EQ(run.scenes(), (std::vector<std::string>{scene("MainMenu"), scene("LoadingScene"), scene("Traffic")}));
+  EXPECT_EQ(run.state["state"]["sv_gameModeSelected"], "Traffic");
+  EXPECT_EQ(run.state["state"]["sv_carSelected"], "Car01");
+  EXPECT_TRUE(run.state["state"]["sv_cameraInPosi"].get<bool>());
+}
+
+TEST(Journeys, TheScreenTextureMenuKeepsItsSettingsSwitchesTheSoundAndShowsTheCredits) {
+  Install install("settings");
+  Outcome run = install.play(
+      "@3.5 tap Shaft\n"
+      "+0.2 tap Quality\n"
+      "+0.2 tap Btn_Sound\n"
+      "+0.2 tap Btn_About\n"
+      "+1 quit\n",
+      {"--scene", "MainMenu"});
+  EXPECT_EQ(run.exitCode, 0);
+  expectNoErrors(run);
+  EXPECT_EQ(run.pref("Shaft"), 3) << "a switch turned on is stored as 3";
+  EXPECT_EQ(run.pref("Quality"), 1) << "the list moved to its second entry";
+  EXPECT_TRUE(run.logged("Sound Off"));
+  EXPECT_TRUE(run.logged("Btn_About"));
+  EXPECT_TRUE(run.state["state"]["sv_aboutPressed"].get<bool>()) << "the credits are showing";
+}
+
+// ---------------------------------------------------------------- the stunt courses
+
+// Each course driven to its finish; the later ones, with turns, leg by leg:
+// drive to a turning pad, stand on it facing the way out, drive on.
+struct Course {
+  const char* scene;
+  int levelBefore;  // stored unlocked level when the course starts
+  int levelAfter;
+  const char* script;
+};
+
+const Course kCourses[] = {
+    {"StuntScene01", 0, 2, "@1.2 drive-to Finish 40\n@30 quit\n"},
+    {"StuntScene02", 2, 3, "@1.2 drive-to Finish 40\n@30 quit\n"},
+    {"StuntScene03", 4, 5, "@1.2 drive-to Finish 40\n@32 quit\n"},
+    {"StuntScene04", 6, 7,
+     "@1.2 drive-to Pad1 20\n@13 teleport Pad1\n+0.2 drive-to Pad2 20\n@27 teleport Pad2\n"
+     "+0.2 drive-to Finish 25\n@45 quit\n"},
+    {"StuntScene05", 8, 9,
+     "@1.2 drive-to Pad1 20\n@13 teleport Pad1\n+0.2 drive-to Pad2 20\n@29 teleport Pad2\n"
+     "+0.2 drive-to Finish 30\n@50 quit\n"},
+    {"StuntScene06", 10, 11,
+     "@1.2 drive-to Pad1 20\n@13 teleport Pad1\n+0.2 drive-to Pad2 20\n@29 teleport Pad2\n"
+     "+0.2 drive-to Pad3 20\n@45 teleport Pad3\n+0.2 drive-to Finish 30\n@60 quit\n"},
+};
+
+TEST(Journeys, EveryStuntCourseCanBeDrivenToItsFinish) {
+  for (const Course& c : kCourses) {
+    SCOPED_TRACE(c.scene);
+    Install install("course");
+    Outcome run = install.play(c.script, {"--scene", "LoadingScene", "--set", std::string("sv_LoadScene=") + c.scene,
+                                      "--set", std::string("sv_levelName=") + c.scene, "--set",
+                                      "sv_levelTypeStunt=true", "--pref", "z2=int:" + std::to_string(c.levelBefore)});
+    EXPECT_EQ(run.exitCode, 0);
+    expectNoErrors(run);
+    EXPECT_EQ(run.scenes().back(), scene(c.scene));
+    EXPECT_EQ(run.count("LevelComplete"), 1);
+    EXPECT_FALSE(run.logged("LevelFail"));
+    EXPECT_EQ(run.pref("z2"), c.levelAfter);
+    EXPECT_TRUE(run.state["state"]["sv_levelComplete"].get<bool>());
+    if (c.levelAfter == 11) {
+      EXPECT_TRUE(run.logged("Game Complete Achievement"));
+    }
+  }
+}
+
+TEST(Journeys, AFallInAStuntCourseRetriesFromTheLastSavePointThenTheCourseIsWonAndLeftForTheMenu) {
+  Install install("retry");
+  const json save = sceneObject("StuntScene02", "SavePoint2");
+  ASSERT_TRUE(save.is_object());
+  const std::vector<std::string> args = {"--scene", "LoadingScene", "--set", "sv_LoadScene=StuntScene02", "--set",
+                                         "sv_levelName=StuntScene02", "--set", "sv_levelTypeStunt=true"};
+  // Past the first jump to save point 2, then down into the gap of the ledge drop.
+  const std::string fall =
+      "@1.2 drive-to SavePoint2 20\n"
+      "@8 teleport FailZone3\n"
+      "+1 tap Btn_RetryStunt\n";
+  Outcome retried = install.play(fall + "+0.5 quit\n", args);
+  EXPECT_EQ(retried.exitCode, 0);
+  expectNoErrors(retried);
+  EXPECT_EQ(retried.count("LevelFail"), 1);
+  EXPECT_FALSE(retried.state["state"]["sv_levelFailed"].get<bool>()) << "the retry clears the outcome";
+  const json& p = retried.state["player"]["position"];
+  EXPECT_NEAR(p[0].get<double>(), save["position"][0].get<double>(), 0.3);
+  EXPECT_NEAR(p[1].get<double>(), save["position"][1].get<double>(), 1.0);
+  EXPECT_NEAR(p[2].get<double>(), save["position"][2].get<double>(), 0.3);
+
+  // Then on to the finish, and home from the win page to the screen-texture menu.
+  Outcome won = install.play(fall + "+0.5 drive-to Finish 30\n@28 tap Btn_HomeLevel\n+2 quit\n", args);
+  expectNoErrors(won);
+  EXPECT_EQ(won.count("LevelFail"), 1);
+  EXPECT_EQ(won.count("LevelComplete"), 1);
+  EXPECT_EQ(won.pref("z2"), 3);
+  EXPECT_EQ(won.scenes().back(), scene("MainMenu"));
+}
+
+}  // namespace
