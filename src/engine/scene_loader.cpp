@@ -3,14 +3,42 @@
 #include <nlohmann/json.hpp>
 
 #include <set>
-#include <stdexcept>
 
 namespace rl {
 
 namespace {
 
-struct DepthExceeded : std::runtime_error {
-  DepthExceeded() : std::runtime_error("nesting deeper than the limit") {}
+// Reads a document only for its nesting, so that the tree is built with the plain parser: the
+// library's filtering parser walks every earlier element of an array again at the end of each
+// object in it, which makes a long list of objects take quadratic time.
+class NestingCheck final : public nlohmann::json_sax<Json> {
+ public:
+  bool tooDeep = false;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return open(); }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(); }
+  bool end_array() override { return close(); }
+  // The plain parser reads the document again and words the error.
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+ private:
+  bool open() {
+    tooDeep = ++m_depth > SceneLoader::kMaxDepth;
+    return !tooDeep;
+  }
+  bool close() {
+    --m_depth;
+    return true;
+  }
+  int m_depth = 0;
 };
 
 const std::set<std::string, std::less<>> kObjectKeys = {"id",       "name",     "tag",        "layer",
@@ -80,6 +108,10 @@ void SceneLoader::adoptComponent(GameObject& go, std::unique_ptr<Component> c, c
 
 void SceneLoader::setActiveSelf(GameObject& go, bool active) { go.m_activeSelf = active; }
 
+std::string SceneLoader::tooDeep() {
+  return " deeper than " + std::to_string(kMaxHierarchyDepth) + " levels";
+}
+
 SceneLoader::SceneLoader(World& world, std::string source, bool forTemplate)
     : m_world(world), m_source(std::move(source)), m_forTemplate(forTemplate) {}
 
@@ -92,14 +124,12 @@ std::string SceneLoader::context() const {
 }
 
 std::string SceneLoader::build(std::string_view text, std::vector<GameObject*>& roots) {
+  NestingCheck nesting;
+  Json::sax_parse(text.begin(), text.end(), &nesting);
+  if (nesting.tooDeep) return m_source + ": nesting deeper than the limit (" + std::to_string(kMaxDepth) + ")";
   Json doc;
   try {
-    doc = Json::parse(text.begin(), text.end(), [](int depth, Json::parse_event_t, Json&) {
-      if (depth > kMaxDepth) throw DepthExceeded();
-      return true;
-    });
-  } catch (const DepthExceeded& e) {
-    return m_source + ": " + e.what() + " (" + std::to_string(kMaxDepth) + ")";
+    doc = Json::parse(text.begin(), text.end());
   } catch (const Json::exception& e) {
     return m_source + ": malformed JSON: " + e.what();
   }
@@ -124,12 +154,28 @@ std::string SceneLoader::build(std::string_view text, std::vector<GameObject*>& 
     m_ctxObject = child->path();
     auto it = m_ids.find(pid);
     if (it == m_ids.end()) return fail("parent id " + std::to_string(pid) + " names no object");
-    for (Transform* t = &it->second->transform(); t; t = t->parent())
+    int depth = 1;
+    for (Transform* t = &it->second->transform(); t; t = t->parent(), ++depth) {
       if (t == &child->transform()) return fail("parent id " + std::to_string(pid) + " makes a cycle");
+      if (depth >= kMaxHierarchyDepth) return fail("parent id " + std::to_string(pid) + " puts it" + tooDeep());
+    }
     World::linkParent(child->transform(), &it->second->transform());
   }
   for (GameObject* g : top)
     if (!g->parentObject()) roots.push_back(g);
+  // Subtrees hung under a parent by id, and template instances, add their own depth.
+  for (GameObject* r : roots) {
+    std::vector<std::pair<const Transform*, int>> open{{&r->transform(), 1}};
+    while (!open.empty()) {
+      auto [t, depth] = open.back();
+      open.pop_back();
+      if (depth > kMaxHierarchyDepth) {
+        m_ctxObject = t->gameObject().name();
+        return fail("it lies" + tooDeep());
+      }
+      for (const Transform* c : t->children()) open.emplace_back(c, depth + 1);
+    }
+  }
 
   for (Deferred& d : m_deferred) {
     GameObject* target = nullptr;

@@ -37,6 +37,9 @@ class SceneLoader final : public LoadContext {
   static void setActiveSelf(GameObject& go, bool active);
 
   static constexpr int kMaxDepth = 64;
+  // Objects nested deeper than this are refused: every walk over a hierarchy recurses, and
+  // parents given by id could otherwise chain a whole file into one line of descent.
+  static constexpr int kMaxHierarchyDepth = 256;
 
  private:
   struct Deferred {
@@ -49,6 +52,7 @@ class SceneLoader final : public LoadContext {
   std::string applyComponents(const Json& list, GameObject& go, bool isInstance);
   std::string applyOverrides(const Json& list, GameObject& root);
   std::string context() const;
+  static std::string tooDeep();
   std::string fail(const std::string& message) const { return context() + ": " + message; }
 
   World& m_world;

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/scene_loader.h"
 #include "support/world_fixture.h"
 
 namespace rl {
@@ -145,6 +146,34 @@ TEST_F(SceneLoaderTest, NestingDepthIsCapped) {
   deep += "]}";
   const std::string err = loadText(deep);
   EXPECT_NE(err.find("nesting deeper than the limit"), std::string::npos) << err;
+}
+
+// Parents given by id can chain a whole file into one line of descent; too long a line is
+// refused at once instead of being walked again for every object.
+TEST_F(SceneLoaderTest, HierarchyDepthIsCapped) {
+  auto chain = [](int n, const std::string& extra) {
+    std::string text = R"({"objects":[{"id":1,"name":"o1"})";
+    for (int i = 2; i <= n; ++i)
+      text += R"(,{"id":)" + std::to_string(i) + R"(,"name":"o)" + std::to_string(i) + R"(","parent":)" +
+              std::to_string(i - 1) + "}";
+    return text + extra + "]}";
+  };
+  const int limit = SceneLoader::kMaxHierarchyDepth;
+  EXPECT_EQ(loadText(chain(limit, "")), "");
+  EXPECT_EQ(world.find("o" + std::to_string(limit))->transform().root()->gameObject().name(), "o1");
+  EXPECT_EQ(loadText(chain(limit + 1, "")),
+            "scene 'Bad': object 'o" + std::to_string(limit + 1) + "': parent id " + std::to_string(limit) +
+                " puts it deeper than " + std::to_string(limit) + " levels");
+  // A subtree hung under the deepest object counts with its own depth.
+  std::string hung = R"({"objects":[{"id":1,"name":"o1"})";
+  for (int i = 2; i <= limit; ++i)
+    hung += R"(,{"id":)" + std::to_string(i) + R"(,"name":"o)" + std::to_string(i) + R"(","parent":)" +
+            std::to_string(i - 1) + "}";
+  hung += R"(,{"id":9999,"name":"low","children":[{"name":"below"}]}]})";
+  EXPECT_EQ(loadText(hung), "");
+  std::string tooLow = hung;
+  tooLow.insert(tooLow.find(R"("name":"low")"), "\"parent\":" + std::to_string(limit - 1) + ",");
+  EXPECT_EQ(loadText(tooLow), "scene 'Bad': object 'below': it lies deeper than " + std::to_string(limit) + " levels");
 }
 
 TEST_F(SceneLoaderTest, UnknownSceneNameIsRefused) {
