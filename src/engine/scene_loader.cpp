@@ -309,6 +309,9 @@ std::string SceneLoader::applyCommon(const Json& o, GameObject& go) {
 
 std::string SceneLoader::applyComponents(const Json& list, GameObject& go, bool isInstance) {
   if (!list.is_array()) return fail("'components' must be an array");
+  // On an instance the k-th entry of a type sets the k-th component of that
+  // type the template gave; entries beyond those add components.
+  std::unordered_map<const ClassInfo*, size_t> seen;
   for (const Json& c : list) {
     m_ctxComponent.clear();
     m_ctxField.clear();
@@ -322,12 +325,14 @@ std::string SceneLoader::applyComponents(const Json& list, GameObject& go, bool 
     const ClassInfo* info = ClassRegistry::get().find(type);
     if (!info || !info->factory) return fail("unknown component type");
     Component* target = nullptr;
-    if (isInstance)
+    if (isInstance) {
+      size_t skip = seen[info]++;
       for (auto& existing : go.m_components)
-        if (existing->m_class == info) {
+        if (existing->m_class == info && skip-- == 0) {
           target = existing.get();
           break;
         }
+    }
     if (!target) {
       auto made = info->factory();
       target = made.get();

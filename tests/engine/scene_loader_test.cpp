@@ -139,6 +139,16 @@ TEST_F(SceneLoaderTest, ATemplateReadInsideARefusedOneStaysUsable) {
   EXPECT_EQ(copy->tag(), "Lock");
 }
 
+TEST_F(SceneLoaderTest, InstanceEntriesOfOneTypeSetTheTemplatesComponentsInOrderThenAdd) {
+  world.addScene("Two", R"({"objects":[{"template":"Marker","name":"M","overrides":[{"path":"Light","components":[
+      {"type":"Gate","fields":{"mi_count":5}},{"type":"Gate","fields":{"mi_count":6}}]}]}]})");
+  ASSERT_EQ(world.loadSceneNow("Two"), "");
+  auto gates = world.find("M")->transform().find("Light")->gameObject().getComponents<Gate>();
+  ASSERT_EQ(gates.size(), 2u);
+  EXPECT_EQ(gates[0]->mi_count, 5);
+  EXPECT_EQ(gates[1]->mi_count, 6);
+}
+
 TEST_F(SceneLoaderTest, NestingDepthIsCapped) {
   std::string deep = R"({"objects":[)";
   for (int i = 0; i < 200; ++i) deep += R"({"name":"n","children":[)";
