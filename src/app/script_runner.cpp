@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "backends/headless/input_script.h"
+#include "controls/steering_gui.h"
+#include "state/static_variables.h"
 #include "platform/gui.h"
 #include "platform/physics.h"
 #include "platform/virtual_input.h"
@@ -142,6 +144,7 @@ void ScriptRunner::steer(uint64_t framesDone) {
   if (!player || !target || flat < 3.0f || framesDone >= m_drive->untilFrame) {
     rl::VirtualInput::setAxis("Horizontal", 0);
     rl::VirtualInput::setAxis("Vertical", 0);
+    if (StaticVariables::sv_steeringControl) SteeringGUI::SteerAngle = 0;
     m_drive.reset();
     return;
   }
@@ -151,8 +154,12 @@ void ScriptRunner::steer(uint64_t framesDone) {
   float throttle = std::fabs(heading) > 60 ? 0.4f : 1.0f;
   if (flat < 15) throttle = std::min(throttle, 0.5f);
   if (std::fabs(heading) > 100) throttle = -0.6f;  // target behind: back round
-  rl::VirtualInput::setAxis("Horizontal", throttle < 0 ? -steering : steering);
+  const float h = throttle < 0 ? -steering : steering;
+  rl::VirtualInput::setAxis("Horizontal", h);
   rl::VirtualInput::setAxis("Vertical", throttle);
+  // In the wheel scheme the input reader steers by the wheel's published
+  // value (counter-clockwise positive), read on the next physics step.
+  if (StaticVariables::sv_steeringControl) SteeringGUI::SteerAngle = -h;
 }
 
 }  // namespace app

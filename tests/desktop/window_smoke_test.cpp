@@ -52,6 +52,15 @@ class WindowSmokeTest : public ::testing::Test {
     ASSERT_TRUE(display->running()) << display->error();
     dir = fs::temp_directory_path() / ("rl_window_" + std::to_string(::getpid()));
     fs::create_directories(dir);
+    // The test scenes' own pictures, drawn by the art tool beside a copy of
+    // their assets: the game's catalogue does not list them.
+    assets = dir / "assets";
+    fs::copy(fs::path(RL_SOURCE_DIR) / "tests/desktop/assets", assets, fs::copy_options::recursive);
+    std::ofstream(dir / "sounds.json") << "{}";
+    const std::string art = std::string("'") + RL_ARTGEN + "' --pictures '" + (assets / "pictures.json").string() +
+                            "' --sounds '" + (dir / "sounds.json").string() + "' --font '" + RL_FONT_FILE +
+                            "' --out '" + assets.string() + "' > '" + (dir / "art.log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(art.c_str()), 0) << readText((dir / "art.log").string());
   }
   void TearDown() override {
     display.reset();
@@ -64,7 +73,7 @@ class WindowSmokeTest : public ::testing::Test {
     const std::string log = (dir / (scene + ".log")).string();
     // Software drawing; third-party drivers' own leaks are not ours to report.
     const std::string cmd = "DISPLAY=" + display->name() + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 '" +
-                            std::string(RL_RIDGELINE) + "' --assets '" + RL_SOURCE_DIR + "/tests/desktop/assets'" +
+                            std::string(RL_RIDGELINE) + "' --assets '" + assets.string() + "'" +
                             " --scene " + scene + " --frames 12 --size 640x400 --quiet --data-dir '" + dir.string() +
                             "' --log '" + log + "' --screenshot '" + shot + "' > '" + log + ".out' 2>&1";
     const int status = std::system(cmd.c_str());
@@ -73,7 +82,7 @@ class WindowSmokeTest : public ::testing::Test {
   }
 
   std::unique_ptr<VirtualDisplay> display;
-  fs::path dir;
+  fs::path dir, assets;
   std::string lastLog;
 };
 

@@ -206,23 +206,27 @@ TEST_F(WorldJourney, DiamondsAddToTheStoredScoreAcrossStays) {
 }
 
 TEST_F(WorldJourney, DistanceDrivenIsStoredByThePauseButton) {
+  // Drive, pause (stores the distance), resume, pause again, then restart the
+  // drive from the pause page through the loading scene.
   const GameRun r = run("Traffic",
-                    "@0.5 tap TutorialOverlay\n+0.5 drive-to BoardPos3 12\n+12 tap Btn_Pause\n+1 tap Btn_Resume\n"
-                    "+1 tap Btn_Pause\n+0.5 quit\n");
+                        "@0.5 tap TutorialOverlay\n+0.5 drive-to BoardPos3 12\n+12 tap Btn_Pause\n+1 tap Btn_Resume\n"
+                        "+1 tap Btn_Pause\n+1 tap Btn_Retry\n+4 quit\n");
   EXPECT_EQ(r.code, 0) << r.log.back();
+  EXPECT_EQ(r.errors(), std::vector<std::string>{});
   const float km = r.pref("HOME");
   EXPECT_GT(km, 0.1f);
-  EXPECT_EQ(r.state["timeScale"], 0.0);  // paused again at the end
   EXPECT_EQ(r.count("Btn_Resume"), 1u);
   // The pause page shows the stored total when it first comes up.
   const auto shown = std::find_if(r.log.begin(), r.log.end(),
                                   [](const std::string& l) { return l.rfind("Distance Travelled: ", 0) == 0; });
   ASSERT_NE(shown, r.log.end());
   EXPECT_GT(std::stof(shown->substr(20)), 0.1f);
-
-  // The next drive starts from the stored total.
-  const GameRun next = run("FreeRoam", "@0.5 quit\n");
-  EXPECT_TRUE(next.has("Check Distance: " + rl::fmt::text(km)));
+  // The restarted drive runs again and starts from the stored total.
+  EXPECT_EQ(r.count("[engine] scene Traffic"), 2u);
+  EXPECT_TRUE(r.has("[engine] scene LoadingScene"));
+  EXPECT_EQ(r.state["scene"], "Traffic");
+  EXPECT_EQ(r.state["timeScale"], 1.0);
+  EXPECT_TRUE(r.has("Check Distance: " + rl::fmt::text(km)));
 }
 
 TEST_F(WorldJourney, TheGateRingRunsLapAfterLap) {
@@ -336,6 +340,24 @@ TEST_F(WorldDrive, TrafficDrivesItsRoutesAndWaitsForThePlayer) {
   near(6);
   m_world.step(kStep);
   EXPECT_LT(moved(1), 0.1f) << "and waits while the player is close";
+
+  // Run into it from behind: it stops for good, even with the player gone again.
+  const rl::Vec3 back = car.transform().transformDirection(rl::Vec3(0, 0, -1));
+  player().transform().setPositionAndRotation(car.transform().position() + back * 9.0f + rl::Vec3(0, 0.5f, 0),
+                                              car.transform().rotation());
+  for (float t = 0; t < 2; t += kStep) driveFrame(car.transform().position());
+  near(30);
+  EXPECT_LT(moved(2), 0.5f) << "a vehicle that was hit stays where it is";
+}
+
+TEST_F(WorldDrive, TheAirportGateIsKnockedLooseByThePlayer) {
+  rl::GameObject* gate = m_world.find("AirportGate");
+  ASSERT_NE(gate, nullptr);
+  EXPECT_EQ(gate->getComponent<rl::Rigidbody>(), nullptr) << "fixed until hit";
+  const rl::Vec3 at = gate->transform().position();
+  place(at + rl::Vec3(25, 0.5f, 0));
+  for (float t = 0; t < 8 && !gate->getComponent<rl::Rigidbody>(); t += kStep) driveFrame(at);
+  EXPECT_NE(gate->getComponent<rl::Rigidbody>(), nullptr) << "the barrier across the track comes loose";
 }
 
 TEST_F(WorldDrive, EveryCheckpointLevelCanBeDrivenWithinItsTime) {
@@ -360,11 +382,7 @@ TEST_F(WorldDrive, EveryCheckpointLevelCanBeDrivenWithinItsTime) {
       ASSERT_NE(gate, nullptr);
       driveFrame(gate->transform().position());
       seconds += kStep;
-      if (std::getenv("RL_TRACE") && static_cast<int>(seconds * 60) % 60 == 0) {
-        const rl::Vec3 p = player().transform().position();
-        std::printf("t=%.0f pos %.1f %.1f %.1f gate %s %.1f %.1f\n", seconds, p.x, p.y, p.z, gate->name().c_str(),
-                    gate->transform().position().x, gate->transform().position().z);
-      }
+
     }
     EXPECT_EQ(logged("LevelComplete"), wonBefore + 1) << "level not won";
     EXPECT_FALSE(StaticVariables::sv_levelFailed) << "the clock ran out";

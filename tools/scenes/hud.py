@@ -27,7 +27,14 @@ Public functions (stable; other scene builders import them):
       board panels, tutorial and finger, and with the stunt page buttons.
       The *_buttons arguments replace the button name of a page slot:
       win slots back/next/home/more, fail slots back/retry/home/more,
-      pause slots resume/retry/home.
+      pause slots resume/retry/home (defaults: OPEN_WIN, OPEN_FAIL,
+      OPEN_PAUSE, STUNT_WIN, STUNT_FAIL, STUNT_PAUSE). Every button is a
+      screen texture named as in the click dispatcher's table; the HUD root
+      carries the click detector, each page one of its own (a detector takes
+      the textures shown when it comes up). The pause page opens through
+      pausemenu: a click area over the pause button (in the open world it
+      lies in the countdown and open-world groups, which stay up while the
+      dispatcher hides the play area); its resume and retry buttons close it.
   strip_pending(roots)
       Drops components of classes that are not in the game yet (PENDING),
       and buttons bound to them; call it on every root before writing.
@@ -42,7 +49,17 @@ timer_group, mg_levelNotUI = open_world_group, mscript_levelWinUI =
 win_page, mscript_levelFailUI = fail_page, mgui_tuts = tutorial (its
 ScreenTexture), mtext_dCount = diamond_text (its ScreenText), newcontrols =
 new_controls; LevelManager.mscript_levelWinUI / mscript_levelFailUI /
-Newcontrols likewise.
+Newcontrols likewise. timer_group starts hidden: a "Traffic" scene sets
+timer_group.active = True, since the manager finds the countdown text by
+its tag there and hides the group itself; other modes bind mtext_timer to
+timer_text in data.
+
+Components the HUD carries: the click detector, pausemenu and
+ControlsInGameChange on the root; ForcedReset (on "Btn_Resetter"),
+DrivenDistance (on the distance text), Timer (stopwatch label),
+ControlEnabled (scheme icons), FingerPosi (finger), AxisTouchButton,
+HandBrake and SteeringGUI (driving controls), DisplayDrivenDistance (pause
+page), completeanim and failanm (result pages).
 """
 from scenelib import Obj, picture
 
@@ -132,11 +149,11 @@ def driving_controls():
     return group
 
 
-def _page(name, slots, pictures, title_picture, anim, z=30):
+def _page(name, slots, pictures, title_picture, backdrop_picture, anim, z=30):
     """A result page: backdrop, title and four buttons entering one by one."""
     page = _group(name, active=False).add("GUIClickDetector")
-    page.child(page_element(name + "Backdrop", "page_backdrop", 720, 520, 640, 420, z=z, tag="BG"))
-    title = page.child(page_element(name + "Title", title_picture, 520, 110, 640, 560, z=z + 1))
+    page.child(page_element(name + "Backdrop", backdrop_picture, 720, 520, 640, 420, z=z, tag="BG"))
+    title = page.child(page_element(name + "Title", title_picture, 520, 110, 640, 510, z=z + 1))
     xs = [370, 550, 730, 910]
     elements = {"title": title.ref()}
     for (slot, button), x in zip(slots, xs):
@@ -157,7 +174,9 @@ STUNT_WIN = {"back": "Btn_RetryStuntStart", "next": "Btn_BackToGameStunt", "home
              "more": "Btn_MoreGames"}
 STUNT_FAIL = {"back": "Btn_BackToGameStunt", "retry": "Btn_RetryStunt", "home": "Btn_HomeLevel",
               "more": "Btn_RetryStuntStart"}
-STUNT_PAUSE = {"resume": "Btn_ResumeStunt", "retry": "Btn_Retry", "home": "Btn_HomeLevel"}
+STUNT_PAUSE = {"resume": "Btn_ResumeStunt", "retry": "Btn_RetryStuntStart", "home": "Btn_HomeLevel"}
+# Pause-page buttons after which the drive goes on in the same scene: they also close the page.
+_STAYS = {"Btn_Resume", "Btn_ResumeStunt", "Btn_RetryStunt", "Btn_RetryStuntStart", "Btn_RetryTimer"}
 
 _SLOT_PICTURES = {"back": "btn_back", "next": "btn_next", "home": "btn_home", "more": "btn_more", "retry": "btn_retry"}
 
@@ -220,19 +239,19 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
         timer.child(_hotspot("PauseHotspotLevel", PAUSE_RECT, root, "Pause"))
         hud.timer_group = timer
         world_ui = root.child(_group("OpenWorldUI"))
-        world_ui.child(screen_text("OpenWorldHint", "Follow the arrow to a level board", 640, 620, anchor="MiddleCenter",
-                                   size=22))
+        world_ui.child(screen_text("OpenWorldHint", "Follow the arrow to a level board", 640, 620,
+                                   anchor="MiddleCenter", size=22))
         world_ui.child(_hotspot("PauseHotspot", PAUSE_RECT, root, "Pause"))
         hud.open_world_group = world_ui
         # Board panels and the shared play button: the boards size and show them.
-        play.child(screen_texture("StuntBoardPanel", "board_stunt_level", 512, 320, 384, 170, z=10, tag="stuntBoard",
+        play.child(screen_texture("StuntBoardPanel", "stunt_level_board", 512, 320, 384, 170, z=10, tag="stuntBoard",
                                   enabled=False, fit=False))
-        play.child(screen_texture("LevelBoardPanel", "board_checkpoint_level", 512, 320, 384, 170, z=10,
+        play.child(screen_texture("LevelBoardPanel", "checkpoint_race_board", 512, 320, 384, 170, z=10,
                                   tag="levelBoard", enabled=False, fit=False))
         play.child(screen_texture("PlayGame", "btn_play_level", 256, 96, 512, 190, z=11, tag="PlayGame",
                                   enabled=False, fit=False))
         # The overlay reveals the controls when tapped; the finger is hidden at the start.
-        hud.tutorial = play.child(screen_texture("TutorialOverlay", "overlay_tap_to_drive", 640, 200, 320, 480, z=15))
+        hud.tutorial = play.child(screen_texture("TutorialOverlay", "gui_start_driving", 640, 200, 320, 480, z=15))
         hud.finger = play.child(screen_texture("TutorialFinger", "finger_tap", 96, 128, 1100, 0, z=20, tag="Tuts"))
         hud.finger.add("FingerPosi")
         names.update(play="PlayGame", tutorial="TutorialOverlay")
@@ -241,16 +260,17 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
         _bind(pause_button, PAUSE_RECT, root, "Pause")
 
     hud.win_page = root.child(_page("WinPage", win.items(), _slot_pictures(win), "banner_level_complete",
-                                    "completeanim"))
-    hud.fail_page = root.child(_page("FailPage", fail.items(), _slot_pictures(fail), "banner_level_failed", "failanm"))
+                                    "win_panel", "completeanim"))
+    hud.fail_page = root.child(_page("FailPage", fail.items(), _slot_pictures(fail), "banner_level_failed",
+                                     "fail_panel", "failanm"))
 
     page = root.child(_group("PausePage", active=False).add("GUIClickDetector"))
-    page.child(page_element("PauseBackdrop", "page_backdrop", 720, 520, 640, 420, z=40, tag="BG"))
-    page.child(page_element("PauseTitle", "banner_paused", 520, 110, 640, 560, z=41))
+    page.child(page_element("PauseBackdrop", "pause_panel", 720, 520, 640, 420, z=40, tag="BG"))
+    page.child(page_element("PauseTitle", "banner_paused", 520, 110, 640, 510, z=41))
     pics = {"resume": "btn_play", "retry": "btn_retry", "home": "btn_home"}
     for (slot, button), x in zip(pause.items(), [460, 640, 820]):
         b = page.child(page_element(button, pics.get(slot, "btn_" + slot), 130, 130, x, 360, z=42))
-        if slot == "resume":
+        if button in _STAYS:
             _bind(b, [x - 65, 295, 130, 130], root, "Resume")
     total = page.child(screen_text("TotalDistance", "0.00 Km", 640, 230, z=42, anchor="MiddleCenter", size=30))
     total.add("DisplayDrivenDistance")

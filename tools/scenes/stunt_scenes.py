@@ -242,7 +242,7 @@ def course06():
     """The longest and narrowest: long jumps, thin bridges, a climb, three turns and stepping platforms."""
     c = Course()
     c.slab(45, 6).save_point(35)
-    c.ramp(12, 3.0, 6).gap(24, 3.0).slab(30, 6).save_point(10)
+    c.ramp(12, 3.0, 6).gap(21, 3.0).slab(30, 6).save_point(10)
     c.bridge(70, 3.5).slab(10, 6)
     c.pad(28, turn=90).slab(30, 6).save_point(24)
     c.ramp(30, 8.0, 6).bridge(40, 3.5).slab(10, 6)

@@ -28,7 +28,8 @@ VEHICLES = [
 MODEL_SIZE = {"Vehicle": (1.8, 4.2, 1.5), "Sedan": (1.8, 4.4, 1.45), "SportsCar": (1.9, 4.3, 1.13),
               "SUV": (2.0, 4.6, 2.0), "Jeep": (1.9, 3.8, 2.05)}
 
-WHEELS = [("FrontLeft", -1, 1, True), ("FrontRight", 1, 1, True), ("BackLeft", -1, -1, False), ("BackRight", 1, -1, False)]
+WHEELS = [("FrontLeft", -1, 1, True), ("FrontRight", 1, 1, True),
+          ("BackLeft", -1, -1, False), ("BackRight", 1, -1, False)]
 
 
 def vehicle(spec, extra=None):
@@ -60,9 +61,10 @@ def vehicle(spec, extra=None):
             "MeshRenderer", material=red)
     cam = root.child(Obj("FollowCamera", tag="MainCamera", pos=[0, h + 2.2, -l - 4.5], rot=[14, 0, 0]))
     # The eye cameras draw the obstacle copies (layer 8); the follow camera leaves them out.
-    cam.add("Camera", fieldOfView=60, nearClip=0.3, farClip=900, cullingMask=-1 & ~(1 << 8))
+    cam.add("Camera", fieldOfView=60, nearClip=0.3, farClip=900, cullingMask=-1 & ~(1 << 8),
+            backgroundColor=[0.55, 0.74, 0.95, 1])
     cam.add("AudioListener").add("CarReverseCamera")
-    arrow = root.child(Obj("GuideArrow", tag="ArrowDirection", pos=[0, h + 1.4, 0.5], scale=[1, 1, 1]))
+    arrow = root.child(Obj("GuideArrow", tag="ArrowDirection", pos=[0, h + 1.5, 0.5], scale=[1.6, 2.5, 1.6]))
     arrow.add("MeshFilter", mesh=mesh("Arrow")).add("MeshRenderer", material={"name": "Arrow",
                                                                          "color": [1, 0.8, 0.1, 1]})
     if extra:

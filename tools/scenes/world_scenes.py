@@ -21,7 +21,7 @@ import hud
 import layout
 import terrain
 import vehicles
-from scenelib import Obj, mesh, picture, sound, template_ref, write_scene, write_template
+from scenelib import Obj, mesh, sound, template_ref, write_scene, write_template
 
 MODES = ("Traffic", "FreeRoam", "CheckPoint")
 EYE_CAM_LAYER = 8
@@ -37,7 +37,8 @@ MESH_SIZE = {"Cube": (1, 1, 1, 0), "Sphere": (1, 1, 1, 0), "Cylinder": (1, 2, 1,
              "Quad": (1, 1, 0, 0), "Gate": (8.8, 5.5, 0.8, 2.75), "Board": (4.2, 4.6, 0.2, 2.3),
              "Ramp": (4, 1.5, 6, 0.75), "Tree": (3.4, 5.3, 3.4, 2.65), "Rock": (1.56, 0.84, 1.2, 0.35),
              "Fence": (4.1, 1.2, 0.12, 0.6), "House": (6, 4.8, 5, 2.4), "Lock": (1, 1.32, 0.4, 0.66),
-             "Diamond": (1, 1, 1, 0), "Wheel": (0.3, 1, 1, 0), "Spinner": (4, 4, 0.4, 0), "Sedan": (1.8, 1.5, 4.4, 0.75)}
+             "Diamond": (1, 1, 1, 0), "Wheel": (0.3, 1, 1, 0), "Spinner": (4, 4, 0.4, 0),
+             "Sedan": (1.8, 1.5, 4.4, 0.75)}
 
 
 def _shape(name, shape, pos, size, colour, rot=None, tag=None, collider=False, layer=None):
@@ -79,8 +80,10 @@ def ground(heightmap):
     # Walls at the edge of the map keep vehicles on the ground.
     edge = g.child(Obj("WorldEdge", pos=[0, 0, 0]))
     half = -terrain.ORIGIN[0]
-    for name, pos, size in (("EdgeNorth", [0, 20, half], [2 * half, 60, 2]), ("EdgeSouth", [0, 20, -half], [2 * half, 60, 2]),
-                            ("EdgeEast", [half, 20, 0], [2, 60, 2 * half]), ("EdgeWest", [-half, 20, 0], [2, 60, 2 * half])):
+    for name, pos, size in (("EdgeNorth", [0, 20, half], [2 * half, 60, 2]),
+                            ("EdgeSouth", [0, 20, -half], [2 * half, 60, 2]),
+                            ("EdgeEast", [half, 20, 0], [2, 60, 2 * half]),
+                            ("EdgeWest", [-half, 20, 0], [2, 60, 2 * half])):
         edge.child(Obj(name, pos=pos)).add("BoxCollider", size=size)
     return g
 
@@ -140,7 +143,8 @@ def airfield():
 
 def weather():
     """The sun (tag "Light"), the rain cycle and its sound (tag "RainSound")."""
-    sun = Obj("Sun", tag="Light", pos=[0, 200, 0], rot=[50, -30, 0]).add("Light", intensity=0.5, color=[1, 0.96, 0.9, 1])
+    sun = Obj("Sun", tag="Light", pos=[0, 200, 0], rot=[50, -30, 0])
+    sun.add("Light", intensity=0.5, color=[1, 0.96, 0.9, 1])
     rain = Obj("RainCycle", pos=[0, 0, 0]).add("RainInScene", mf_rainTime=45.0)
     # The first child is the rain itself: a veil of streaks over the world.
     veil = rain.child(Obj("Rain", pos=[0, 40, 0]))
@@ -308,8 +312,12 @@ def traffic():
             car.components.append({"type": "PathMover", "fields": {
                 "path": path.ref(), "speed": 9.0, "loopMode": "loop", "closeLoop": True, "startOnLoad": True}})
             car.components.append({"type": "CarAIMovementController"})
+            # A hit from the player's vehicle (its chassis, tagged "Player") stops it for good.
+            car.components.append({"type": "ContactMessage", "fields": {"on": "collisionEnter", "tag": "Player",
+                                                                        "op": "OnCarhit"}})
+            colour = TRAFFIC_COLOURS[n % len(TRAFFIC_COLOURS)]
             car.override("Model", components=[{"type": "MeshRenderer", "fields": {
-                "material": _mat("Traffic%d" % (n % len(TRAFFIC_COLOURS)), TRAFFIC_COLOURS[n % len(TRAFFIC_COLOURS)])}}])
+                "material": _mat("Traffic%d" % (n % len(TRAFFIC_COLOURS)), colour)}}])
     return group
 
 
@@ -329,9 +337,9 @@ def manager(mode, h, levels_parent, markers, positions, start):
         "mt_lvlPosi": [p.ref() for p in positions],
         "newcontrols": h.new_controls.ref(),
     }
-    if mode != "Traffic":
-        # Only "Traffic" binds the countdown text by its tag; the others get it here.
-        fields["mtext_timer"] = h.timer_text.ref()
+    # Only "Traffic" binds the countdown text by its tag (and hides the
+    # countdown group itself); the other modes get the text here.
+    fields["mtext_timer"] = h.timer_text.ref()
     m = Obj("GameManager", pos=[0, 0, 0]).add("GameManager", **fields)
     m.add("LevelLockManager", mrend_lock=[k.ref() for k in markers])
     m.add("AchievementHandler")
@@ -340,6 +348,9 @@ def manager(mode, h, levels_parent, markers, positions, start):
 
 def scene(mode, heightmap):
     h = hud.driving_hud()
+    # The manager finds the countdown text by tag in "Traffic", so the group is
+    # up when the scene starts there (the manager hides it); elsewhere it starts hidden.
+    h.timer_group.active = mode == "Traffic"
     roots = [sounds_manager()] + weather() + [ground(heightmap), props(), obstacles(), airfield(), diamonds()]
     boards, levels = boards_and_levels(mode)
     roots += [boards, levels]

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/gui/gui_draw_list.h"
+#include "engine/pointer_list.h"
 #include "engine/world.h"
 #include "platform/gui.h"
 
@@ -16,12 +17,12 @@ class GuiService final : public Service {
  public:
   explicit GuiService(World& world) : m_world(world) {}
 
-  void add(ScreenTexture& t) { addTo(m_textures, t); }
-  void remove(ScreenTexture& t) { removeFrom(m_textures, t); }
-  void add(ScreenText& t) { addTo(m_texts, t); }
-  void remove(ScreenText& t) { removeFrom(m_texts, t); }
-  void add(UIElement& e) { addTo(m_elements, e); }
-  void remove(UIElement& e) { removeFrom(m_elements, e); }
+  void add(ScreenTexture& t) { addOnce(m_textures, t); }
+  void remove(ScreenTexture& t) { removeOne(m_textures, t); }
+  void add(ScreenText& t) { addOnce(m_texts, t); }
+  void remove(ScreenText& t) { removeOne(m_texts, t); }
+  void add(UIElement& e) { addOnce(m_elements, e); }
+  void remove(UIElement& e) { removeOne(m_elements, e); }
 
   // ---- immediate mode ----
   bool inGuiPass() const { return m_inPass; }
@@ -42,20 +43,6 @@ class GuiService final : public Service {
   const GuiDrawList& immediateDraws() const { return m_immediate; }
 
  private:
-  template <class T>
-  static void addTo(std::vector<T*>& v, T& x) {
-    for (T* p : v)
-      if (p == &x) return;
-    v.push_back(&x);
-  }
-  template <class T>
-  static void removeFrom(std::vector<T*>& v, T& x) {
-    for (auto it = v.begin(); it != v.end(); ++it)
-      if (*it == &x) {
-        v.erase(it);
-        return;
-      }
-  }
   UIElement* elementAt(Vec2 p) const;
   void buildDrawList();
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/pointer_list.h"
 #include "engine/world.h"
 #include "platform/render.h"
 
@@ -70,14 +71,14 @@ class RenderService final : public Service {
  public:
   explicit RenderService(World& world) : m_world(world) {}
 
-  void add(Renderer& r) { addTo(m_renderers, r); }
-  void remove(Renderer& r) { removeFrom(m_renderers, r); }
-  void add(Light& l) { addTo(m_lights, l); }
-  void remove(Light& l) { removeFrom(m_lights, l); }
-  void add(Camera& c) { addTo(m_cameras, c); }
-  void remove(Camera& c) { removeFrom(m_cameras, c); }
-  void add(TextMesh& t) { addTo(m_texts, t); }
-  void remove(TextMesh& t) { removeFrom(m_texts, t); }
+  void add(Renderer& r) { addOnce(m_renderers, r); }
+  void remove(Renderer& r) { removeOne(m_renderers, r); }
+  void add(Light& l) { addOnce(m_lights, l); }
+  void remove(Light& l) { removeOne(m_lights, l); }
+  void add(Camera& c) { addOnce(m_cameras, c); }
+  void remove(Camera& c) { removeOne(m_cameras, c); }
+  void add(TextMesh& t) { addOnce(m_texts, t); }
+  void remove(TextMesh& t) { removeOne(m_texts, t); }
 
   Camera* mainCamera() const;
   Material sharedMaterial(std::string_view name);
@@ -88,20 +89,6 @@ class RenderService final : public Service {
   const RenderFrame& frame() const { return m_frame; }
 
  private:
-  template <class T>
-  static void addTo(std::vector<T*>& v, T& x) {
-    for (T* p : v)
-      if (p == &x) return;
-    v.push_back(&x);
-  }
-  template <class T>
-  static void removeFrom(std::vector<T*>& v, T& x) {
-    for (auto it = v.begin(); it != v.end(); ++it)
-      if (*it == &x) {
-        v.erase(it);
-        return;
-      }
-  }
 
   World& m_world;
   std::vector<Renderer*> m_renderers;
