@@ -1,8 +1,11 @@
 #include "fuzz_inputs.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -208,6 +211,66 @@ void optionsInput(std::string_view bytes) {
     require(err.empty() || err.find(set.field) != std::string::npos, "a refused --set names its field", err);
   }
   StaticVariables::restoreStartValues();
+}
+
+namespace {
+
+// A folder of its own for the preference file, in memory where the system has such a folder so
+// that the store's flushes cost nothing.
+const std::filesystem::path& prefsFolder() {
+  static const std::filesystem::path folder = [] {
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec) ? std::filesystem::path("/dev/shm")
+                                                                                : std::filesystem::temp_directory_path();
+    std::string pattern = (base / "rl-fuzz-prefs-XXXXXX").string();
+    require(mkdtemp(pattern.data()) != nullptr, "a scratch folder can be made");
+    return std::filesystem::path(pattern);
+  }();
+  return folder;
+}
+
+}  // namespace
+
+void prefsFileInput(std::string_view bytes) {
+  namespace fs = std::filesystem;
+  const fs::path& folder = prefsFolder();
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec)) fs::remove_all(e.path(), ec);
+  {
+    std::ofstream out(folder / kPrefFileName, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::vector<std::string> log;
+  auto sink = [&log](const std::string& l) { log.push_back(l); };
+  bool saved = false;
+  {
+    auto store = openPrefStore(folder.string(), sink);
+    require(store != nullptr, "the store always opens");
+    const std::vector<std::string> keys = store->keys();
+    for (const std::string& k : keys) {
+      require(store->hasKey(k), "every listed key is there", k);
+      (void)store->getInt(k), (void)store->getFloat(k), (void)store->getString(k);
+    }
+    saved = store->persistent();
+    require(saved || !log.empty(), "a store that cannot save says so");
+    store->setInt("z2", 7);
+    store->setString("Sound", "Off");
+    store->deleteKey(keys.empty() ? std::string("HOME") : keys.front());
+    require(store->getInt("z2") == 7 && store->getString("Sound") == "Off", "a write reads back at once");
+    saved = saved && store->persistent();
+  }
+  if (!saved) return;
+  // What was saved is there at the next start. Rows the game cannot read are left in the file
+  // and named again; nothing else is reported.
+  const std::vector<std::string> first = log;
+  log.clear();
+  auto again = openPrefStore(folder.string(), sink);
+  require(again->persistent(), "a file the game saved opens for saving");
+  for (const std::string& line : log)
+    require(std::find(first.begin(), first.end(), line) != first.end() &&
+                line.find(": skipped the saved key ") != std::string::npos,
+            "a file the game saved opens cleanly", line);
+  require(again->getInt("z2") == 7 && again->getString("Sound") == "Off", "saved values come back");
 }
 
 }  // namespace rl::fuzz

@@ -1,5 +1,5 @@
 // One input of each kind the game reads from outside: a scene file, a
-// template file, an input script, a command line. Each function feeds the
+// template file, an input script, a command line, the preference file. Each function feeds the
 // bytes to the real reader and checks what must hold whatever the bytes; a
 // broken rule aborts, so the fuzzers and the replay test both report it.
 #pragma once
@@ -16,6 +16,8 @@ void templateInput(std::string_view bytes);
 void inputScriptInput(std::string_view bytes);
 // Splits the bytes into arguments, one a line, and parses them as the command line.
 void optionsInput(std::string_view bytes);
+// Opens the bytes as the preference file, plays a save on it and opens it again.
+void prefsFileInput(std::string_view bytes);
 
 // The asset folder whose templates, pictures and sounds a fuzzed scene may name:
 // $RL_ASSETS, else the source tree's.

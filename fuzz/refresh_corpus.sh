@@ -17,4 +17,17 @@ for f in assets/templates/*.json; do if small "$f"; then cp "$f" "$corpus/templa
   printf '{"objects": [{"name": "%s", "tag": "Player", "components": [{"type": "%s"}]}]}\n' "$cls" "$cls" \
     > "$corpus/scene/class_$cls.json"
 done
-echo "scene seeds: $(ls "$corpus/scene" | wc -l), template seeds: $(ls "$corpus/template" | wc -l)"
+# Preference files as the game saves them: a fresh player's progress, and a store large enough
+# to span several pages.
+mkdir -p "$corpus/prefs_file"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+"$game" --headless --quiet --scene Splash --frames 1 --data-dir "$scratch/small" \
+  --pref z2=int:5 --pref z1=float:1234.5 --pref HOME=float:77.25 --pref c2=int:1 --pref Sound=string:On
+cp "$scratch/small/prefs.db" "$corpus/prefs_file/progress.db"
+many=()
+for i in $(seq 1 120); do many+=(--pref "key$i=string:$(printf 'v%.0s' $(seq 1 40))$i"); done
+"$game" --headless --quiet --scene Splash --frames 1 --data-dir "$scratch/large" "${many[@]}"
+cp "$scratch/large/prefs.db" "$corpus/prefs_file/many_keys.db"
+head -c 6000 "$corpus/prefs_file/many_keys.db" > "$corpus/prefs_file/truncated.db"
+echo "scene seeds: $(ls "$corpus/scene" | wc -l), template seeds: $(ls "$corpus/template" | wc -l), preference files: $(ls "$corpus/prefs_file" | wc -l)"

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                          ::testing::Values(Target{"scene", rl::fuzz::sceneInput},
                                            Target{"template", rl::fuzz::templateInput},
                                            Target{"input_script", rl::fuzz::inputScriptInput},
-                                           Target{"options", rl::fuzz::optionsInput}),
+                                           Target{"options", rl::fuzz::optionsInput},
+                                           Target{"prefs_file", rl::fuzz::prefsFileInput}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

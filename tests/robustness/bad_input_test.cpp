@@ -254,6 +254,45 @@ TEST_F(BadInputTest, TruncatedOrForeignPreferenceFilesAreKeptAsideAndNamed) {
   std::printf("damaged preference files tried: %d\n", tried);
 }
 
+// A file whose keys fell out of order passes the database's quick check and reads whole, but a
+// lookup in it misses rows that are there: a later save would land beside the old row, and the
+// next start could bring the old value back. Its values are carried into a new file instead.
+TEST_F(BadInputTest, APreferenceFileWithKeysOutOfOrderIsReplacedWithEveryValueKept) {
+  for (int i = 1; i <= 120; ++i) m_store->setString("note" + std::to_string(i), std::string(40, 'n'));
+  m_world->shutdown();
+  m_world.reset();
+  Prefs::setStore(nullptr);
+  m_store.reset();
+  const std::string file = m_data.prefsFile();
+  std::string bytes = test::readBytes(file);
+  const size_t at = bytes.find("note50");
+  ASSERT_NE(at, std::string::npos);
+  bytes[at] = '&';  // "&ote50" now sorts before every other key, in the middle of the table
+  test::writeBytes(file, bytes);
+
+  m_storeLog.clear();
+  openStore();
+  ASSERT_EQ(m_storeLog.size(), 1u);
+  EXPECT_NE(m_storeLog[0].find("Preference store error: " + file +
+                               " is damaged (it failed its check: row not in PRIMARY KEY order for prefs); moved it to " +
+                               file + ".corrupt-1 and carried its 125 saved values over into a new file"),
+            std::string::npos)
+      << m_storeLog[0];
+  EXPECT_TRUE(m_store->persistent());
+  EXPECT_TRUE(progressIntact(*m_store));
+  EXPECT_EQ(m_store->getString("&ote50"), std::string(40, 'n'));
+  EXPECT_TRUE(test::sameBytes(bytes, test::readBytes(file + ".corrupt-1")));
+  // Saves land where the next start finds them.
+  m_store->setInt("z2", 6);
+  m_store.reset();
+  m_storeLog.clear();
+  openStore();
+  EXPECT_TRUE(m_storeLog.empty()) << m_storeLog.front();
+  EXPECT_EQ(m_store->getInt("z2"), 6);
+  m_store->setInt("z2", 5);
+  std::printf("damaged but readable preference file: 1 tried\n");
+}
+
 // The disk fills while a scene plays and the game saves progress: one line says so, the game
 // plays on with its values in memory, and the file keeps everything saved before.
 TEST_F(BadInputTest, AFullDiskDuringPlayLosesNothingSavedBefore) {

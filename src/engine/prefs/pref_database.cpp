@@ -65,8 +65,14 @@ bool execute(PrefOpenResult& result, sqlite3* db, const char* sql,
   return rc == SQLITE_DONE;
 }
 
-// The file's own check, then its layout. `fresh` tells a new, empty file, which is ours to lay
-// out; anything else must be exactly the table this game writes.
+bool loadRows(PrefOpenResult& result, sqlite3* db);
+
+// The file's own quick check, then its layout, then the full check of a file laid out as ours.
+// `fresh` tells a new, empty file, which is ours to lay out; anything else must be exactly the
+// table this game writes. The quick check misses keys out of order, and in such a table a
+// lookup misses rows that are there: a saved value would be written beside its old row, and
+// the next start could read either. Such a file is refused, with its rows read when they all
+// still can be.
 bool checkLayout(PrefOpenResult& result, sqlite3* db, bool& fresh) {
   std::vector<std::string> check;
   if (!execute(result, db, "PRAGMA quick_check", &check)) return false;
@@ -105,6 +111,17 @@ bool checkLayout(PrefOpenResult& result, sqlite3* db, bool& fresh) {
   if (columns != expected || layout != kLayoutVersion) {
     return refuse(result, PrefOpenStatus::damaged,
                   "its preference table is not laid out as this game lays it out");
+  }
+  std::vector<std::string> full;
+  if (!execute(result, db, "PRAGMA integrity_check", &full)) return false;
+  if (full.size() != 1 || full[0] != "ok") {
+    const std::string reason = full.empty() ? std::string("no answer") : full[0];
+    result.readable = loadRows(result, db);
+    if (!result.readable) {
+      result.values.clear();
+      result.skipped.clear();
+    }
+    return refuse(result, PrefOpenStatus::damaged, "it failed its check: " + reason);
   }
   return true;
 }

@@ -32,6 +32,9 @@ struct PrefOpenResult {
   std::unique_ptr<PrefDatabase> database;  // set when ok and opened for writing
   std::vector<std::pair<std::string, PrefValue>> values;
   std::vector<std::string> skipped;        // rows that hold no int, float or string, and why
+  // Damaged, but laid out as this game lays it out and every row could still be read: `values`
+  // holds them all, to carry over into a new file.
+  bool readable = false;
 };
 
 class PrefDatabase {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include "engine/prefs/damaged_file.h"
@@ -39,12 +40,30 @@ std::vector<std::pair<std::string, PrefValue>> readWhatIsThere(const std::string
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {};
   PrefOpenResult snapshot = PrefDatabase::readSnapshot(path);
-  if (snapshot.status != PrefOpenStatus::ok) {
+  if (snapshot.status != PrefOpenStatus::ok && !snapshot.readable) {
     note = "; its saved values could not be read either (" + snapshot.reason + ")";
     return {};
   }
+  if (snapshot.status != PrefOpenStatus::ok) note = "; it is damaged (" + snapshot.reason + ") but every saved value could be read";
   skipped = std::move(snapshot.skipped);
   return std::move(snapshot.values);
+}
+
+// The values of a damaged file whose rows could all be read, saved into the new file that
+// replaces it. A value that cannot be saved leaves the store in memory, as any failed write.
+void carryOver(PrefOpenResult& damaged, PrefOpenResult& fresh, const std::string& path,
+               const std::function<void(const std::string&)>& say) {
+  for (const auto& [key, value] : damaged.values) {
+    const std::string reason = fresh.database->save(key, value);
+    if (!reason.empty()) {
+      say("Preference store error: saving " + quotedKey(key) + " to " + path + " failed (" + reason +
+          "); progress is kept in memory for this run only");
+      fresh.database.reset();
+      break;
+    }
+  }
+  fresh.values = std::move(damaged.values);
+  fresh.skipped = std::move(damaged.skipped);
 }
 
 }  // namespace
@@ -79,16 +98,32 @@ std::unique_ptr<PrefStore> openPrefStore(const std::string& folder, PrefLogFn lo
           keptInMemory);
       return inMemory(path, {});
     }
-    say("Preference store error: " + path + " is damaged (" + result.reason + "); moved it to " +
-        moved.target + " and started with no saved values");
+    PrefOpenResult damaged = std::move(result);
     result = PrefDatabase::open(path);
+    if (result.status != PrefOpenStatus::ok && damaged.readable) {
+      // No new file either: the values read stay for this run.
+      say("Preference store error: " + path + " is damaged (" + damaged.reason + "); moved it to " +
+          moved.target + " but cannot save a new one (" + result.reason + ")" + keptInMemory);
+      return inMemory(path, std::move(damaged.values));
+    }
+    if (!damaged.readable) {
+      say("Preference store error: " + path + " is damaged (" + damaged.reason + "); moved it to " +
+          moved.target + " and started with no saved values");
+    } else if (result.status == PrefOpenStatus::ok) {
+      say("Preference store error: " + path + " is damaged (" + damaged.reason + "); moved it to " +
+          moved.target + " and carried its " + std::to_string(damaged.values.size()) +
+          " saved values over into a new file");
+      carryOver(damaged, result, path, say);
+    }
   }
   std::vector<std::string> skipped;
   std::unique_ptr<PrefStore> store;
   if (result.status == PrefOpenStatus::ok) {
     skipped = std::move(result.skipped);
-    store = std::make_unique<DatabasePrefStore>(path, std::move(result.database),
-                                                std::move(result.values), log);
+    const bool lostDatabase = !result.database;
+    store = lostDatabase ? inMemory(path, std::move(result.values))
+                         : std::make_unique<DatabasePrefStore>(path, std::move(result.database),
+                                                               std::move(result.values), log);
   } else {
     // A newer layout may mean other things by its rows: none are read.
     std::string note;
