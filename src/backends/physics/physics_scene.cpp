@@ -469,7 +469,8 @@ void Scene::step(float dt) {
   // Vehicles that lost their body this step are skipped by their own checks.
   std::vector<VehicleController*> vehicles = m_vehicles;
   for (VehicleController* v : vehicles) v->m_state->beforeStep(*this, *v, dt);
-  m_dynamics->stepSimulation(dt, 0, dt);
+  // An empty world has nothing to simulate: skip the solver's fixed cost.
+  if (m_dynamics->getNumCollisionObjects() > 0) m_dynamics->stepSimulation(dt, 0, dt);
   writeBack();
   for (VehicleController* v : vehicles) v->m_state->afterStep(*this, *v, dt);
   m_contacts.update(*m_dispatcher);
