@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <sstream>
 
 #include "app/input_script.h"
 #include "app/script_runner.h"
 #include "app/state_record.h"
+#include "engine/file_text.h"
 #include "game/register_all.h"
 
 #ifndef RL_DEFAULT_ASSET_ROOT
@@ -15,18 +15,6 @@
 #endif
 
 namespace app {
-
-namespace {
-
-std::optional<std::string> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-}  // namespace
 
 GameSession::~GameSession() {
   // Components may still reach the store while the world goes; then nothing
@@ -46,7 +34,7 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
 
   std::vector<ScriptCommand> commands;
   if (!m_options.inputFile.empty()) {
-    auto text = readFile(m_options.inputFile);
+    auto text = rl::readWholeFile(m_options.inputFile);
     if (!text) return "cannot read the input script '" + m_options.inputFile + "'";
     ScriptParse parsed = parseInputScript(*text, m_options.inputFile);
     if (!parsed.error.empty()) return parsed.error;

@@ -44,7 +44,10 @@ class NestingCheck final : public nlohmann::json_sax<Json> {
 const std::set<std::string, std::less<>> kObjectKeys = {"id",       "name",     "tag",        "layer",
                                                         "active",   "parent",   "position",   "rotation",
                                                         "scale",    "components", "children", "template",
-                                                        "overrides", "path"};
+                                                        "overrides"};
+// What an override of a template instance may set on the object at its path.
+const std::set<std::string, std::less<>> kOverrideKeys = {"path",     "id",       "name",  "tag",       "layer",
+                                                          "active",   "position", "rotation", "scale", "components"};
 
 class TreeMap final : public CloneMap {
  public:
@@ -219,7 +222,7 @@ std::string SceneLoader::deferObject(const Json& j, std::function<std::string(Ga
 std::string SceneLoader::readObject(const Json& o, Transform* parent, GameObject*& out) {
   if (!o.is_object()) return fail("an object entry must be a JSON object");
   for (auto it = o.begin(); it != o.end(); ++it)
-    if (!kObjectKeys.count(it.key()) || it.key() == "path")
+    if (!kObjectKeys.count(it.key()))
       return fail("unknown key '" + it.key() + "' in object '" + o.value("name", std::string("?")) + "'");
   const bool isInstance = o.contains("template");
   GameObject* go = nullptr;
@@ -373,12 +376,8 @@ std::string SceneLoader::applyOverrides(const Json& list, GameObject& root) {
         target = &t->gameObject();
       }
     }
-    for (auto it = ov.begin(); it != ov.end(); ++it) {
-      const std::string& k = it.key();
-      if (k != "path" && k != "name" && k != "tag" && k != "layer" && k != "active" && k != "position" &&
-          k != "rotation" && k != "scale" && k != "components" && k != "id")
-        return fail("unknown key '" + k + "' in an override");
-    }
+    for (auto it = ov.begin(); it != ov.end(); ++it)
+      if (!kOverrideKeys.count(it.key())) return fail("unknown key '" + it.key() + "' in an override");
     const std::string saved = m_ctxObject;
     m_ctxObject = target->path();
     if (ov.contains("name")) {

@@ -1,10 +1,10 @@
 #include "engine/world.h"
 
+#include "engine/file_text.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace rl {
 
@@ -462,11 +462,7 @@ std::shared_ptr<AsyncLoad> World::requestLoadAsync(std::string_view name) {
 
 std::optional<std::string> World::readAsset(const std::string& rel) const {
   if (m_config.assetRoot.empty()) return std::nullopt;
-  std::ifstream in(std::filesystem::path(m_config.assetRoot) / rel, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return readWholeFile(std::filesystem::path(m_config.assetRoot) / rel);
 }
 
 std::optional<std::string> World::sceneText(const std::string& name, std::string& sourceName) const {
@@ -477,11 +473,7 @@ std::optional<std::string> World::sceneText(const std::string& name, std::string
     return it->second.text;
   }
   sourceName = it->second.path;
-  std::ifstream in(it->second.path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
+  return readWholeFile(it->second.path);
 }
 
 void World::processSceneLoads() {

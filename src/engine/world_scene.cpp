@@ -1,5 +1,6 @@
 // Scene loading, templates and instantiation.
 #include <algorithm>
+#include "engine/asset_name.h"
 
 #include "engine/scene_loader.h"
 #include "engine/world.h"
@@ -100,8 +101,7 @@ GameObject* World::loadTemplate(std::string_view nameView, bool logMissing) {
   std::string source = "template '" + name + "'";
   if (auto it = m_templateSources.find(name); it != m_templateSources.end()) {
     text = it->second;
-  } else if (name.find("..") == std::string::npos && name.find('/') == std::string::npos &&
-             name.find('\\') == std::string::npos && !name.empty()) {
+  } else if (isPlainAssetName(name)) {
     // Names come from data; only plain names map to files of the template folder.
     text = readAsset("templates/" + name + ".json");
     source = "templates/" + name + ".json";

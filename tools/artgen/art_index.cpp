@@ -1,4 +1,5 @@
 #include "art_index.h"
+#include "engine/asset_name.h"
 
 #include <cmath>
 #include <fstream>
@@ -28,8 +29,7 @@ std::optional<nlohmann::json> readObject(const std::string& path, ArtIndex& out)
 }  // namespace
 
 bool isPlainName(const std::string& name) {
-  return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
-         name.find("..") == std::string::npos && name.size() <= 200;
+  return rl::isPlainAssetName(name) && name.size() <= 200;
 }
 
 void readPictureIndex(const std::string& path, ArtIndex& out) {

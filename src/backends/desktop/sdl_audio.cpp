@@ -1,4 +1,5 @@
 #include "backends/desktop/sdl_audio.h"
+#include "engine/asset_name.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -46,7 +47,7 @@ size_t SdlAudio::voices() const {
 SdlAudio::Samples SdlAudio::clip(const std::string& name) {
   if (auto it = m_clips.find(name); it != m_clips.end()) return it->second;
   Samples out;
-  if (!name.empty() && name.find("..") == std::string::npos && name.front() != '/') {
+  if (isSafeAssetPath(name)) {
     for (const std::string& folder : m_folders) {
       const std::string path = (std::filesystem::path(folder) / (name + ".wav")).string();
       SDL_AudioSpec spec{};

@@ -1,4 +1,5 @@
 #include "backends/desktop/texture_cache.h"
+#include "engine/asset_name.h"
 
 #include <cmath>
 #include <filesystem>
@@ -68,7 +69,7 @@ GLuint TextureCache::get(const std::string& name) {
   if (auto it = m_textures.find(name); it != m_textures.end()) return it->second;
   GLuint id = m_checker;
   // A name is a plain picture name: nothing outside the picture folders is read.
-  if (name.find("..") == std::string::npos && name.front() != '/') {
+  if (isSafeAssetPath(name)) {
     namespace fs = std::filesystem;
     for (const std::string& folder : m_folders) {
       for (const char* ext : {".png", ".jpg", ".jpeg"}) {

@@ -53,18 +53,24 @@ struct SweepCallback final : btCollisionWorld::ClosestConvexResultCallback {
 
 }  // namespace
 
+// What a ray or sweep reports of its nearest hit.
+static void fillHit(const btCollisionObject* object, int index, const btVector3& point, const btVector3& normal,
+                    btScalar fraction, QueryHit& out) {
+  out.object = object;
+  const Actor* a = actorOf(object);
+  out.collider = a ? a->colliderAt(index) : nullptr;
+  out.point = toVec(point);
+  out.normal = toVec(normal.normalized());
+  out.fraction = fraction;
+}
+
 bool Scene::rayCast(Vec3 from, Vec3 to, int mask, const btCollisionObject* ignore, int layerMask, QueryHit& out) {
   RayCallback cb(toBt(from), toBt(to), ignore, layerMask);
   cb.m_collisionFilterGroup = ~0;
   cb.m_collisionFilterMask = mask;
   m_dynamics->rayTest(cb.m_rayFromWorld, cb.m_rayToWorld, cb);
   if (!cb.hasHit()) return false;
-  out.object = cb.m_collisionObject;
-  const Actor* a = actorOf(cb.m_collisionObject);
-  out.collider = a ? a->colliderAt(cb.m_index) : nullptr;
-  out.point = toVec(cb.m_hitPointWorld);
-  out.normal = toVec(cb.m_hitNormalWorld.normalized());
-  out.fraction = cb.m_closestHitFraction;
+  fillHit(cb.m_collisionObject, cb.m_index, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, out);
   return true;
 }
 
@@ -75,12 +81,7 @@ bool Scene::sweep(const btConvexShape& shape, const btTransform& from, const btT
   cb.m_collisionFilterMask = mask;
   m_dynamics->convexSweepTest(&shape, from, to, cb, 0);
   if (!cb.hasHit()) return false;
-  out.object = cb.m_hitCollisionObject;
-  const Actor* a = actorOf(cb.m_hitCollisionObject);
-  out.collider = a ? a->colliderAt(cb.m_index) : nullptr;
-  out.point = toVec(cb.m_hitPointWorld);
-  out.normal = toVec(cb.m_hitNormalWorld.normalized());
-  out.fraction = cb.m_closestHitFraction;
+  fillHit(cb.m_hitCollisionObject, cb.m_index, cb.m_hitPointWorld, cb.m_hitNormalWorld, cb.m_closestHitFraction, out);
   return true;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_service.h"
+#include "engine/asset_name.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +44,7 @@ void AudioService::readIndex() {
 }
 
 std::optional<float> AudioService::readWavLength(const std::string& name) const {
-  if (m_world.assetRoot().empty() || name.find("..") != std::string::npos || name.front() == '/') return std::nullopt;
+  if (m_world.assetRoot().empty() || !isSafeAssetPath(name)) return std::nullopt;
   std::ifstream in(std::filesystem::path(m_world.assetRoot()) / "sounds" / (name + ".wav"), std::ios::binary);
   if (!in) return std::nullopt;
   auto u32 = [](const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; };

@@ -1,4 +1,5 @@
 #include "engine/gui/picture_catalogue.h"
+#include "engine/asset_name.h"
 
 #include <filesystem>
 
@@ -47,8 +48,7 @@ void PictureCatalogue::readIndex() {
 std::optional<std::pair<int, int>> PictureCatalogue::readHeader(const std::string& name) const {
   if (m_world.assetRoot().empty()) return std::nullopt;
   // A name is a plain asset name: no way out of the pictures folder.
-  if (name.find("..") != std::string::npos || name.find('\\') != std::string::npos || name.front() == '/')
-    return std::nullopt;
+  if (!isSafeAssetPath(name)) return std::nullopt;
   namespace fs = std::filesystem;
   for (const char* ext : {".png", ".jpg", ".jpeg"}) {
     const fs::path p = fs::path(m_world.assetRoot()) / "pictures" / (name + ext);
