@@ -243,6 +243,7 @@ void prefsFileInput(std::string_view bytes) {
   std::vector<std::string> log;
   auto sink = [&log](const std::string& l) { log.push_back(l); };
   bool saved = false;
+  std::string erased;
   {
     auto store = openPrefStore(folder.string(), sink);
     require(store != nullptr, "the store always opens");
@@ -253,9 +254,12 @@ void prefsFileInput(std::string_view bytes) {
     }
     saved = store->persistent();
     require(saved || !log.empty(), "a store that cannot save says so");
+    // The delete comes first: the file's first key may be one of the two written below.
+    erased = keys.empty() ? std::string("HOME") : keys.front();
+    store->deleteKey(erased);
+    require(!store->hasKey(erased), "a deleted key is gone at once", erased);
     store->setInt("z2", 7);
     store->setString("Sound", "Off");
-    store->deleteKey(keys.empty() ? std::string("HOME") : keys.front());
     require(store->getInt("z2") == 7 && store->getString("Sound") == "Off", "a write reads back at once");
     saved = saved && store->persistent();
   }
@@ -271,6 +275,7 @@ void prefsFileInput(std::string_view bytes) {
                 line.find(": skipped the saved key ") != std::string::npos,
             "a file the game saved opens cleanly", line);
   require(again->getInt("z2") == 7 && again->getString("Sound") == "Off", "saved values come back");
+  if (erased != "z2" && erased != "Sound") require(!again->hasKey(erased), "a deletion is saved", erased);
 }
 
 }  // namespace rl::fuzz

@@ -22,7 +22,7 @@ void installDefaultServices(World& world) {
   world.addService(std::make_unique<VirtualInputService>(world));
   world.addService(std::make_unique<PictureCatalogue>(world));
   world.addService(std::make_unique<GuiService>(world));
-  world.addService(std::make_unique<RenderService>(world));
+  world.addService(std::make_unique<RenderService>());
   world.addService(std::make_unique<AudioService>(world));
   world.addService(std::make_unique<AdvertService>(world));
   installTweenService(world);

@@ -69,8 +69,6 @@ struct RenderFrame {
 
 class RenderService final : public Service {
  public:
-  explicit RenderService(World& world) : m_world(world) {}
-
   void add(Renderer& r) { addOnce(m_renderers, r); }
   void remove(Renderer& r) { removeOne(m_renderers, r); }
   void add(Light& l) { addOnce(m_lights, l); }
@@ -89,8 +87,6 @@ class RenderService final : public Service {
   const RenderFrame& frame() const { return m_frame; }
 
  private:
-
-  World& m_world;
   std::vector<Renderer*> m_renderers;
   std::vector<Light*> m_lights;
   std::vector<Camera*> m_cameras;
