@@ -8,6 +8,7 @@
 #include "engine/input/input_service.h"
 #include "platform/gui.h"
 #include "platform/virtual_input.h"
+#include "support/controls_fixture.h"
 #include "support/world_fixture.h"
 
 namespace rl {
@@ -203,6 +204,48 @@ TEST_F(DriveControlsTest, NoHandBrakeOnScreenMeansNoFinger) {
   in->push(InputEvent::keyDown(KeyCode::Space));
   frames(3);
   EXPECT_TRUE(in->touches().empty());
+}
+
+// In the wheel scheme the vehicle follows the on-screen wheel, so the keys turn the wheel.
+class WheelHandTest : public test::ControlsTest {
+ protected:
+  void SetUp() override {
+    ControlsTest::SetUp();
+    world.setScreenSize(1280, 720);
+    world.addService(std::make_unique<DriveControls>(world, &pad));
+    wheel = make<SteeringGUI>("Wheel");
+    wheel->wheelTexture = Texture::named(WheelHand::kWheelPicture);
+    frame();  // the wheel is drawn once before a key can find it
+  }
+  GamepadState pad;
+  SteeringGUI* wheel = nullptr;
+};
+
+TEST_F(WheelHandTest, KeysTurnTheWheelBothWaysAndLetItSpringBack) {
+  input().push(InputEvent::keyDown(KeyCode::RightArrow));
+  for (int i = 0; i < 30; ++i) frame();
+  EXPECT_TRUE(wheel->wheelBeingHeld);
+  EXPECT_FLOAT_EQ(SteeringGUI::wheelAngle, -100) << "a held key turns the wheel clockwise to its limit";
+  input().push(InputEvent::keyUp(KeyCode::RightArrow));
+  for (int i = 0; i < 40; ++i) frame();
+  EXPECT_FALSE(wheel->wheelBeingHeld);
+  EXPECT_FLOAT_EQ(SteeringGUI::wheelAngle, 0) << "let go, it springs back";
+
+  pad.stickX = -0.5f;
+  for (int i = 0; i < 30; ++i) frame();
+  EXPECT_NEAR(SteeringGUI::wheelAngle, 50, 0.5f) << "half the stick, half the turn, counter-clockwise";
+  pad.stickX = 0;
+  for (int i = 0; i < 30; ++i) frame();
+  EXPECT_FLOAT_EQ(SteeringGUI::wheelAngle, 0);
+}
+
+TEST_F(WheelHandTest, NoWheelOnScreenMeansNoFinger) {
+  wheel->gameObject().setActive(false);
+  frame();
+  input().push(InputEvent::keyDown(KeyCode::D));
+  for (int i = 0; i < 5; ++i) frame();
+  EXPECT_TRUE(input().touches().empty());
+  EXPECT_GT(VirtualInput::getAxis("Horizontal"), 0) << "the axis still moves for the button scheme";
 }
 
 }  // namespace

@@ -57,8 +57,9 @@ void DriveControls::beginFrame() {
   const float padV = dead(pad.throttle) - dead(pad.brake) + dead(pad.stickY);
   const float dt = m_world.time().unscaledDeltaTime;
   // Keys ramp the axis; an analogue stick or trigger sets it at once.
-  if (keysH != 0 || dead(pad.stickX) == 0) drive("Horizontal", keysH, m_h, m_writingH, dt);
-  else drive("Horizontal", dead(pad.stickX), m_h, m_writingH, 1e9f);
+  const float steer = keysH != 0 || dead(pad.stickX) == 0 ? keysH : dead(pad.stickX);
+  drive("Horizontal", steer, m_h, m_writingH, keysH != 0 || steer == 0 ? dt : 1e9f);
+  m_wheel.steer(steer, dt);
   if (keysV != 0 || padV == 0) drive("Vertical", keysV, m_v, m_writingV, dt);
   else drive("Vertical", padV, m_v, m_writingV, 1e9f);
 

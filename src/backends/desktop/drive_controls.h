@@ -2,13 +2,15 @@
 // and the triggers move the virtual axes "Horizontal" and "Vertical"; the
 // space bar and the gamepad's A button hold a finger on the on-screen hand
 // brake, and throttle and brake hold the on-screen pedals, so the game sees
-// the same touches a player's fingers would make. Runs at the start of every
+// the same touches a player's fingers would make; where the on-screen wheel
+// steers, steering turns it with a finger of its own. Runs at the start of every
 // frame, after the input service.
 #pragma once
 
 #include <string>
 
 #include "backends/desktop/gamepad_state.h"
+#include "backends/desktop/wheel_hand.h"
 #include "engine/world.h"
 #include "platform/engine/math.h"
 
@@ -21,7 +23,7 @@ class DriveControls final : public Service {
   static constexpr const char* kAccelerator = "CarAccelerator";
   static constexpr const char* kBrakePedal = "CarBrakePedal";
 
-  DriveControls(World& world, const GamepadState* gamepad) : m_world(world), m_pad(gamepad) {}
+  DriveControls(World& world, const GamepadState* gamepad) : m_world(world), m_pad(gamepad), m_wheel(world, 93) {}
   void beginFrame() override;
 
  private:
@@ -42,6 +44,7 @@ class DriveControls final : public Service {
   Hold m_handBrake{kHandBrake, 90};
   Hold m_gas{kAccelerator, 91};
   Hold m_brake{kBrakePedal, 92};
+  WheelHand m_wheel;
 };
 
 }  // namespace rl
