@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "backends/headless/input_script.h"
+#include "engine/gui/gui_service.h"
 #include "platform/gui.h"
 #include "support/world_fixture.h"
 
@@ -64,6 +65,40 @@ TEST_F(UiControlsTest, PointerClickNeedsPressAndReleaseOnTheSameButton) {
   script.pointerUp(10, {550, 350});
   frames(12);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"Play", "Play"}));
+}
+
+// The rectangle is the element's design place: it follows its object's moves and scaling from
+// there, so tweened entrances show and clicks land where the element is drawn.
+TEST_F(UiControlsTest, ElementsFollowTheirObjectFromTheirDesignPlace) {
+  world.setScreenSize(640, 400);  // half the design screen
+  ASSERT_EQ(load(R"({"name":"Play","position":[5,5,0],"components":[{"type":"Button","fields":{
+      "rect":[100,200,200,100],"onClick":[{"target":{"ref":1},"op":"Play"}]}}]},
+      {"name":"Hud","position":[0.1,0.1,1],"scale":[0,0,1],
+       "components":[{"type":"ScreenTexture","fields":{"pixelInset":[-10,-10,20,20]}},
+                     {"type":"Button","fields":{"rect":[0,0,40,40]}}]})"),
+            "");
+  auto rectOf = [&](const char* name) { return get<Button>(name).screenRect(); };
+  EXPECT_EQ(rectOf("Play"), (Rect{50, 100, 100, 50})) << "where it stood when enabled is its rectangle";
+  Transform& t = world.find("Play")->transform();
+  t.setPosition(Vec3(5, 1505, 0));  // an entrance from 1500 design pixels above
+  EXPECT_EQ(rectOf("Play"), (Rect{50, 850, 100, 50}));
+  t.setPosition(Vec3(5, 5, 0));
+  t.setLocalScale(Vec3(0.5f, 0, 1));
+  EXPECT_EQ(rectOf("Play"), (Rect{75, 125, 50, 0})) << "scaled about its centre";
+  t.setLocalScale(Vec3(1, 1, 1));
+  EXPECT_EQ(rectOf("Hud"), (Rect{0, 0, 20, 20})) << "laid out as a screen texture at scale 0: its size stays";
+
+  t.setPosition(Vec3(405, 5, 0));  // 400 design pixels right
+  InputScript& script = useInputScript(world);
+  script.tap(1, 0, {100, 125});  // its old place
+  script.tap(3, 0, {300, 125});  // where it is now
+  frames(6);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Play"}));
+  const GuiDraw* drawn = nullptr;
+  for (const GuiDraw& d : world.service<GuiService>()->drawList())
+    if (d.objectPath == "Play") drawn = &d;
+  ASSERT_TRUE(drawn);
+  EXPECT_EQ(drawn->rect, (Rect{250, 100, 100, 50}));
 }
 
 TEST_F(UiControlsTest, ToggleRaisesItsChangeOnlyOnARealChange) {

@@ -189,7 +189,7 @@ def menu():
     cam = camera(background=(0.2, 0.3, 0.45, 1))
     actions = Obj("MenuButtons").add("menubtns")
     bg = image("Background", "Off_Road_Adventure_Board", W, H, W / 2, H / 2)
-    title = image("Title", "MenuTitle", 760, 220, 640, 620)
+    title = image("Title", "MenuTitle", 760, 220, 640, 585)
     play = menu_button("Play", "BtnPlay", 340, 130, 640, 360, actions)
     more = menu_button("More", "BtnMore", 220, 90, 1120, 80, actions)
     # The sound button: its switch keeps "Sound" in the store and shows one of two indicators.
@@ -209,11 +209,11 @@ def mode_selection():
     cam = camera(background=(0.2, 0.3, 0.45, 1))
     actions = Obj("ModeButtons").add("menubtns")
     bg = image("Background", "Pick_A_Mode_Board", W, H, W / 2, H / 2)
-    title = image("Title", "ModeTitle", 700, 140, 640, 680)
+    title = image("Title", "ModeTitle", 700, 140, 640, 625)
     traffic = menu_button("Traffic", "BtnTraffic", 300, 300, 260, 380, actions)
     free = menu_button("Freemode", "BtnFreeRoam", 300, 300, 640, 380, actions)
     check = menu_button("Checkmode", "BtnCheckPoint", 300, 300, 1020, 380, actions)
-    home = menu_button("Home", "BtnHome", 120, 120, 90, 710, actions)
+    home = menu_button("Home", "BtnHome", 120, 120, 90, 640, actions)
     actions.add("Modeselanim", title=title.ref(), trafic=traffic.ref(), freemode=free.ref(), check=check.ref(),
                 home=home.ref())
     write_scene("ModeSelection", [cam, bg, title, traffic, free, check, home, actions])

@@ -4,14 +4,36 @@
 
 namespace rl {
 
+namespace {
+
+// How much the object's scale has grown along one axis since its design place; an axis placed at
+// scale 0 (a screen-texture layout on the same object) is left as it is.
+float growth(float now, float placed) { return placed != 0 ? now / placed : 1.0f; }
+
+}  // namespace
+
 Rect UIElement::screenRect() const {
   const World& w = gameObject().world();
   const float sx = static_cast<float>(w.screenWidth()) / kDesignWidth;
   const float sy = static_cast<float>(w.screenHeight()) / kDesignHeight;
-  return Rect{m_rect.x * sx, m_rect.y * sy, m_rect.width * sx, m_rect.height * sy};
+  Rect r = m_rect;
+  if (m_placed) {
+    const Transform& t = gameObject().transform();
+    const Vec3 moved = t.position() - m_placePosition;
+    const Vec3 scale = t.lossyScale();
+    const float width = r.width * growth(scale.x, m_placeScale.x);
+    const float height = r.height * growth(scale.y, m_placeScale.y);
+    r = Rect{r.x + moved.x + (r.width - width) / 2, r.y + moved.y + (r.height - height) / 2, width, height};
+  }
+  return Rect{r.x * sx, r.y * sy, r.width * sx, r.height * sy};
 }
 
 void UIElement::onEnable() {
+  if (!m_placed) {
+    m_placed = true;
+    m_placePosition = gameObject().transform().position();
+    m_placeScale = gameObject().transform().lossyScale();
+  }
   if (auto* g = gameObject().world().service<GuiService>()) g->add(*this);
 }
 void UIElement::onDisable() {

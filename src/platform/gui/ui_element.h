@@ -1,7 +1,10 @@
 // Base of the elements of the button-based screens: a rectangle laid out on
 // the design screen of 1280 x 800 pixels (from the bottom left, scene field
 // "rect" [x, y, w, h]) and stretched to the real screen. Later-enabled
-// elements draw over earlier ones and take clicks first.
+// elements draw over earlier ones and take clicks first. The rectangle is its
+// design place: moving the object by its transform (design pixels) from where
+// it stood when first enabled moves the element, and scaling it scales the
+// element about its centre, so entrance tweens show on these screens.
 #pragma once
 
 #include "platform/engine/component.h"
@@ -37,6 +40,11 @@ class UIElement : public Component {
   }
   Rect m_rect{0, 0, 160, 30};
   bool m_interactable = true;
+
+ private:
+  bool m_placed = false;
+  Vec3 m_placePosition{0, 0, 0};
+  Vec3 m_placeScale{1, 1, 1};
 };
 
 }  // namespace rl
