@@ -56,7 +56,7 @@ std::string finalStateJson(const rl::World& world) {
     float speed = 0;
     if (auto* vc = player->getComponent<rl::VehicleController>()) speed = vc->currentSpeed();
     else if (auto* body = player->getComponent<rl::Rigidbody>()) speed = rl::math::magnitude(body->velocity());
-    out["player"] = {{"position", {p.x, p.y, p.z}}, {"speed", speed}};
+    out["player"] = {{"name", player->name()}, {"position", {p.x, p.y, p.z}}, {"speed", speed}};
   } else {
     out["player"] = nullptr;
   }

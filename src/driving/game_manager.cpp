@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "driving/check_point_manager.h"
+#include "driving/chosen_vehicle.h"
 #include "driving/level_lock_manager.h"
 #include "driving/scene_ops.h"
 #include "platform/input.h"
@@ -32,17 +33,12 @@ void GameManager::awake() {
   game::setShown(newcontrols, false);
   StaticVariables::forMobile = true;
 
-  const int index = StaticVariables::sv_carSelectedNumber;
-  if (index >= 0 && static_cast<size_t>(index) < mg_carArray.size() && mg_carArray[static_cast<size_t>(index)]) {
-    mg_playerCar = mg_carArray[static_cast<size_t>(index)];
+  if (GameObject* chosen = game::chosenVehicleTemplate(*this, mg_carArray)) {
+    mg_playerCar = chosen;
     Vec3 at{0, 0, 0};
     if (mt_iniPosi) at = mt_iniPosi->position();
     else Debug::logError("GameManager on '" + gameObject().path() + "': mt_iniPosi is not set; the vehicle starts at the origin");
     instantiate(*mg_playerCar, at, math::identity());
-  } else {
-    // A bad index would read past the list; the scene goes on without a vehicle.
-    Debug::logError("GameManager on '" + gameObject().path() + "': no vehicle template at mg_carArray[" +
-                    std::to_string(index) + "] (the list holds " + std::to_string(mg_carArray.size()) + ")");
   }
 
   mg_playArea = GameObject::findWithTag("PlayAreaUI");

@@ -1,6 +1,7 @@
 #include "driving/check_point_detector.h"
 #include "driving/check_point_manager.h"
 #include "driving/checkpoint_trig.h"
+#include "driving/chosen_vehicle.h"
 #include "driving/daimond_trig.h"
 #include "driving/forced_reset.h"
 #include "driving/game_manager.h"
@@ -33,6 +34,7 @@ void registerDrivingClasses() {
   rl::registerClass<DaimondTrig>("DaimondTrig");
   rl::registerClass<Timer>("Timer");
   rl::registerClass<ForcedReset>("ForcedReset");
+  rl::registerClass<ChosenVehicle>("ChosenVehicle");
 }
 
 }  // namespace game

@@ -262,13 +262,21 @@ const Course kCourses[] = {
      "+0.2 drive-to Pad3 20\n@45 teleport Pad3\n+0.2 drive-to Finish 30\n@60 quit\n"},
 };
 
-TEST(Journeys, EveryStuntCourseCanBeDrivenToItsFinish) {
+// Every course with every vehicle: the course is driven in the vehicle chosen in the menu.
+const char* const kVehicles[] = {"Car01",     "Car02",  "Car03",   "FastCar", "BlackSUV",
+                                 "RedSUV",    "GreenJeep", "RedJeep", "BlueJeep", "ArmyJeep"};
+
+TEST(Journeys, EveryStuntCourseCanBeDrivenToItsFinishInEveryVehicle) {
+  for (int vehicle = 0; vehicle < 10; ++vehicle)
   for (const Course& c : kCourses) {
-    SCOPED_TRACE(c.scene);
+    SCOPED_TRACE(std::string(c.scene) + " in vehicle " + std::to_string(vehicle));
     Install install("course");
     Outcome run = install.play(c.script, {"--scene", "LoadingScene", "--set", std::string("sv_LoadScene=") + c.scene,
                                       "--set", std::string("sv_levelName=") + c.scene, "--set",
-                                      "sv_levelTypeStunt=true", "--pref", "z2=int:" + std::to_string(c.levelBefore)});
+                                      "sv_levelTypeStunt=true", "--set", "sv_carSelectedNumber=" + std::to_string(vehicle),
+                                      "--pref", "z2=int:" + std::to_string(c.levelBefore)});
+    ASSERT_TRUE(run.state["player"].is_object());
+    EXPECT_EQ(run.state["player"]["name"], kVehicles[vehicle]);
     EXPECT_EQ(run.exitCode, 0);
     expectNoErrors(run);
     EXPECT_EQ(run.scenes().back(), scene(c.scene));

@@ -7,13 +7,13 @@ the HUD with the steering wheel and pedals, the pause page and the win and
 fail pages."""
 import math
 
-from scenelib import Obj, mesh, write_scene
+from scenelib import Obj, mesh, template_ref, write_scene
 import front_scenes as ui
 import hud
+import vehicles
 
 THICK = 1.0        # slab thickness
 START_HEIGHT = 40.0
-STUNT_VEHICLE = "GreenJeep"
 
 TRACK = [0.55, 0.5, 0.45, 1]
 RAMP = [0.85, 0.55, 0.15, 1]
@@ -268,8 +268,10 @@ def build_scene(index, course):
     h = hud.driving_hud(stunt=True)
     manager = Obj("LevelManager").add("LevelManager", mscript_levelWinUI=h.win_page.ref(),
                                       mscript_levelFailUI=h.fail_page.ref(), Newcontrols=h.new_controls.ref())
-    # The stunt vehicle, with its follow camera, at the start facing along the track.
-    car = Obj(STUNT_VEHICLE, template=STUNT_VEHICLE, pos=[0.0, START_HEIGHT + 0.3, 8.0], rot=[0, 0, 0])
+    # The vehicle chosen in the menu, with its follow camera, at the start facing along the track;
+    # made before the manager looks for the player.
+    car = Obj("StartPosition", pos=[0.0, START_HEIGHT + 0.3, 8.0], rot=[0, 0, 0])
+    car.add("ChosenVehicle", mg_carArray=[template_ref(v[0]) for v in vehicles.VEHICLES])
     extras = [Obj("Achievements").add("AchievementHandler"), ui.sounds_registry(), ui.sun()]
     write_scene("StuntScene%02d" % index, [car, manager] + extras + h.roots + track)
 
