@@ -1,6 +1,7 @@
-// Frames per second of the windowed game at 1280 x 800 on an open world with
-// many renderers, drawn in software (llvmpipe) with its default threads and
-// with LP_NUM_THREADS=4. Starts a private X display when none is set.
+// Frames per second of the windowed game at 1280 x 800, drawn in software
+// (llvmpipe) with its default threads and with LP_NUM_THREADS=4: the open
+// world in mode "Traffic" with the player driving, and a heavier world of
+// many renderers. Starts a private X display when none is set.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -54,12 +55,12 @@ void writeWorld(const fs::path& root) {
 }
 
 // Runs the game in a child so each driver setting starts fresh; prints its figure.
-void measure(const fs::path& root, const char* label, const char* threads) {
+void measure(const std::string& gameOptions, const char* label, const char* threads) {
   std::fflush(stdout);
   std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe ";
   if (threads) cmd += std::string("LP_NUM_THREADS=") + threads + " ";
-  cmd += std::string("'") + RL_RIDGELINE + "' --assets '" + root.string() + "' --scene BenchWorld --size 1280x800" +
-         " --frames 160 --quiet --report-fps --data-dir '" + (root / "data").string() + "' 2>/dev/null | grep 'frames per second'";
+  cmd += std::string("'") + RL_RIDGELINE + "' " + gameOptions + " --size 1280x800 --quiet --report-fps" +
+         " 2>/dev/null | grep 'frames per second'";
   std::printf("%-28s ", label);
   std::fflush(stdout);
   if (std::system(cmd.c_str()) != 0) std::printf("no figure (the window did not open)\n");
@@ -79,9 +80,18 @@ int main() {
   }
   const fs::path root = fs::temp_directory_path() / ("rl_bench_world_" + std::to_string(::getpid()));
   writeWorld(root);
-  std::printf("open world, 2520 renderers on a 129 x 129 terrain, 1280 x 800, quality level 3\n");
-  measure(root, "llvmpipe, default threads:", nullptr);
-  measure(root, "llvmpipe, LP_NUM_THREADS=4:", "4");
+  // The player holds the accelerator from the first moments, past the first-start tutorial.
+  std::ofstream(root / "drive.txt") << "@0.2 axis Vertical 1\n";
+  const std::string traffic = "--scene Traffic --set sv_gameModeSelected=Traffic --set sv_tutorialSeen=true --frames 400"
+                              " --input '" + (root / "drive.txt").string() + "' --data-dir '" + (root / "traffic").string() + "'";
+  std::printf("open world \"Traffic\", the player driving, 1280 x 800\n");
+  measure(traffic, "llvmpipe, default threads:", nullptr);
+  measure(traffic, "llvmpipe, LP_NUM_THREADS=4:", "4");
+  const std::string heavy = "--assets '" + root.string() + "' --scene BenchWorld --frames 160 --data-dir '" +
+                            (root / "data").string() + "'";
+  std::printf("heavier world, 2520 renderers on a 129 x 129 terrain, 1280 x 800, quality level 3\n");
+  measure(heavy, "llvmpipe, default threads:", nullptr);
+  measure(heavy, "llvmpipe, LP_NUM_THREADS=4:", "4");
   std::error_code ec;
   fs::remove_all(root, ec);
   return 0;

@@ -138,9 +138,9 @@ std::optional<int> runDesktop(const Options& options) {
   if (options.reportFps && done > kWarmUp) {
     const double seconds =
         static_cast<double>(SDL_GetPerformanceCounter() - timedFrom) / static_cast<double>(SDL_GetPerformanceFrequency());
-    std::printf("frames per second: %.1f over %ld frames at %d x %d, %d draw calls a frame\n",
+    std::printf("frames per second: %.1f over %ld frames at %d x %d, %d draw calls and %ld scene triangles a frame\n",
                 static_cast<double>(done - kWarmUp) / seconds, done - kWarmUp, world.screenWidth(), world.screenHeight(),
-                renderer->drawCalls());
+                renderer->drawCalls(), renderer->sceneTriangles());
   }
   int code = session.finish();
   if (!screenshotError.empty()) {

@@ -32,6 +32,7 @@ void DesktopRenderer::render() {
   if (auto* r = m_world.service<RenderService>()) m_scene->draw(r->frame(), w, h, quality);
   if (auto* g = m_world.service<GuiService>()) m_gui->draw(g->drawList(), w, h);
   m_drawCalls = m_scene->stats().drawCalls + m_gui->drawCalls();
+  m_triangles = m_scene->stats().triangles;
 }
 
 }  // namespace rl

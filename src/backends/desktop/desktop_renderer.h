@@ -33,6 +33,7 @@ class DesktopRenderer final : public Service {
 
   // Draw calls of the last frame, 3D and screen layer together.
   int drawCalls() const { return m_drawCalls; }
+  long sceneTriangles() const { return m_triangles; }
 
  private:
   World& m_world;
@@ -43,6 +44,7 @@ class DesktopRenderer final : public Service {
   std::unique_ptr<SceneRenderer> m_scene;
   std::unique_ptr<GuiRenderer> m_gui;
   int m_drawCalls = 0;
+  long m_triangles = 0;
 };
 
 }  // namespace rl

@@ -25,6 +25,7 @@ class GpuMesh {
 
   // Draws `count` instances read from `instanceBuffer` starting at instance `first`.
   void draw(GLuint instanceBuffer, size_t first, size_t count) const;
+  size_t triangles() const { return static_cast<size_t>(m_indexCount) / 3; }
   float radius() const { return m_radius; }
   Vec3 boundsMin() const { return m_min; }
   Vec3 boundsMax() const { return m_max; }

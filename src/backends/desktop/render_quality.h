@@ -8,6 +8,7 @@ struct RenderQuality {
   bool shadows = true;      // blob shadows under vehicles
   bool fog = true;
   float drawDistance = 600; // metres; farther objects are not drawn
+  float smallestPixels = 1;  // objects whose bounds span fewer screen pixels are not drawn
 };
 
 RenderQuality renderQualityFor(int qualityLevel);

@@ -192,6 +192,11 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
   const Mat4 viewProj = projection * view;
   const Vec3 camPos(cam.world[3]);
   const Frustum frustum(viewProj);
+  // Bounds of this radius at distance 1 span this many pixels; objects smaller than the quality's
+  // limit on screen cost vertex work and show nothing.
+  const float pixelsPerRadius =
+      cam.orthographic ? 0.0f
+                       : static_cast<float>(height) / std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) / 2);
 
   for (Group& g : m_groups) g.instances.clear();
   m_transparent.clear();
@@ -206,6 +211,7 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
     const Vec3 centre(d.world * Vec4((mesh->boundsMin() + mesh->boundsMax()) * 0.5f, 1));
     const float radius = glm::length(mesh->boundsMax() - mesh->boundsMin()) * 0.5f * scale;
     if (!frustum.visible(centre, radius)) continue;
+    if (pixelsPerRadius > 0 && radius * pixelsPerRadius < quality.smallestPixels * glm::distance(centre, camPos)) continue;
     const GLuint texture = d.texture ? m_textures.get(d.texture.name()) : m_textures.white();
     const MeshInstance inst = instanceOf(d.world, d.color, d.textureOffset);
     if (d.color.a < 0.99f) {
@@ -278,6 +284,7 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
     at += g.instances.size();
     ++m_stats.drawCalls;
     m_stats.instances += static_cast<int>(g.instances.size());
+    m_stats.triangles += static_cast<long>(g.mesh->triangles() * g.instances.size());
   }
 
   glEnable(GL_BLEND);
@@ -300,6 +307,7 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
     m_transparent[i].mesh->draw(m_instanceBuffer, transparentStart + i, 1);
     ++m_stats.drawCalls;
     ++m_stats.instances;
+    m_stats.triangles += static_cast<long>(m_transparent[i].mesh->triangles());
   }
   glBindVertexArray(0);
   drawTexts(frame, cam, viewProj);

@@ -34,6 +34,7 @@ class SceneRenderer {
   struct Stats {
     int drawCalls = 0;
     int instances = 0;
+    long triangles = 0;
   };
   const Stats& stats() const { return m_stats; }
 
