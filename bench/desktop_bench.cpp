@@ -80,9 +80,9 @@ int main() {
   }
   const fs::path root = fs::temp_directory_path() / ("rl_bench_world_" + std::to_string(::getpid()));
   writeWorld(root);
-  // The player holds the accelerator from the first moments, past the first-start tutorial.
-  std::ofstream(root / "drive.txt") << "@0.2 axis Vertical 1\n";
-  const std::string traffic = "--scene Traffic --set sv_gameModeSelected=Traffic --set sv_tutorialSeen=true --frames 400"
+  // The player, in the button scheme the menu sets, passes the first-start tutorial and holds the accelerator pedal.
+  std::ofstream(root / "drive.txt") << "@0.3 tap TutorialOverlay\n+0.3 hold CarAccelerator 6\n";
+  const std::string traffic = "--scene Traffic --set sv_gameModeSelected=Traffic --set sv_btnController=true --frames 400"
                               " --input '" + (root / "drive.txt").string() + "' --data-dir '" + (root / "traffic").string() + "'";
   std::printf("open world \"Traffic\", the player driving, 1280 x 800\n");
   measure(traffic, "llvmpipe, default threads:", nullptr);
