@@ -133,8 +133,10 @@ def driving_controls():
     """The on-screen driving controls (the NewControls group): steering
     buttons, pedals, hand brake and the steering wheel."""
     group = _group("NewControls").add("NewControls")
-    group.child(_axis_button("SteerLeft", "btn_steer_left", 140, 96, 24, 8, "Horizontal", -1))
-    group.child(_axis_button("SteerRight", "btn_steer_right", 140, 96, 184, 8, "Horizontal", 1))
+    # Right of the wheel's square (lower left, up to x 355 on the design screen), so a touch
+    # meant for a button does not also grab the wheel.
+    group.child(_axis_button("SteerLeft", "btn_steer_left", 140, 96, 380, 8, "Horizontal", -1))
+    group.child(_axis_button("SteerRight", "btn_steer_right", 140, 96, 540, 8, "Horizontal", 1))
     gas_up, gas_down = picture("pedal_gas_up", 130, 220), picture("pedal_gas_down", 130, 220)
     group.child(_axis_button("CarAccelerator", gas_up, 130, 220, 1130, 20, "Vertical", 1,
                              mgui_accUp=gas_up, mgui_accDown=gas_down))

@@ -47,6 +47,10 @@ void main() {
 }
 )";
 
+// Two builds of one fragment shader: pictured materials test their alpha against a cut-out;
+// plain colours skip the picture and the test, which keeps the depth test ahead of shading in
+// software renderers.
+const char* kPicturedDefine = "#define PICTURED\n";
 const char* kFragment = R"(
 precision mediump float;
 in vec3 vNormal;
@@ -63,8 +67,12 @@ uniform float uUnlit;
 uniform float uCutout;
 out vec4 fragColor;
 void main() {
+#ifdef PICTURED
   vec4 base = texture(uTexture, vUv) * vColor;
   if (base.a < uCutout) discard;
+#else
+  vec4 base = vColor;
+#endif
   float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
   vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
   vec3 color = mix(lit, base.rgb, uUnlit);
@@ -104,7 +112,9 @@ struct Frustum {
 SceneRenderer::SceneRenderer(TextureCache& textures, FontAtlas& font, SpriteBatch& sprites,
                              std::function<void(const std::string&)> log)
     : m_textures(textures), m_font(font), m_sprites(sprites), m_log(std::move(log)) {
-  m_error = m_program.build(kVertex, kFragment);
+  const std::string pictured = std::string(kPicturedDefine) + kFragment;
+  m_error = m_program.build(kVertex, pictured.c_str());
+  if (m_error.empty()) m_error = m_plain.build(kVertex, kFragment);
   glGenBuffers(1, &m_instanceBuffer);
   MeshBuilder b;
   b.quad(Vec3(-0.5f, 0, -0.5f), Vec3(-0.5f, 0, 0.5f), Vec3(0.5f, 0, 0.5f), Vec3(0.5f, 0, -0.5f), Vec2(0, 0),
@@ -245,9 +255,6 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_upload.size() * sizeof(MeshInstance)), m_upload.data(),
                GL_STREAM_DRAW);
 
-  m_program.use();
-  glUniformMatrix4fv(m_program.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform3fv(m_program.uniform("uCameraPos"), 1, glm::value_ptr(camPos));
   Vec3 lightDir(0.3f, -1, 0.4f), lightColor(0);
   if (!frame.lights.empty()) {
     const RenderLight& l = frame.lights.front();
@@ -255,13 +262,20 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
     lightColor = Vec3(l.color.r, l.color.g, l.color.b) * l.intensity;
   }
   lightDir = glm::length(lightDir) > 1e-5f ? glm::normalize(lightDir) : Vec3(0, -1, 0);
-  glUniform3fv(m_program.uniform("uLightDirection"), 1, glm::value_ptr(lightDir));
-  glUniform3fv(m_program.uniform("uLightColor"), 1, glm::value_ptr(lightColor));
   const Vec3 ambient(0.42f, 0.44f, 0.48f);
-  glUniform3fv(m_program.uniform("uAmbient"), 1, glm::value_ptr(ambient));
-  glUniform3f(m_program.uniform("uFogColor"), bg.r, bg.g, bg.b);
-  if (quality.fog && !cam.orthographic) glUniform2f(m_program.uniform("uFogRange"), farClip * 0.45f, farClip);
-  else glUniform2f(m_program.uniform("uFogRange"), 1e9f, 2e9f);
+  const bool fog = quality.fog && !cam.orthographic;
+  for (GlProgram* p : {&m_plain, &m_program}) {
+    p->use();
+    glUniformMatrix4fv(p->uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(p->uniform("uCameraPos"), 1, glm::value_ptr(camPos));
+    glUniform3fv(p->uniform("uLightDirection"), 1, glm::value_ptr(lightDir));
+    glUniform3fv(p->uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+    glUniform3fv(p->uniform("uAmbient"), 1, glm::value_ptr(ambient));
+    glUniform3f(p->uniform("uFogColor"), bg.r, bg.g, bg.b);
+    if (fog) glUniform2f(p->uniform("uFogRange"), farClip * 0.45f, farClip);
+    else glUniform2f(p->uniform("uFogRange"), 1e9f, 2e9f);
+    glUniform1f(p->uniform("uUnlit"), 0);
+  }
   glUniform1i(m_program.uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
 
@@ -274,11 +288,13 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
   // flip of the view turns them clockwise on screen.
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  glUniform1f(m_program.uniform("uUnlit"), 0);
   glUniform1f(m_program.uniform("uCutout"), 0.5f);
   size_t at = 0;
+  const GlProgram* current = nullptr;
   for (const Group& g : m_groups) {
     if (g.instances.empty()) continue;
+    GlProgram& p = g.texture == m_textures.white() ? m_plain : m_program;
+    if (&p != current) p.use(), current = &p;
     glBindTexture(GL_TEXTURE_2D, g.texture);
     g.mesh->draw(m_instanceBuffer, at, g.instances.size());
     at += g.instances.size();
@@ -290,6 +306,7 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
+  m_program.use();
   if (!m_shadows.empty()) {
     glUniform1f(m_program.uniform("uUnlit"), 1);
     glUniform1f(m_program.uniform("uCutout"), 0);

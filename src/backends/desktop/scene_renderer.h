@@ -68,7 +68,8 @@ class SceneRenderer {
   FontAtlas& m_font;
   SpriteBatch& m_sprites;
   std::function<void(const std::string&)> m_log;
-  GlProgram m_program;
+  GlProgram m_program;  // pictured materials, with the alpha cut-out
+  GlProgram m_plain;    // plain colours
   std::string m_error;
   GLuint m_instanceBuffer = 0;
   std::unordered_map<std::string, std::unique_ptr<GpuMesh>> m_meshes;
