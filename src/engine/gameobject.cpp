@@ -22,9 +22,24 @@ void GameObject::setActive(bool active) {
 }
 
 std::string GameObject::path() const {
-  std::string p = m_name;
-  for (Transform* t = m_transform->parent(); t; t = t->parent()) p = t->gameObject().name() + "/" + p;
+  std::string p;
+  pathInto(p);
   return p;
+}
+
+void GameObject::pathInto(std::string& out) const {
+  // Sized first and filled from the end, so a deep object costs one allocation at most.
+  size_t size = m_name.size();
+  for (Transform* t = m_transform->parent(); t; t = t->parent()) size += t->gameObject().name().size() + 1;
+  out.resize(size);
+  size_t end = size - m_name.size();
+  out.replace(end, m_name.size(), m_name);
+  for (Transform* t = m_transform->parent(); t; t = t->parent()) {
+    const std::string& name = t->gameObject().name();
+    out[--end] = '/';
+    end -= name.size();
+    out.replace(end, name.size(), name);
+  }
 }
 
 GameObject* GameObject::parentObject() const {

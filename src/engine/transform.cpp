@@ -88,8 +88,12 @@ void Transform::lookAt(Vec3 target, Vec3 worldUp) {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-  Mat4 local = glm::translate(Mat4(1), m_localPosition) * glm::mat4_cast(m_localRotation) *
-               glm::scale(Mat4(1), m_localScale);
+  // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
+  Mat4 local = glm::mat4_cast(m_localRotation);
+  local[0] *= m_localScale.x;
+  local[1] *= m_localScale.y;
+  local[2] *= m_localScale.z;
+  local[3] = Vec4(m_localPosition, 1);
   return m_parent ? m_parent->localToWorldMatrix() * local : local;
 }
 

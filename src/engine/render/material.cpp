@@ -32,12 +32,17 @@ Material Material::clone() const {
   return Material(std::make_shared<State>(*m_state));
 }
 
-std::string Material::name() const { return m_state ? m_state->name : std::string(); }
+namespace {
+const std::string kNoName;
+const Texture kNoTexture;
+}  // namespace
+
+const std::string& Material::name() const { return m_state ? m_state->name : kNoName; }
 Color Material::color() const { return m_state ? m_state->color : Color{}; }
 void Material::setColor(Color c) {
   if (m_state) m_state->color = c;
 }
-Texture Material::mainTexture() const { return m_state ? m_state->mainTexture : Texture(); }
+const Texture& Material::mainTexture() const { return m_state ? m_state->mainTexture : kNoTexture; }
 void Material::setMainTexture(const Texture& t) {
   if (m_state) m_state->mainTexture = t;
 }

@@ -21,7 +21,9 @@ Material RenderService::sharedMaterial(std::string_view name) {
 }
 
 void RenderService::render() {
-  m_frame = RenderFrame{};
+  m_frame.cameras.clear();
+  m_frame.lights.clear();
+  m_frame.texts.clear();
   const Camera* mainCam = mainCamera();
   for (Camera* c : m_cameras) {
     m_frame.cameras.push_back({c->gameObject().path(), c->gameObject().transform().localToWorldMatrix(),
@@ -33,11 +35,15 @@ void RenderService::render() {
   for (Light* l : m_lights)
     m_frame.lights.push_back(
         {l->gameObject().path(), l->gameObject().transform().localToWorldMatrix(), l->intensity(), l->color()});
-  for (Renderer* r : m_renderers) {
-    RenderDraw d;
+  // The draws are rewritten in place: their strings keep their storage from frame to frame.
+  m_frame.draws.resize(m_renderers.size());
+  for (size_t i = 0; i < m_renderers.size(); ++i) {
+    Renderer* r = m_renderers[i];
+    RenderDraw& d = m_frame.draws[i];
     GameObject& go = r->gameObject();
-    d.objectPath = go.path();
+    go.pathInto(d.objectPath);
     if (auto* f = go.getComponent<MeshFilter>()) d.mesh = f->sharedMesh().name();
+    else d.mesh.clear();
     d.world = go.transform().localToWorldMatrix();
     d.layer = go.layer();
     const Material& m = r->sharedMaterial();
@@ -45,8 +51,7 @@ void RenderService::render() {
     d.color = m.color();
     d.texture = m.mainTexture();
     d.textureOffset = m.mainTextureOffset();
-    if (d.mesh == kTerrainMesh) d.terrain = go.getComponent<TerrainCollider>();
-    m_frame.draws.push_back(std::move(d));
+    d.terrain = d.mesh == kTerrainMesh ? go.getComponent<TerrainCollider>() : nullptr;
   }
   for (TextMesh* t : m_texts) {
     m_frame.texts.push_back({t->gameObject().path(), t->text(), t->gameObject().transform().localToWorldMatrix(),

@@ -44,6 +44,8 @@ class GameObject final : public Object {
   bool isTemplate() const { return m_isTemplate; }
   // Path of names from the root, "Root/Child/Name", for messages.
   std::string path() const;
+  // The same path written into `out`, reusing its storage.
+  void pathInto(std::string& out) const;
 
   template <class T>
   T* getComponent() const {

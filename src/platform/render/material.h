@@ -31,10 +31,10 @@ class Material {
   bool operator==(const Material& o) const { return m_state == o.m_state; }
 
   // Reading an empty handle gives the defaults; writing to one does nothing.
-  std::string name() const;
+  const std::string& name() const;
   Color color() const;
   void setColor(Color c);
-  Texture mainTexture() const;
+  const Texture& mainTexture() const;
   void setMainTexture(const Texture& t);
   Vec2 mainTextureOffset() const { return textureOffset("_MainTex"); }
   void setMainTextureOffset(Vec2 o) { setTextureOffset("_MainTex", o); }
