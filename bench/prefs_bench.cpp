@@ -69,7 +69,10 @@ BENCHMARK(BM_DurableFloatWrite)->Iterations(5000)->Unit(benchmark::kMicrosecond)
 
 // Settings and unlock flags spread over many keys.
 void BM_DurableIntWriteManyKeys(benchmark::State& state) {
-  measureWrites(state, [](rl::PrefStore& s, int i) { s.setInt("c" + std::to_string(i % 50), i); });
+  // The keys are made before timing, so only the store's work is measured.
+  std::vector<std::string> keys;
+  for (int k = 0; k < 50; ++k) keys.push_back(std::string("c").append(std::to_string(k)));
+  measureWrites(state, [&keys](rl::PrefStore& s, int i) { s.setInt(keys[static_cast<size_t>(i % 50)], i); });
 }
 BENCHMARK(BM_DurableIntWriteManyKeys)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
