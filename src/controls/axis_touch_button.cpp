@@ -150,12 +150,14 @@ bool AxisTouchButton::release() {
 void AxisTouchButton::lateUpdate() {
   // Only a pair springs back, and only when neither of the two is pressed.
   if (!pairedWith || pressedThisFrame || pairedWith->pressedThisFrame || !axis) return;
-  // Buttons on one axis share it: it returns once per frame, at half the speed.
+  // Buttons on one axis share it: it returns once per frame, at half the speed,
+  // and not while any of them is pressed (pedals and hand brake share one axis,
+  // so a third button must not pull a pressed pedal back).
   const uint64_t frame = Time::frameCount();
-  const bool returned = std::any_of(s_enabled.begin(), s_enabled.end(), [&](const Ref<AxisTouchButton>& b) {
-    return b && b->axis == axis && b->m_returnedFrame == frame;
+  const bool stays = std::any_of(s_enabled.begin(), s_enabled.end(), [&](const Ref<AxisTouchButton>& b) {
+    return b && b->axis == axis && (b->m_returnedFrame == frame || b->pressedThisFrame);
   });
-  if (returned) return;
+  if (stays) return;
   m_returnedFrame = frame;
   axis->update(math::moveTowards(axis->value(), axisCentre, returnToCentreSpeed * Time::deltaTime() * 0.5f));
 }

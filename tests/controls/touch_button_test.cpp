@@ -84,6 +84,29 @@ TEST_F(TouchButtons, PedalsOnOneAxisBothPushAndNeitherReturns) {
   EXPECT_NEAR(axis("Vertical"), 0.10f, 1e-5);
 }
 
+// The driving HUD puts both pedals and the hand brake on "Vertical": each
+// then pairs with another one, and a third that is not pressed must not pull
+// a pressed pedal back in its own frame.
+TEST_F(TouchButtons, APressedPedalHoldsItsAxisWhenThreeButtonsShareIt) {
+  button("CarAccelerator", {0, 0, 100, 100}, "Vertical", 1);
+  button("CarBrakePedal", {200, 0, 100, 100}, "Vertical", -1);
+  button("Btn_Break", {400, 0, 100, 100}, "Vertical", -1);
+  make<BrakeLights>("Lights");
+  touchDown(1, {50, 50});
+  frames(30);
+  EXPECT_FLOAT_EQ(axis("Vertical"), 1) << "full throttle";
+  touchUp(1, {50, 50});
+  frame();
+  touchDown(2, {250, 50});
+  frames(60);
+  EXPECT_FLOAT_EQ(axis("Vertical"), -1) << "full brake";
+  touchUp(2, {250, 50});
+  frames(20);
+  EXPECT_NEAR(axis("Vertical"), -0.5f, 1e-4) << "released: back to the middle once per frame at half speed";
+  frames(20);
+  EXPECT_NEAR(axis("Vertical"), 0, 1e-5);
+}
+
 TEST_F(TouchButtons, KindsComeFromTheObjectName) {
   struct Case {
     const char* name;
