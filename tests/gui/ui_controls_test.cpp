@@ -67,6 +67,23 @@ TEST_F(UiControlsTest, PointerClickNeedsPressAndReleaseOnTheSameButton) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"Play", "Play"}));
 }
 
+// Each finger clicks for itself: a finger resting elsewhere (a held pedal) does not stop another
+// finger's tap, and two fingers on one button make two clicks.
+TEST_F(UiControlsTest, EveryFingerClicksOnItsOwn) {
+  ASSERT_EQ(load(R"({"name":"Play","components":[{"type":"Button","fields":{"rect":[100,100,200,100],"onClick":[
+      {"target":{"ref":1},"op":"Play"}]}}]})"),
+            "");
+  InputScript& script = useInputScript(world);
+  script.touchDown(1, 0, {1000, 700});  // held on nothing clickable for the whole run
+  script.tap(3, 1, {150, 150});
+  script.touchDown(6, 2, {150, 150});
+  script.touchDown(6, 3, {160, 160});
+  script.touchUp(8, 2, {150, 150});
+  script.touchUp(8, 3, {160, 160});
+  frames(12);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Play", "Play", "Play"}));
+}
+
 // The rectangle is the element's design place: it follows its object's moves and scaling from
 // there, so tweened entrances show and clicks land where the element is drawn.
 TEST_F(UiControlsTest, ElementsFollowTheirObjectFromTheirDesignPlace) {

@@ -150,6 +150,39 @@ TEST(Journeys, AFreshInstallGoesThroughTheButtonMenusToADriveInTrafficWithCar01)
   EXPECT_GT(run.state["player"]["speed"].get<double>(), 5) << "the accelerator pedal drives Car01";
 }
 
+// A finger holding the accelerator does not stop another finger's tap on the pause button from
+// opening the pause page (the page's buttons are elements that used to answer the first finger only).
+TEST(Journeys, PauseOpensItsPageWhileAnotherFingerHoldsThePedal) {
+  Install install("pause_held");
+  Outcome run = install.play(
+      "@1.5 tap Play\n+0.5 tap Traffic\n+0.5 tap Car1\n+0.5 tap Drive\n+2 tap TutorialOverlay\n"
+      "+0.3 hold CarAccelerator 4\n+2 tap Btn_Pause\n+0.5 tap Btn_Resume\n+0.5 quit\n");
+  EXPECT_EQ(run.exitCode, 0) << "the resume button is on screen";
+  EXPECT_TRUE(run.logged("Btn_Resume"));
+  EXPECT_EQ(run.state["timeScale"], 1);
+}
+
+// The same script on a fresh install gives the same log, line for line, and the same final state:
+// menus, a drive with steering, traffic and physics, a pause and a stunt board.
+TEST(Journeys, TheSameScriptPlaysTheSameGameFrameForFrame) {
+  const std::string script =
+      "@1.5 tap Play\n+0.5 tap Traffic\n+0.5 tap Car1\n+0.5 tap Drive\n+2 tap TutorialOverlay\n"
+      "+0.3 hold CarAccelerator 4\n+0.5 hold SteerLeft 1.5\n+2 hold SteerRight 1\n+1.5 tap Btn_Pause\n"
+      "+0.5 tap Btn_Resume\n+0.5 drive-to BoardPos2 6\n+6.5 teleport StuntLvl1_Activator\n+0.5 quit\n";
+  auto play = [&](const char* label) {
+    Install install(label);
+    return install.play(script, {"--pref", "z2=int:3"});
+  };
+  const Outcome a = play("same_a"), b = play("same_b");
+  EXPECT_EQ(a.exitCode, 0);
+  expectNoErrors(a);
+  EXPECT_TRUE(a.logged("Btn_Resume")) << "the run got through the pause page";
+  EXPECT_EQ(a.scenes().back(), scene("Traffic"));
+  ASSERT_TRUE(a.state["player"].is_object());
+  EXPECT_EQ(a.log, b.log);
+  EXPECT_EQ(a.state.dump(), b.state.dump());
+}
+
 TEST(Journeys, TheVehicleSelectionRefusesALockedVehicleAndStartsItOnceTheDistanceUnlocksIt) {
   struct Case {
     const char* driven;  // stored kilometres

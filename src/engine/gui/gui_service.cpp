@@ -30,17 +30,33 @@ UIElement* GuiService::elementAt(Vec2 p) const {
   return nullptr;
 }
 
+void GuiService::press(int source, Vec2 p) {
+  release(source, p, false);
+  m_pressed.emplace_back(source, elementAt(p));
+}
+
+void GuiService::release(int source, Vec2 p, bool click) {
+  auto it = std::find_if(m_pressed.begin(), m_pressed.end(), [&](const auto& e) { return e.first == source; });
+  if (it == m_pressed.end()) return;
+  UIElement* pressed = it->second.get();
+  m_pressed.erase(it);
+  // A click needs the release on the element the press began on.
+  if (click && pressed && pressed == elementAt(p) && pressed->isActiveAndEnabled()) pressed->onClick();
+}
+
 void GuiService::afterUpdate() {
   InputService* in = m_world.service<InputService>();
   if (!in) return;
-  const Vec2 p = in->pointerPosition();
-  if (in->buttonDown(0)) m_pressed = elementAt(p);
-  if (in->buttonUp(0)) {
-    UIElement* pressed = m_pressed.get();
-    m_pressed = nullptr;
-    // A click needs the release on the element the press began on.
-    if (pressed && pressed == elementAt(p) && pressed->isActiveAndEnabled()) pressed->onClick();
+  // Every finger clicks for itself, so a tap on pause works while another finger holds a pedal.
+  // A copy: a click may load a scene or change what is shown.
+  const std::vector<Touch> touches = in->touches();
+  for (const Touch& t : touches) {
+    if (t.phase == TouchPhase::Began) press(t.fingerId, t.position);
+    else if (t.phase == TouchPhase::Ended) release(t.fingerId, t.position, true);
+    else if (t.phase == TouchPhase::Canceled) release(t.fingerId, t.position, false);
   }
+  if (in->mouseDown()) press(kMouse, in->pointerPosition());
+  if (in->mouseUp()) release(kMouse, in->pointerPosition(), true);
 }
 
 void GuiService::beforeGUI() {
@@ -60,7 +76,7 @@ void GuiService::sceneUnloaded() {
   m_textures.clear();
   m_texts.clear();
   m_elements.clear();
-  m_pressed = nullptr;
+  m_pressed.clear();
 }
 
 void GuiService::buildDrawList() {

@@ -1,7 +1,7 @@
 // The screen-space GUI of the running world: keeps the enabled screen
 // textures, screen texts and button-based elements, holds the immediate-mode
-// GUI state during the GUI pass, turns finished pointer clicks into element
-// clicks, and builds the frame's draw list after the pass.
+// GUI state during the GUI pass, turns finished clicks of each finger and of
+// the mouse into element clicks, and builds the frame's draw list after the pass.
 #pragma once
 
 #include <vector>
@@ -44,13 +44,17 @@ class GuiService final : public Service {
 
  private:
   UIElement* elementAt(Vec2 p) const;
+  void press(int source, Vec2 p);
+  void release(int source, Vec2 p, bool click);
   void buildDrawList();
 
   World& m_world;
   std::vector<ScreenTexture*> m_textures;
   std::vector<ScreenText*> m_texts;
   std::vector<UIElement*> m_elements;
-  Ref<UIElement> m_pressed;  // element under the primary pointer when it went down
+  // Each finger, and the mouse, clicks on its own: the element under it when it went down.
+  static constexpr int kMouse = -1;
+  std::vector<std::pair<int, Ref<UIElement>>> m_pressed;
   bool m_inPass = false;
   bool m_reportedOutside = false;
   Mat4 m_matrix{1.0f};

@@ -39,6 +39,9 @@ class InputService final : public Service {
   bool buttonDown(int b) const { return valid(b) && m_buttons[b].down; }
   bool buttonUp(int b) const { return valid(b) && m_buttons[b].up; }
   Vec2 pointerPosition() const { return m_pointer; }
+  // The mouse's own first button alone, without the finger that also drives the primary pointer.
+  bool mouseDown() const { return m_mouseDownNow; }
+  bool mouseUp() const { return m_mouseUpNow; }
   bool key(KeyCode k) const { return m_keys[index(k)].held; }
   bool keyDown(KeyCode k) const { return m_keys[index(k)].down; }
   bool keyUp(KeyCode k) const { return m_keys[index(k)].up; }
