@@ -84,6 +84,25 @@ TEST_F(UiControlsTest, EveryFingerClicksOnItsOwn) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"Play", "Play", "Play"}));
 }
 
+// A button that takes any release answers a finger that came down elsewhere, once; others do not.
+TEST_F(UiControlsTest, AButtonTakingAnyReleaseAnswersAFingerSlidOntoIt) {
+  ASSERT_EQ(load(R"({"name":"Any","components":[{"type":"Button","fields":{"rect":[100,100,200,100],
+      "clickOnAnyRelease":true,"onClick":[{"target":{"ref":1},"op":"Play"}]}}]},
+      {"name":"Plain","components":[{"type":"Button","fields":{"rect":[600,100,200,100],"onClick":[
+      {"target":{"ref":1},"op":"Changed"}]}}]})"),
+            "");
+  InputScript& script = useInputScript(world);
+  script.touchDown(1, 0, {1000, 700});
+  script.touchMove(2, 0, {150, 150});
+  script.touchUp(3, 0, {150, 150});  // slid onto "Any"
+  script.tap(5, 1, {150, 150});      // a plain tap on it: one click, not two
+  script.touchDown(7, 2, {1000, 700});
+  script.touchMove(8, 2, {650, 150});
+  script.touchUp(9, 2, {650, 150});  // slid onto "Plain": no click
+  frames(12);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"Play", "Play"}));
+}
+
 // The rectangle is the element's design place: it follows its object's moves and scaling from
 // there, so tweened entrances show and clicks land where the element is drawn.
 TEST_F(UiControlsTest, ElementsFollowTheirObjectFromTheirDesignPlace) {

@@ -162,6 +162,20 @@ TEST(Journeys, PauseOpensItsPageWhileAnotherFingerHoldsThePedal) {
   EXPECT_EQ(run.state["timeScale"], 1);
 }
 
+// A finger that slides onto the pause button and lifts there pauses the game, and the pause page
+// opens with it: the game never stands still with nothing on screen to go on from.
+TEST(Journeys, AFingerSlidOntoPauseOpensThePausePage) {
+  Install install("pause_slid");
+  Outcome run = install.play(
+      "@0.5 tap TutorialOverlay\n+0.5 touch 7 began 640 300\n+0.1 touch 7 moved 300 600\n"
+      "+0.1 touch 7 moved 68 732\n+0.1 touch 7 ended 68 732\n+0.5 tap Btn_Resume\n+0.5 quit\n",
+      {"--scene", "Traffic", "--set", "sv_gameModeSelected=Traffic", "--set", "sv_btnController=true"});
+  EXPECT_TRUE(run.logged("Btn_Pause"));
+  EXPECT_EQ(run.exitCode, 0) << "the resume button is on screen";
+  EXPECT_TRUE(run.logged("Btn_Resume"));
+  EXPECT_EQ(run.state["timeScale"], 1);
+}
+
 // The same script on a fresh install gives the same log, line for line, and the same final state:
 // menus, a drive with steering, traffic and physics, a pause and a stunt board.
 TEST(Journeys, TheSameScriptPlaysTheSameGameFrameForFrame) {

@@ -17,6 +17,7 @@
 #include "frontend/car_display.h"
 #include "frontend/credits.h"
 #include "frontend/menu_handler.h"
+#include "frontend/pausemenu.h"
 #include "frontend/show_car_intro.h"
 #include "game/register_all.h"
 #include "platform/gui.h"
@@ -217,6 +218,9 @@ void SoakRun::enterScene(const std::string& name) {
     StaticVariables::sv_LoadScene = name;
     SceneManager::loadScene("LoadingScene");
   } else {
+    // The loading screen starts every scene the game loads at time scale 1; a direct load does the
+    // same, or a pause left in the last scene would stop the next one before it began.
+    Time::setTimeScale(1);
     SceneManager::loadScene(name);
   }
   m_report.actions["scene load"]++;
@@ -351,6 +355,19 @@ void SoakRun::checkFrame() {
   }
   m_lastComplete = complete;
   m_lastFailed = failed;
+
+  // A driving scene never stands still without a page that leads on (pause, win or fail).
+  if (pages.any && m_world->time().timeScale == 0 && !m_paused) {
+    GameObject* hud = m_world->find("HUD");
+    pausemenu* menu = hud ? hud->getComponent<pausemenu>() : nullptr;
+    GameObject* pause = menu ? menu->ResumeMenuParent.get() : nullptr;
+    const bool shown = (pages.win && pages.win->activeInHierarchy()) ||
+                       (pages.fail && pages.fail->activeInHierarchy()) || (pause && pause->activeInHierarchy());
+    m_stoppedWithoutPage = shown ? 0 : m_stoppedWithoutPage + 1;
+    if (m_stoppedWithoutPage == 3) broke("the game stands still in '" + scene + "' with no page shown to go on from");
+  } else {
+    m_stoppedWithoutPage = 0;
+  }
 
   // Stored progress never goes down.
   auto growing = [&](const std::string& key, double now) {

@@ -80,6 +80,7 @@ class SoakRun {
   std::vector<std::string> m_rotation;
   std::map<std::string, double> m_stored;   // progress values as last read
   bool m_lastComplete = false, m_lastFailed = false;
+  int m_stoppedWithoutPage = 0;  // frames a driving scene has stood still with no page to go on from
   std::string m_lastScene;
   long m_framesSinceForcedLoad = 0;
   // A finger until its lift has been delivered; 0 to 3 tap, 4 to 9 touch and swipe.

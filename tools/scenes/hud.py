@@ -112,9 +112,12 @@ PAUSE_RECT = [20, 684, 96, 96]
 def _bind(obj, rect, menu_root, button_name, picture_name):
     """A click on the rectangle calls pausemenu.OnButtonClick(button_name) on
     the HUD root; a fully clear image of the button's own picture keeps the
-    click area from being drawn as a plain panel."""
+    click area from being drawn as a plain panel. It answers every finger
+    lifted over it, as the dispatcher button under it does: a finger that
+    slid onto the pause button would otherwise pause the game (dispatcher)
+    without opening the page (this button)."""
     obj.add("Image", rect=list(rect), sprite=picture_name, color=[1, 1, 1, 0])
-    obj.add("Button", rect=list(rect), onClick=[
+    obj.add("Button", rect=list(rect), clickOnAnyRelease=True, onClick=[
         {"target": menu_root.ref(), "component": "pausemenu", "op": "OnButtonClick", "arg": button_name}])
     return obj
 

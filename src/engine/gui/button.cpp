@@ -9,7 +9,9 @@ void Button::click() {
 
 void Button::reflect(ClassBuilder<Button>& c) {
   reflectElement(c);
-  c.field("onClick", &Button::m_onClick).op("Click", &Button::click);
+  c.field("onClick", &Button::m_onClick)
+      .field("clickOnAnyRelease", &Button::m_clickOnAnyRelease)
+      .op("Click", &Button::click);
 }
 
 }  // namespace rl

@@ -37,11 +37,16 @@ void GuiService::press(int source, Vec2 p) {
 
 void GuiService::release(int source, Vec2 p, bool click) {
   auto it = std::find_if(m_pressed.begin(), m_pressed.end(), [&](const auto& e) { return e.first == source; });
-  if (it == m_pressed.end()) return;
-  UIElement* pressed = it->second.get();
-  m_pressed.erase(it);
-  // A click needs the release on the element the press began on.
-  if (click && pressed && pressed == elementAt(p) && pressed->isActiveAndEnabled()) pressed->onClick();
+  UIElement* pressed = nullptr;
+  if (it != m_pressed.end()) {
+    pressed = it->second.get();
+    m_pressed.erase(it);
+  }
+  if (!click) return;
+  UIElement* under = elementAt(p);
+  if (!under || !under->isActiveAndEnabled()) return;
+  // A click needs the release on the element the press began on, unless the element takes any release.
+  if (under == pressed || under->clicksOnAnyRelease()) under->onClick();
 }
 
 void GuiService::afterUpdate() {

@@ -1,5 +1,8 @@
 // A button of the button-based screens: a click runs its bound operations.
-// Scene fields: "rect", "interactable", "onClick" (list of bindings).
+// Scene fields: "rect", "interactable", "onClick" (list of bindings),
+// "clickOnAnyRelease" (a finger lifted over it clicks it wherever it went
+// down, as the screen-texture dispatcher counts ended touches: for a button
+// that must answer the same touches as a dispatcher button under it).
 #pragma once
 
 #include <vector>
@@ -17,10 +20,12 @@ class Button : public UIElement {
   void addBinding(OpBinding b) { m_onClick.push_back(std::move(b)); }
   void onClick() override { click(); }
   bool clickable() const override { return true; }
+  bool clicksOnAnyRelease() const override { return m_clickOnAnyRelease; }
   static void reflect(ClassBuilder<Button>& c);
 
  private:
   std::vector<OpBinding> m_onClick;
+  bool m_clickOnAnyRelease = false;
 };
 
 }  // namespace rl

@@ -29,8 +29,10 @@ class UIElement : public Component {
   void onDisable() override;
   // Whether a click reaches this element (buttons, switches, lists).
   virtual bool clickable() const { return false; }
-  // A finished click of the primary pointer inside the element.
+  // A finished click inside the element: a finger (or the mouse) went down and up on it.
   virtual void onClick() {}
+  // Whether any finger lifted over the element clicks it, wherever it went down.
+  virtual bool clicksOnAnyRelease() const { return false; }
 
  protected:
   template <class C>
