@@ -162,6 +162,18 @@ TEST(Journeys, PauseOpensItsPageWhileAnotherFingerHoldsThePedal) {
   EXPECT_EQ(run.state["timeScale"], 1);
 }
 
+// The back key resumes a paused drive with its controls: the pedal is on screen and drives.
+TEST(Journeys, TheBackKeyResumesAPausedDriveWithItsControls) {
+  Install install("pause_back");
+  Outcome run = install.play(
+      "@0.5 tap TutorialOverlay\n+0.5 tap Btn_Pause\n+0.5 key Escape\n+0.5 hold CarAccelerator 2\n+2.2 quit\n",
+      {"--scene", "Traffic", "--set", "sv_gameModeSelected=Traffic", "--set", "sv_btnController=true"});
+  EXPECT_EQ(run.exitCode, 0) << "the accelerator is on screen after the back key";
+  EXPECT_EQ(run.state["timeScale"], 1);
+  ASSERT_TRUE(run.state["player"].is_object());
+  EXPECT_GT(run.state["player"]["speed"].get<double>(), 3);
+}
+
 // A finger that slides onto the pause button and lifts there pauses the game, and the pause page
 // opens with it: the game never stands still with nothing on screen to go on from.
 TEST(Journeys, AFingerSlidOntoPauseOpensThePausePage) {

@@ -95,14 +95,15 @@ struct Pages {
   GameObject* win = nullptr;
   GameObject* fail = nullptr;
   bool any = false;
+  GameObject* playArea = nullptr;  // the in-play HUD group
 };
 
 Pages currentPages() {
   Pages p;
   if (GameManager* gm = GameManager::mstatic_gameManager.get()) {
-    p = {gm->mscript_levelWinUI.get(), gm->mscript_levelFailUI.get(), true};
+    p = {gm->mscript_levelWinUI.get(), gm->mscript_levelFailUI.get(), true, gm->mg_playArea.get()};
   } else if (LevelManager* lm = LevelManager::mscript_levelManager.get()) {
-    p = {lm->mscript_levelWinUI.get(), lm->mscript_levelFailUI.get(), true};
+    p = {lm->mscript_levelWinUI.get(), lm->mscript_levelFailUI.get(), true, lm->mg_playArea.get()};
   }
   return p;
 }
@@ -356,17 +357,22 @@ void SoakRun::checkFrame() {
   m_lastComplete = complete;
   m_lastFailed = failed;
 
-  // A driving scene never stands still without a page that leads on (pause, win or fail).
-  if (pages.any && m_world->time().timeScale == 0 && !m_paused) {
+  // A driving scene never stands still without a page that leads on (pause, win or fail), and
+  // never runs with neither a page nor its driving HUD (the pause button) on screen.
+  if (pages.any && !m_paused) {
     GameObject* hud = m_world->find("HUD");
     pausemenu* menu = hud ? hud->getComponent<pausemenu>() : nullptr;
     GameObject* pause = menu ? menu->ResumeMenuParent.get() : nullptr;
-    const bool shown = (pages.win && pages.win->activeInHierarchy()) ||
-                       (pages.fail && pages.fail->activeInHierarchy()) || (pause && pause->activeInHierarchy());
-    m_stoppedWithoutPage = shown ? 0 : m_stoppedWithoutPage + 1;
+    const bool page = (pages.win && pages.win->activeInHierarchy()) ||
+                      (pages.fail && pages.fail->activeInHierarchy()) || (pause && pause->activeInHierarchy());
+    const bool stopped = m_world->time().timeScale == 0;
+    m_stoppedWithoutPage = stopped && !page ? m_stoppedWithoutPage + 1 : 0;
     if (m_stoppedWithoutPage == 3) broke("the game stands still in '" + scene + "' with no page shown to go on from");
+    const bool hudShown = pages.playArea && pages.playArea->activeInHierarchy();
+    m_runningWithoutHud = !stopped && !page && pages.playArea && !hudShown ? m_runningWithoutHud + 1 : 0;
+    if (m_runningWithoutHud == 3) broke("the game runs in '" + scene + "' with neither a page nor the driving HUD");
   } else {
-    m_stoppedWithoutPage = 0;
+    m_stoppedWithoutPage = m_runningWithoutHud = 0;
   }
 
   // Stored progress never goes down.

@@ -282,7 +282,9 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     total = page.child(screen_text("TotalDistance", "0.00 Km", 640, 230, z=42, anchor="MiddleCenter", size=30))
     total.add("DisplayDrivenDistance")
     hud.pause_page = page
-    root.add("pausemenu", ResumeMenuParent=page.ref(), Pausemenu=pause_button.ref())
+    # What the pause page swaps with is the whole in-play HUD, the group the dispatcher's pause hides:
+    # resuming by the back key then brings back the controls as well as the pause button.
+    root.add("pausemenu", ResumeMenuParent=page.ref(), Pausemenu=play.ref())
 
     names.update({"win_" + k: v for k, v in win.items()})
     names.update({"fail_" + k: v for k, v in fail.items()})
