@@ -96,14 +96,17 @@ struct Pages {
   GameObject* fail = nullptr;
   bool any = false;
   GameObject* playArea = nullptr;  // the in-play HUD group
+  GameObject* controls = nullptr;  // the on-screen driving controls
+  ScreenTexture* overlay = nullptr;  // the start-of-drive overlay that reveals them when tapped
 };
 
 Pages currentPages() {
   Pages p;
   if (GameManager* gm = GameManager::mstatic_gameManager.get()) {
-    p = {gm->mscript_levelWinUI.get(), gm->mscript_levelFailUI.get(), true, gm->mg_playArea.get()};
+    p = {gm->mscript_levelWinUI.get(), gm->mscript_levelFailUI.get(), true, gm->mg_playArea.get(), gm->newcontrols.get(),
+         gm->mgui_tuts.get()};
   } else if (LevelManager* lm = LevelManager::mscript_levelManager.get()) {
-    p = {lm->mscript_levelWinUI.get(), lm->mscript_levelFailUI.get(), true, lm->mg_playArea.get()};
+    p = {lm->mscript_levelWinUI.get(), lm->mscript_levelFailUI.get(), true, lm->mg_playArea.get(), lm->Newcontrols.get()};
   }
   return p;
 }
@@ -371,8 +374,18 @@ void SoakRun::checkFrame() {
     const bool hudShown = pages.playArea && pages.playArea->activeInHierarchy();
     m_runningWithoutHud = !stopped && !page && pages.playArea && !hudShown ? m_runningWithoutHud + 1 : 0;
     if (m_runningWithoutHud == 3) broke("the game runs in '" + scene + "' with neither a page nor the driving HUD");
+    // With the HUD up and no page, the driving controls show unless a board offers its level or the
+    // start-of-drive overlay still waits for its tap.
+    bool hiddenOnPurpose = pages.overlay && pages.overlay->isActiveAndEnabled();
+    for (const char* tag : {"stuntBoard", "levelBoard"})
+      if (GameObject* panel = m_world->findWithTag(tag))
+        if (auto* t = panel->getComponent<ScreenTexture>()) hiddenOnPurpose = hiddenOnPurpose || t->enabled();
+    const bool controlsMissing = !stopped && !page && hudShown && pages.controls &&
+                                 !pages.controls->activeInHierarchy() && !hiddenOnPurpose;
+    m_drivingWithoutControls = controlsMissing ? m_drivingWithoutControls + 1 : 0;
+    if (m_drivingWithoutControls == 3) broke("the game runs in '" + scene + "' without its driving controls");
   } else {
-    m_stoppedWithoutPage = m_runningWithoutHud = 0;
+    m_stoppedWithoutPage = m_runningWithoutHud = m_drivingWithoutControls = 0;
   }
 
   // Stored progress never goes down.
