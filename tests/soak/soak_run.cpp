@@ -387,6 +387,9 @@ void SoakRun::checkFrame() {
   } else {
     m_stoppedWithoutPage = m_runningWithoutHud = m_drivingWithoutControls = 0;
   }
+  // Menus and loading screens never stand still: only a drive pauses.
+  m_menuStopped = !pages.any && !m_paused && m_world->time().timeScale == 0 ? m_menuStopped + 1 : 0;
+  if (m_menuStopped == 3) broke("'" + scene + "' stands still at time scale 0");
 
   // Stored progress never goes down.
   auto growing = [&](const std::string& key, double now) {
