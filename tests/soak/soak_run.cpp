@@ -387,6 +387,9 @@ void SoakRun::checkFrame() {
   } else {
     m_stoppedWithoutPage = m_runningWithoutHud = m_drivingWithoutControls = 0;
   }
+  // A loading screen hands over within ten seconds.
+  m_framesLoading = scene == "LoadingScene" ? m_framesLoading + 1 : 0;
+  if (m_framesLoading == 600) broke("the loading screen has not handed over after ten seconds");
   // Menus and loading screens never stand still: only a drive pauses.
   m_menuStopped = !pages.any && !m_paused && m_world->time().timeScale == 0 ? m_menuStopped + 1 : 0;
   if (m_menuStopped == 3) broke("'" + scene + "' stands still at time scale 0");
