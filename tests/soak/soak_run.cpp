@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "backends/headless/input_script.h"
+#include "controls/axis_touch_button.h"
 #include "controls/control_enabled.h"
 #include "driving/check_point_manager.h"
 #include "driving/forced_reset.h"
@@ -111,12 +112,21 @@ Pages currentPages() {
   return p;
 }
 
+// The button, switch or list of the button-based screens on the object that takes clicks now (an
+// image beside it on the same object does not).
+const UIElement* clickableElement(const GameObject& g) {
+  const UIElement* controls[] = {g.getComponent<Button>(), g.getComponent<Toggle>(), g.getComponent<Dropdown>()};
+  for (const UIElement* e : controls)
+    if (e && e->enabled() && e->interactable()) return e;
+  return nullptr;
+}
+
 // Where a tap on a GUI element lands, when it is on screen and takes taps.
 std::optional<Vec2> tapPointOf(const GameObject& g, int width, int height) {
   Rect r;
   if (auto* t = g.getComponent<ScreenTexture>(); t && t->enabled()) {
     r = t->screenRect();
-  } else if (auto* e = g.getComponent<UIElement>(); e && e->enabled() && e->clickable() && e->interactable()) {
+  } else if (const UIElement* e = clickableElement(g)) {
     r = e->screenRect();
   } else {
     return std::nullopt;
@@ -387,6 +397,23 @@ void SoakRun::checkFrame() {
   } else {
     m_stoppedWithoutPage = m_runningWithoutHud = m_drivingWithoutControls = 0;
   }
+  // Every screen but the splash and the loading screen offers, within ten seconds, a button that leads
+  // somewhere: a dispatcher button ("Btn_..."), a pedal or steering button, or a button-based element.
+  if (scene != "Splash" && scene != "LoadingScene" && sameScene) {
+    const int w = m_world->screenWidth(), h = m_world->screenHeight();
+    bool offered = false;
+    m_world->forEachObject([&](const GameObject& g) {
+      if (offered || !g.activeInHierarchy() || !tapPointOf(g, w, h)) return;
+      if (clickableElement(g)) offered = true;
+      if (auto* t = g.getComponent<ScreenTexture>(); t && t->enabled() && t->alpha() > 0 &&
+                                                     (g.name().rfind("Btn_", 0) == 0 || g.getComponent<AxisTouchButton>()))
+        offered = true;
+    });
+    m_framesWithoutWayOn = offered ? 0 : m_framesWithoutWayOn + 1;
+    if (m_framesWithoutWayOn == 600) broke("'" + scene + "' has shown no button for ten seconds");
+  } else {
+    m_framesWithoutWayOn = 0;
+  }
   // A loading screen hands over within ten seconds.
   m_framesLoading = scene == "LoadingScene" ? m_framesLoading + 1 : 0;
   if (m_framesLoading == 600) broke("the loading screen has not handed over after ten seconds");
@@ -464,8 +491,12 @@ SoakReport SoakRun::run() {
       }
       enterScene(m_rotation[next++ % m_rotation.size()]);
       m_framesSinceForcedLoad = 0;
+    } else {
+      // No input in the last frame of a scene the soak itself leaves: a back key there would carry a
+      // pause into the next scene, which the game's own scene changes (all of them set the time
+      // scale) never do.
+      act();
     }
-    act();
     m_world->step(kFrameTime);
     ++m_report.frames;
     checkFrame();
