@@ -233,8 +233,8 @@ void SoakRun::enterScene(const std::string& name) {
     SceneManager::loadScene("LoadingScene");
   } else {
     // The loading screen starts every scene the game loads at time scale 1; a direct load does the
-    // same, or a pause left in the last scene would stop the next one before it began.
-    Time::setTimeScale(1);
+    // same once the scene is in (see run()), or a pause left in the last scene would stop it.
+    m_directLoad = name;
     SceneManager::loadScene(name);
   }
   m_report.actions["scene load"]++;
@@ -491,13 +491,13 @@ SoakReport SoakRun::run() {
       }
       enterScene(m_rotation[next++ % m_rotation.size()]);
       m_framesSinceForcedLoad = 0;
-    } else {
-      // No input in the last frame of a scene the soak itself leaves: a back key there would carry a
-      // pause into the next scene, which the game's own scene changes (all of them set the time
-      // scale) never do.
-      act();
     }
+    act();
     m_world->step(kFrameTime);
+    if (!m_directLoad.empty() && m_world->activeSceneName() == m_directLoad) {
+      Time::setTimeScale(1);
+      m_directLoad.clear();
+    }
     ++m_report.frames;
     checkFrame();
     if (m_world->quitRequested()) broke("the game asked to quit");

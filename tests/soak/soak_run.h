@@ -86,6 +86,7 @@ class SoakRun {
   int m_menuStopped = 0;             // frames a scene with no drive has stood at time scale 0
   int m_framesLoading = 0;           // frames the loading screen has been up
   int m_framesWithoutWayOn = 0;      // frames a screen has shown no button
+  std::string m_directLoad;          // a scene loaded without the loading screen, until it is in
   std::string m_lastScene;
   long m_framesSinceForcedLoad = 0;
   // A finger until its lift has been delivered; 0 to 3 tap, 4 to 9 touch and swipe.
