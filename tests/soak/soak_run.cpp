@@ -99,6 +99,7 @@ struct Pages {
   GameObject* playArea = nullptr;  // the in-play HUD group
   GameObject* controls = nullptr;  // the on-screen driving controls
   ScreenTexture* overlay = nullptr;  // the start-of-drive overlay that reveals them when tapped
+  GameObject* pause = nullptr;       // the pause page
 };
 
 Pages currentPages() {
@@ -109,6 +110,8 @@ Pages currentPages() {
   } else if (LevelManager* lm = LevelManager::mscript_levelManager.get()) {
     p = {lm->mscript_levelWinUI.get(), lm->mscript_levelFailUI.get(), true, lm->mg_playArea.get(), lm->Newcontrols.get()};
   }
+  if (GameObject* hud = p.any ? GameObject::find("HUD") : nullptr)
+    if (auto* menu = hud->getComponent<pausemenu>()) p.pause = menu->ResumeMenuParent.get();
   return p;
 }
 
@@ -372,54 +375,44 @@ void SoakRun::checkFrame() {
 
   // A driving scene never stands still without a page that leads on (pause, win or fail), and
   // never runs with neither a page nor its driving HUD (the pause button) on screen.
-  if (pages.any && !m_paused) {
-    GameObject* hud = m_world->find("HUD");
-    pausemenu* menu = hud ? hud->getComponent<pausemenu>() : nullptr;
-    GameObject* pause = menu ? menu->ResumeMenuParent.get() : nullptr;
-    const bool page = (pages.win && pages.win->activeInHierarchy()) ||
-                      (pages.fail && pages.fail->activeInHierarchy()) || (pause && pause->activeInHierarchy());
-    const bool stopped = m_world->time().timeScale == 0;
-    m_stoppedWithoutPage = stopped && !page ? m_stoppedWithoutPage + 1 : 0;
-    if (m_stoppedWithoutPage == 3) broke("the game stands still in '" + scene + "' with no page shown to go on from");
-    const bool hudShown = pages.playArea && pages.playArea->activeInHierarchy();
-    m_runningWithoutHud = !stopped && !page && pages.playArea && !hudShown ? m_runningWithoutHud + 1 : 0;
-    if (m_runningWithoutHud == 3) broke("the game runs in '" + scene + "' with neither a page nor the driving HUD");
-    // With the HUD up and no page, the driving controls show unless a board offers its level or the
-    // start-of-drive overlay still waits for its tap.
-    bool hiddenOnPurpose = pages.overlay && pages.overlay->isActiveAndEnabled();
-    for (const char* tag : {"stuntBoard", "levelBoard"})
-      if (GameObject* panel = m_world->findWithTag(tag))
-        if (auto* t = panel->getComponent<ScreenTexture>()) hiddenOnPurpose = hiddenOnPurpose || t->enabled();
-    const bool controlsMissing = !stopped && !page && hudShown && pages.controls &&
-                                 !pages.controls->activeInHierarchy() && !hiddenOnPurpose;
-    m_drivingWithoutControls = controlsMissing ? m_drivingWithoutControls + 1 : 0;
-    if (m_drivingWithoutControls == 3) broke("the game runs in '" + scene + "' without its driving controls");
-  } else {
-    m_stoppedWithoutPage = m_runningWithoutHud = m_drivingWithoutControls = 0;
-  }
+  const bool drive = pages.any && !m_paused;
+  const bool stopped = m_world->time().timeScale == 0;
+  const auto shown = [](const GameObject* g) { return g && g->activeInHierarchy(); };
+  const bool page = shown(pages.win) || shown(pages.fail) || shown(pages.pause);
+  const bool hudShown = shown(pages.playArea);
+  if (m_stoppedWithoutPage.reaches(drive && stopped && !page, 3))
+    broke("the game stands still in '" + scene + "' with no page shown to go on from");
+  if (m_runningWithoutHud.reaches(drive && !stopped && !page && pages.playArea && !hudShown, 3))
+    broke("the game runs in '" + scene + "' with neither a page nor the driving HUD");
+  // With the HUD up and no page, the driving controls show unless a board offers its level or the
+  // start-of-drive overlay still waits for its tap.
+  bool controlsMissing = drive && !stopped && !page && hudShown && pages.controls && !shown(pages.controls);
+  if (controlsMissing && pages.overlay && pages.overlay->isActiveAndEnabled()) controlsMissing = false;
+  for (const char* tag : {"stuntBoard", "levelBoard"})
+    if (GameObject* panel = controlsMissing ? m_world->findWithTag(tag) : nullptr)
+      if (auto* t = panel->getComponent<ScreenTexture>(); t && t->enabled()) controlsMissing = false;
+  if (m_drivingWithoutControls.reaches(controlsMissing, 3))
+    broke("the game runs in '" + scene + "' without its driving controls");
   // Every screen but the splash and the loading screen offers, within ten seconds, a button that leads
   // somewhere: a dispatcher button ("Btn_..."), a pedal or steering button, or a button-based element.
-  if (scene != "Splash" && scene != "LoadingScene" && sameScene) {
+  // The scan of every object is sampled every tenth frame.
+  const bool offersButtons = scene != "Splash" && scene != "LoadingScene" && sameScene;
+  if (!offersButtons) m_wayOnShown = true;
+  if (offersButtons && m_world->time().frameCount % 10 == 0) {
     const int w = m_world->screenWidth(), h = m_world->screenHeight();
-    bool offered = false;
+    m_wayOnShown = false;
     m_world->forEachObject([&](const GameObject& g) {
-      if (offered || !g.activeInHierarchy() || !tapPointOf(g, w, h)) return;
-      if (clickableElement(g)) offered = true;
+      if (m_wayOnShown || !g.activeInHierarchy() || !tapPointOf(g, w, h)) return;
+      if (clickableElement(g)) m_wayOnShown = true;
       if (auto* t = g.getComponent<ScreenTexture>(); t && t->enabled() && t->alpha() > 0 &&
                                                      (g.name().rfind("Btn_", 0) == 0 || g.getComponent<AxisTouchButton>()))
-        offered = true;
+        m_wayOnShown = true;
     });
-    m_framesWithoutWayOn = offered ? 0 : m_framesWithoutWayOn + 1;
-    if (m_framesWithoutWayOn == 600) broke("'" + scene + "' has shown no button for ten seconds");
-  } else {
-    m_framesWithoutWayOn = 0;
   }
-  // A loading screen hands over within ten seconds.
-  m_framesLoading = scene == "LoadingScene" ? m_framesLoading + 1 : 0;
-  if (m_framesLoading == 600) broke("the loading screen has not handed over after ten seconds");
+  if (m_withoutWayOn.reaches(offersButtons && !m_wayOnShown, 600)) broke("'" + scene + "' has shown no button for ten seconds");
+  if (m_loading.reaches(scene == "LoadingScene", 600)) broke("the loading screen has not handed over after ten seconds");
   // Menus and loading screens never stand still: only a drive pauses.
-  m_menuStopped = !pages.any && !m_paused && m_world->time().timeScale == 0 ? m_menuStopped + 1 : 0;
-  if (m_menuStopped == 3) broke("'" + scene + "' stands still at time scale 0");
+  if (m_menuStopped.reaches(!pages.any && !m_paused && stopped, 3)) broke("'" + scene + "' stands still at time scale 0");
 
   // Stored progress never goes down.
   auto growing = [&](const std::string& key, double now) {

@@ -80,13 +80,23 @@ class SoakRun {
   std::vector<std::string> m_rotation;
   std::map<std::string, double> m_stored;   // progress values as last read
   bool m_lastComplete = false, m_lastFailed = false;
-  int m_stoppedWithoutPage = 0;  // frames a driving scene has stood still with no page to go on from
-  int m_runningWithoutHud = 0;   // frames it has run with neither a page nor its driving HUD
-  int m_drivingWithoutControls = 0;  // frames it has run with its HUD but no driving controls
-  int m_menuStopped = 0;             // frames a scene with no drive has stood at time scale 0
-  int m_framesLoading = 0;           // frames the loading screen has been up
-  int m_framesWithoutWayOn = 0;      // frames a screen has shown no button
-  std::string m_directLoad;          // a scene loaded without the loading screen, until it is in
+  // Frames in a row that a state has lasted; a rule breaks when one lasts too long.
+  struct Streak {
+    int frames = 0;
+    // Counts the frame while `on` holds; true on the frame it reaches `limit`.
+    bool reaches(bool on, int limit) {
+      frames = on ? frames + 1 : 0;
+      return frames == limit;
+    }
+  };
+  Streak m_stoppedWithoutPage;      // a drive standing still with no page to go on from
+  Streak m_runningWithoutHud;       // a drive running with neither a page nor its HUD
+  Streak m_drivingWithoutControls;  // a drive running with its HUD but no driving controls
+  Streak m_menuStopped;             // a scene with no drive standing at time scale 0
+  Streak m_loading;                 // the loading screen up
+  Streak m_withoutWayOn;            // a screen showing no button
+  bool m_wayOnShown = true;         // the last sample of the button scan
+  std::string m_directLoad;         // a scene loaded without the loading screen, until it is in
   std::string m_lastScene;
   long m_framesSinceForcedLoad = 0;
   // A finger until its lift has been delivered; 0 to 3 tap, 4 to 9 touch and swipe.

@@ -1,9 +1,8 @@
 #include "art_index.h"
 #include "engine/asset_name.h"
+#include "engine/file_text.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -14,16 +13,30 @@ namespace artgen {
 namespace {
 
 std::optional<nlohmann::json> readObject(const std::string& path, ArtIndex& out) {
-  std::ifstream in(path);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+  const std::optional<std::string> text = rl::readWholeFile(path);
+  if (!text) return std::nullopt;
+  nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
     out.errors.push_back(path + ": not a JSON object");
     return std::nullopt;
   }
   return j;
+}
+
+// Hands each entry of an index with a plain name to `read` (with the text that names it in an
+// error); an entry with any other name is reported and left out.
+template <class Read>
+void forEachEntry(const std::string& path, ArtIndex& out, Read read) {
+  auto j = readObject(path, out);
+  if (!j) return;
+  for (auto it = j->begin(); it != j->end(); ++it) {
+    const std::string where = path + ": entry '" + it.key() + "'";
+    if (!isPlainName(it.key())) {
+      out.errors.push_back(where + ": the name must be a plain file name");
+      continue;
+    }
+    read(it.key(), it.value(), where);
+  }
 }
 
 }  // namespace
@@ -33,50 +46,34 @@ bool isPlainName(const std::string& name) {
 }
 
 void readPictureIndex(const std::string& path, ArtIndex& out) {
-  auto j = readObject(path, out);
-  if (!j) return;
-  for (auto it = j->begin(); it != j->end(); ++it) {
-    const std::string where = path + ": entry '" + it.key() + "'";
-    const auto& v = it.value();
-    if (!isPlainName(it.key())) {
-      out.errors.push_back(where + ": the name must be a plain file name");
-      continue;
-    }
+  forEachEntry(path, out, [&](const std::string& name, const nlohmann::json& v, const std::string& where) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer() ||
         v[0].get<int64_t>() < 1 || v[1].get<int64_t>() < 1 || v[0].get<int64_t>() > 4096 ||
         v[1].get<int64_t>() > 4096) {
       out.errors.push_back(where + ": expected [width, height] in whole pixels from 1 to 4096");
-      continue;
+      return;
     }
-    out.pictures.push_back({it.key(), v[0].get<int>(), v[1].get<int>()});
-  }
+    out.pictures.push_back({name, v[0].get<int>(), v[1].get<int>()});
+  });
 }
 
 void readSoundIndex(const std::string& path, ArtIndex& out) {
-  auto j = readObject(path, out);
-  if (!j) return;
-  for (auto it = j->begin(); it != j->end(); ++it) {
-    const std::string where = path + ": entry '" + it.key() + "'";
-    const auto& v = it.value();
-    if (!isPlainName(it.key())) {
-      out.errors.push_back(where + ": the name must be a plain file name");
-      continue;
-    }
+  forEachEntry(path, out, [&](const std::string& name, const nlohmann::json& v, const std::string& where) {
     if (!v.is_object() || !v.contains("kind") || !v["kind"].is_string() || !v.contains("seconds") ||
         !v["seconds"].is_number() || !std::isfinite(v["seconds"].get<double>()) || v["seconds"].get<double>() <= 0 ||
         v["seconds"].get<double>() > 120) {
       out.errors.push_back(where + ": expected {\"kind\": name, \"seconds\": length above 0 and up to 120}");
-      continue;
+      return;
     }
     const std::string kind = v["kind"].get<std::string>();
     if (!SoundSynth::make(kind, 0)) {
       std::string known;
       for (const std::string& k : SoundSynth::kinds()) known += (known.empty() ? "" : ", ") + k;
       out.errors.push_back(where + ": unknown kind '" + kind + "' (known: " + known + ")");
-      continue;
+      return;
     }
-    out.sounds.push_back({it.key(), kind, v["seconds"].get<double>()});
-  }
+    out.sounds.push_back({name, kind, v["seconds"].get<double>()});
+  });
 }
 
 }  // namespace artgen

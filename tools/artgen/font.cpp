@@ -1,8 +1,8 @@
 #include "font.h"
 
+#include "engine/file_text.h"
+
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -18,11 +18,11 @@ struct Font::Impl {
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
+  const std::optional<std::string> bytes = rl::readWholeFile(path);
+  if (!bytes) return nullptr;
   std::unique_ptr<Font> f(new Font());
   f->m_impl = std::make_unique<Impl>();
-  f->m_impl->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  f->m_impl->data.assign(bytes->begin(), bytes->end());
   if (f->m_impl->data.empty() ||
       !stbtt_InitFont(&f->m_impl->info, f->m_impl->data.data(), stbtt_GetFontOffsetForIndex(f->m_impl->data.data(), 0)))
     return nullptr;

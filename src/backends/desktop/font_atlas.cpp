@@ -1,9 +1,9 @@
 #include "backends/desktop/font_atlas.h"
 
+#include "engine/file_text.h"
+
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -55,8 +55,7 @@ Vec2 anchoredTopLeft(TextAnchor anchor, Vec2 size) {
 }
 
 FontAtlas::FontAtlas(const std::string& fontFile) {
-  std::ifstream in(fontFile, std::ios::binary);
-  if (in) m_data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (const auto bytes = readWholeFile(fontFile)) m_data.assign(bytes->begin(), bytes->end());
   stbtt_fontinfo info{};
   if (!m_data.empty() && !stbtt_InitFont(&info, m_data.data(), stbtt_GetFontOffsetForIndex(m_data.data(), 0)))
     m_data.clear();

@@ -221,11 +221,12 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
     const Vec3 centre(d.world * Vec4((mesh->boundsMin() + mesh->boundsMax()) * 0.5f, 1));
     const float radius = glm::length(mesh->boundsMax() - mesh->boundsMin()) * 0.5f * scale;
     if (!frustum.visible(centre, radius)) continue;
-    if (pixelsPerRadius > 0 && radius * pixelsPerRadius < quality.smallestPixels * glm::distance(centre, camPos)) continue;
+    const float distance = glm::distance(centre, camPos);
+    if (pixelsPerRadius > 0 && radius * pixelsPerRadius < quality.smallestPixels * distance) continue;
     const GLuint texture = d.texture ? m_textures.get(d.texture.name()) : m_textures.white();
     const MeshInstance inst = instanceOf(d.world, d.color, d.textureOffset);
     if (d.color.a < 0.99f) {
-      m_transparent.push_back({mesh, texture, inst, glm::distance(centre, camPos)});
+      m_transparent.push_back({mesh, texture, inst, distance});
     } else {
       auto [it, added] = m_groupIndex.try_emplace({mesh, texture}, m_groups.size());
       if (added) m_groups.push_back({mesh, texture, {}});

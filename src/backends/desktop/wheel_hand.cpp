@@ -4,7 +4,6 @@
 
 #include "engine/gui/gui_service.h"
 #include "engine/input/input_service.h"
-#include "platform/engine/screen.h"
 
 namespace rl {
 
@@ -15,7 +14,7 @@ bool WheelHand::findWheel(Vec2& centre, float& radius) const {
     if (d.texture.name() != kWheelPicture || d.rect.width <= 0) continue;
     // The draw's rectangle is in GUI coordinates (y down) before its turn, so
     // its centre is where the wheel turns about.
-    centre = Vec2(d.rect.x + d.rect.width / 2, static_cast<float>(Screen::height()) - (d.rect.y + d.rect.height / 2));
+    centre = Vec2(d.rect.x + d.rect.width / 2, static_cast<float>(m_world.screenHeight()) - (d.rect.y + d.rect.height / 2));
     radius = d.rect.width * kRimFraction;
     return true;
   }

@@ -21,7 +21,6 @@ class WheelHand {
 
   // target: -1 full left .. 1 full right; 0 lets go.
   void steer(float target, float dt);
-  bool holding() const { return m_down; }
 
  private:
   bool findWheel(Vec2& centre, float& radius) const;

@@ -53,7 +53,7 @@ void GuiService::afterUpdate() {
   InputService* in = m_world.service<InputService>();
   if (!in) return;
   // Every finger clicks for itself, so a tap on pause works while another finger holds a pedal.
-  // A copy: a click may load a scene or change what is shown.
+  // A copy: a click may switch multi-touch, which rewrites the single-touch list being read.
   const std::vector<Touch> touches = in->touches();
   for (const Touch& t : touches) {
     if (t.phase == TouchPhase::Began) press(t.fingerId, t.position);
