@@ -9,6 +9,7 @@ file(GLOB RL_WEB_GL_SOURCES CONFIGURE_DEPENDS src/backends/desktop/*.cpp)
 list(FILTER RL_WEB_GL_SOURCES EXCLUDE REGEX "/(sdl_[a-z_]*|virtual_display)\\.cpp$")
 file(GLOB RL_WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/backends/web/*.cpp)
 add_library(rl_web STATIC ${RL_WEB_GL_SOURCES} ${RL_WEB_BACKEND_SOURCES})
+rl_layer_root(rl_web PRIVATE engine backends/desktop backends/web)
 target_link_libraries(rl_web PUBLIC rl_engine)
 rl_warnings(rl_web)
 
@@ -23,7 +24,7 @@ set(RL_WEB_AUDIO_JS "${CMAKE_SOURCE_DIR}/src/backends/web/web_audio.js")
 target_link_options(ridgeline_web PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
-  "-sEXPORTED_FUNCTIONS=[_main,_rl_web_state_json]" "-sEXPORTED_RUNTIME_METHODS=[ccall]"
+  "-sEXPORTED_FUNCTIONS=[_main,_rl_web_state_json,_rl_web_tap_point_json]" "-sEXPORTED_RUNTIME_METHODS=[ccall]"
   -lidbfs.js "--js-library=${RL_WEB_AUDIO_JS}" "--pre-js=${RL_WEB_PAGE_JS}"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
   "--preload-file=${RL_WEB_GENERATED_DIR}/pictures@/generated/pictures"

@@ -133,3 +133,22 @@ web_build() {
     "${launcher[@]}" >/dev/null
   cmake --build build/web-cmake -j "$JOBS" --target ridgeline_web
 }
+
+# puppeteer-core at the version package-lock.json pins, for the browser tests.
+web_test_deps() {
+  local dir="$WEB_TOOLS/node"
+  if ! cmp -s tools/web/test/package-lock.json "$dir/package-lock.json"; then
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    cp tools/web/test/package.json tools/web/test/package-lock.json "$dir/"
+    (cd "$dir" && npm ci --silent --no-audit --no-fund --ignore-scripts)
+  fi
+  export NODE_PATH="$dir/node_modules${NODE_PATH:+:$NODE_PATH}"
+}
+
+web_test() {
+  web_build
+  cmake --build --preset release -j "$JOBS" --target ridgeline
+  web_test_deps
+  node tools/web/test/journeys.js build/web build/release/ridgeline
+}

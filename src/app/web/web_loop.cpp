@@ -9,6 +9,7 @@
 
 #include "app/game_session.h"
 #include "app/state_record.h"
+#include "app/tap_point.h"
 #include "backends/desktop/desktop_renderer.h"
 #include "backends/desktop/drive_controls.h"
 #include "backends/web/web_audio.h"
@@ -70,6 +71,13 @@ class WebRun {
     m_before = emscripten_get_now();
     emscripten_set_main_loop_arg(&WebRun::frame, this, 0, EM_FALSE);
     return 0;
+  }
+
+  // Where a tap on `name` lands, as "[x, y]" in screen pixels from the bottom left, or "null".
+  std::string tapPointJson(const std::string& name) {
+    if (m_ended) return "null";
+    const auto p = tapPoint(m_session.world(), name);
+    return p ? "[" + std::to_string(p->x) + ", " + std::to_string(p->y) + "]" : "null";
   }
 
   const std::string& stateJson() {
@@ -147,6 +155,14 @@ int endWeb(int code) {
 
 const std::string& webStateJson() { return g_run ? g_run->stateJson() : g_noState; }
 
+std::string webTapPointJson(const std::string& name) { return g_run ? g_run->tapPointJson(name) : "null"; }
+
 }  // namespace app
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* rl_web_state_json() { return app::webStateJson().c_str(); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rl_web_tap_point_json(const char* name) {
+  static std::string text;
+  text = app::webTapPointJson(name ? name : "");
+  return text.c_str();
+}

@@ -22,4 +22,8 @@ int endWeb(int code);
 // or, once the run has ended, its final one.
 const std::string& webStateJson();
 
+// Where a tap on the named object lands (as an input script's tap would), as
+// JSON "[x, y]" in screen pixels from the bottom left, or "null".
+std::string webTapPointJson(const std::string& name);
+
 }  // namespace app

@@ -5,7 +5,20 @@
   var STORE = '/store';
   var page = window.ridgeline = window.ridgeline || {};
   page.exitCode = null;
-  page.state = function() { return Module.ccall('rl_web_state_json', 'string', [], []); };
+  // Both read the running game; before its runtime is up there is no state yet.
+  page.state = function() {
+    return runtimeInitialized ? Module.ccall('rl_web_state_json', 'string', [], []) : 'null';
+  };
+  // Where a finger lands to tap the named object, in CSS pixels of the window
+  // (null when no such object is on the screen): automation touches it there.
+  page.where = function(name) {
+    if (!runtimeInitialized) return null;
+    var p = JSON.parse(Module.ccall('rl_web_tap_point_json', 'string', ['string'], [name]));
+    if (!p || !layout) return null;
+    var x = p[0] * layout.cssWidth / layout.pixelWidth;
+    var y = (layout.pixelHeight - p[1]) * layout.cssHeight / layout.pixelHeight;
+    return layout.turned ? { x: layout.cssHeight - y, y: x } : { x: x, y: y };
+  };
 
   // Each `arg` parameter of the address is one word of the command line, in order.
   Module.arguments = new URLSearchParams(location.search).getAll('arg');

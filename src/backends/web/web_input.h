@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "backends/desktop/gamepad_state.h"
+#include "engine/input/gamepad_state.h"
 #include "backends/web/canvas_layout.h"
 #include "engine/input/input_source.h"
 

@@ -36,7 +36,7 @@ bool removeIfEmpty(const std::string& path) {
 // is this page's one thread (a second tab of the game is refused), so a name found free stays
 // free until the rename.
 bool renameNoReplace(const std::string& from, const std::string& to) {
-  if (exists(to)) {
+  if (pathTaken(to)) {
     errno = EEXIST;
     return false;
   }
