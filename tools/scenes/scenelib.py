@@ -1,5 +1,6 @@
 """Builds the game's scene and template files from the descriptions in this
-folder and the data files under assets/design/.
+folder, the data files under assets/design/ and the mesh sizes in
+assets/meshes.json.
 
 Every file is made in memory first (see OUTPUT); build.py writes them under
 assets/ or, with --check, reports the files that differ from what is there.
@@ -26,18 +27,37 @@ def design(name):
         return tomllib.load(f)
 
 
-# Mesh names the renderers know (src/engine/render/builtin_meshes.h):
-# plain shapes and the game's simple models, standing on y = 0 and facing +z.
-# "Terrain" draws the height field of the terrain collider on the same object.
-MESHES = {"Cube", "Sphere", "Cylinder", "Capsule", "Cone", "Plane", "Quad", "Terrain", "Vehicle", "Sedan", "SportsCar",
-          "SUV", "Jeep", "Truck", "Wheel", "Gate", "Board", "Diamond", "Arrow", "Lock", "Flag", "Ramp", "Tree",
-          "PineTree", "Bush", "Rock", "Barrel", "TrafficCone", "Fence", "House", "LampPost", "Spinner"}
+def _mesh_sizes():
+    with open(os.path.join(ASSETS, "meshes.json")) as f:
+        return json.load(f)
+
+
+# The built-in meshes (src/engine/render/builtin_meshes.h) as drawn at scale 1:
+# "size" and "centre" of their bounds, and for a vehicle model the "body" (the
+# part drawn in the material's colour). Models stand on y = 0 and face +z. A
+# test measures the meshes against the file. "Terrain" draws the height field
+# of the terrain collider on the same object and has no size of its own.
+MESH_SIZES = _mesh_sizes()
 
 
 def mesh(name):
-    if name not in MESHES:
+    if name not in MESH_SIZES and name != "Terrain":
         raise ValueError("unknown mesh " + name)
     return name
+
+
+def model_size(name):
+    """Width, height and length a shape is scaled by: its bounds; for a
+    vehicle model its body's width and length (the wheels stand outside it)
+    and its top."""
+    m = MESH_SIZES[mesh(name)]
+    if "body" in m:
+        return m["body"][0], m["centre"][1] + m["size"][1] / 2, m["body"][2]
+    return tuple(m["size"])
+
+
+def mesh_centre(name):
+    return MESH_SIZES[mesh(name)]["centre"]
 
 
 class Ref:

@@ -21,7 +21,7 @@ import hud
 import layout
 import terrain
 import vehicles
-from scenelib import Obj, mesh, sound, template_ref, write_scene, write_template
+from scenelib import Obj, mesh, mesh_centre, model_size, sound, template_ref, write_scene, write_template
 
 MODES = ("Traffic", "FreeRoam", "CheckPoint")
 EYE_CAM_LAYER = 8
@@ -31,26 +31,16 @@ def _mat(name, colour):
     return {"name": name, "color": list(colour) + [1] if len(colour) == 3 else list(colour)}
 
 
-# The size of each built-in mesh as drawn at scale 1: width, height, length
-# and the height of its middle above its origin.
-MESH_SIZE = {"Cube": (1, 1, 1, 0), "Sphere": (1, 1, 1, 0), "Cylinder": (1, 2, 1, 0), "Plane": (10, 0, 10, 0),
-             "Quad": (1, 1, 0, 0), "Gate": (8.8, 5.5, 0.8, 2.75), "Board": (4.2, 4.6, 0.2, 2.3),
-             "Ramp": (4, 1.5, 6, 0.75), "Tree": (3.4, 5.3, 3.4, 2.65), "Rock": (1.56, 0.84, 1.2, 0.35),
-             "Fence": (4.1, 1.2, 0.12, 0.6), "House": (6, 4.8, 5, 2.4), "Lock": (1, 1.32, 0.4, 0.66),
-             "Diamond": (1, 1, 1, 0), "Wheel": (0.3, 1, 1, 0), "Spinner": (4, 4, 0.4, 0),
-             "Sedan": (1.8, 1.5, 4.4, 0.75)}
-
-
 def _shape(name, shape, pos, size, colour, rot=None, tag=None, collider=False, layer=None):
     """A drawn object of the given world size (width, height, length); a
     dimension of None keeps the mesh's own. With collider, a box of the
     drawn size."""
-    w, h, l, mid = MESH_SIZE[shape]
+    w, h, l = model_size(shape)
     scale = [1.0 if want is None or have == 0 else round(want / have, 4) for want, have in zip(size, (w, h, l))]
     o = Obj(name, tag=tag, pos=pos, rot=rot, scale=scale, layer=layer)
     o.add("MeshFilter", mesh=mesh(shape)).add("MeshRenderer", material=_mat(name.rstrip("0123456789"), colour))
     if collider:
-        o.add("BoxCollider", size=[w or 1, h or 0.1, l or 0.1], center=[0, mid, 0])
+        o.add("BoxCollider", size=[w or 1, h or 0.1, l or 0.1], center=list(mesh_centre(shape)))
     return o
 
 
