@@ -35,9 +35,6 @@ Public functions (stable; other scene builders import them):
       pausemenu: a click area over the pause button (in the open world it
       lies in the countdown and open-world groups, which stay up while the
       dispatcher hides the play area); its resume and retry buttons close it.
-  strip_pending(roots)
-      Drops components of classes that are not in the game yet (PENDING),
-      and buttons bound to them; call it on every root before writing.
 
 Hud attributes: roots (list of root objects to put in the scene), play_area
 (tag "PlayAreaUI"), new_controls (NewControls group), win_page, fail_page,
@@ -64,11 +61,6 @@ page), completeanim and failanm (result pages).
 from scenelib import Obj, picture
 
 DESIGN_W, DESIGN_H = 1280.0, 800.0
-
-# Classes whose code is still landing; their components are left out of the
-# written files until they are in the game (see strip_pending).
-PENDING = set()
-
 
 def _fraction(x, y, z):
     return [x / DESIGN_W, y / DESIGN_H, z]
@@ -292,25 +284,3 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     hud.names = names
     hud.roots = [root]
     return hud
-
-
-def strip_pending(roots, pending=None):
-    """Leaves out components of classes not yet in the game, and buttons bound to them."""
-    pending = PENDING if pending is None else pending
-
-    def bound_to_pending(c):
-        for value in c.get("fields", {}).values():
-            if isinstance(value, list):
-                for v in value:
-                    if isinstance(v, dict) and v.get("component") in pending:
-                        return True
-        return False
-
-    def walk(o):
-        o.components = [c for c in o.components if c["type"] not in pending and not bound_to_pending(c)]
-        for ch in o.children:
-            walk(ch)
-
-    for r in roots:
-        walk(r)
-    return roots
