@@ -201,6 +201,23 @@ def emit(relative_path, text):
     OUTPUT[relative_path] = text
 
 
+def _targets(value):
+    if isinstance(value, Ref):
+        yield value.target
+    elif isinstance(value, dict):
+        for v in value.values():
+            yield from _targets(v)
+    elif isinstance(value, (list, tuple)):
+        for v in value:
+            yield from _targets(v)
+
+
+def _inside(o, roots):
+    while o.parent is not None:
+        o = o.parent
+    return o in roots
+
+
 def write_doc(kind, name, roots):
     ids = {}
     for r in roots:
@@ -211,6 +228,12 @@ def write_doc(kind, name, roots):
                     raise ValueError("%s %s: two objects referred to share the path %s; rename one" % (kind, name, path))
                 ids[path] = o
     doc = {"objects": [r.to_json() for r in roots]}
+    for r in roots:
+        for o in r.walk():
+            for target in _targets(o.components + o.overrides):
+                if not _inside(target, roots):
+                    raise ValueError("%s %s: %s refers to %s, which is not in the file" % (kind, name, o.path(),
+                                                                                          target.path()))
     path = "assets/%s/%s.json" % (kind, name)
     emit(path, dumps(doc) + "\n")
     return path

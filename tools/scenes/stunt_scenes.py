@@ -229,11 +229,9 @@ def courses():
     return out
 
 
-def build_scene(name, course):
+def build_scene(name, course, shared_hud):
     track = course.done()
-    # The HUD of the open world in its stunt form: steering wheel and pedals,
-    # pause page, and the win and fail pages with the stunt page buttons.
-    h = hud.driving_hud(stunt=True)
+    h = hud.PlacedHud(shared_hud, "StuntHUD")
     manager = Obj("LevelManager").add("LevelManager", mscript_levelWinUI=h.win_page.ref(),
                                       mscript_levelFailUI=h.fail_page.ref(), Newcontrols=h.new_controls.ref())
     # The vehicle chosen in the menu, with its follow camera, at the start facing along the track;
@@ -247,5 +245,9 @@ def build_scene(name, course):
 def build():
     for t in piece_templates():
         write_template(t.name, t)
+    # The HUD of the open world in its stunt form: steering wheel and pedals,
+    # pause page, and the win and fail pages with the stunt page buttons.
+    shared_hud = hud.driving_hud(stunt=True)
+    write_template("StuntHUD", shared_hud.roots[0])
     for name, course in courses():
-        build_scene(name, course)
+        build_scene(name, course, shared_hud)
