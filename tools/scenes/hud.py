@@ -36,6 +36,9 @@ Public functions (stable; other scene builders import them):
       lies in the countdown and open-world groups, which stay up while the
       dispatcher hides the play area); its resume and retry buttons close it.
 
+driving_hud() builds a HUD; the scenes share it as the templates
+"DrivingHUD" and "StuntHUD" and reach its parts through PlacedHud.
+
 Hud attributes: roots (list of root objects to put in the scene), play_area
 (tag "PlayAreaUI"), new_controls (NewControls group), win_page, fail_page,
 pause_page, timer_group, open_world_group, timer_text (tag "Timer"),
@@ -163,6 +166,32 @@ def _page(name, slots, pictures, title_picture, backdrop_picture, anim, z=30):
 
 class Hud:
     pass
+
+
+class _Part:
+    """A part of a HUD template as seen in a scene: referred to through the instance."""
+
+    def __init__(self, instance, part):
+        self._instance = instance
+        self._inside = part.path().partition("/")[2]
+
+    def ref(self):
+        return self._instance.ref(self._inside or None)
+
+
+class PlacedHud:
+    """A HUD template's copy in a scene: the Hud's parts by the same names,
+    each referred to through the instance; `instance` goes among the roots."""
+
+    def __init__(self, hud, template):
+        self.instance = Obj(hud.roots[0].name, template=template)
+        for name, value in vars(hud).items():
+            setattr(self, name, _Part(self.instance, value) if isinstance(value, Obj) else value)
+        self.roots = [self.instance]
+
+    def show(self, part_name):
+        """Starts the part (a group the template hides) up in this scene."""
+        self.instance.override(getattr(self, part_name)._inside, active=True)
 
 
 OPEN_WIN = {"back": "Btn_RetryTimer", "next": "Btn_BackToGame", "home": "Btn_HomeLevel", "more": "Btn_MoreGames"}

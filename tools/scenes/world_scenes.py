@@ -51,18 +51,24 @@ def _trigger(obj, size, center=(0, 0, 0)):
 
 # ---- the ground ------------------------------------------------------------------
 
+RING_ROAD_STRIPS = 40
+
+
+def ring_road_template():
+    """One of the strips the ring road is drawn with, a little longer than its share of the ring."""
+    length = 2 * math.pi * terrain.RING_RADIUS / RING_ROAD_STRIPS + 1
+    return _shape("RingRoad", "Plane", None, [18, None, length], (0.35, 0.3, 0.25))
+
+
 def ground(heightmap):
     g = Obj("Ground", pos=[0, 0, 0])
     g.child(terrain.ground_object(Obj, heightmap))
     roads = g.child(Obj("Roads", pos=[0, 0, 0]))
     # The road surface is drawn as flat strips just above the cut-in ground.
-    seg = 40
-    for i in range(seg):
-        a = 360.0 * (i + 0.5) / seg
+    for i in range(RING_ROAD_STRIPS):
+        a = 360.0 * (i + 0.5) / RING_ROAD_STRIPS
         x, z = layout.ring_point(a)
-        length = 2 * math.pi * terrain.RING_RADIUS / seg + 1
-        roads.child(_shape("RingRoad%d" % (i + 1), "Plane", [x, 0.03, z], [18, None, length], (0.35, 0.3, 0.25),
-                           rot=[0, a + 90, 0]))
+        roads.child(Obj("RingRoad%d" % (i + 1), template="RingRoad", pos=[x, 0.03, z], rot=[0, a + 90, 0]))
     for name, rot in (("TrackNorthSouth", 0), ("TrackEastWest", 90)):
         roads.child(_shape(name, "Plane", [0, 0.02, 0], [18, None, 1000], (0.4, 0.34, 0.27), rot=[0, rot, 0]))
     roads.child(_shape("StartArea", "Cylinder", [0, -0.45, 0], [2 * terrain.START_RADIUS, 1, 2 * terrain.START_RADIUS],
@@ -384,11 +390,12 @@ def manager(mode, h, levels_parent, markers, positions, start):
     return m
 
 
-def scene(mode, heightmap):
-    h = hud.driving_hud()
+def scene(mode, heightmap, shared_hud):
+    h = hud.PlacedHud(shared_hud, "DrivingHUD")
     # The manager finds the countdown text by tag in "Traffic", so the group is
     # up when the scene starts there (the manager hides it); elsewhere it starts hidden.
-    h.timer_group.active = mode == "Traffic"
+    if mode == "Traffic":
+        h.show("timer_group")
     roots = [sounds_manager()] + weather() + [ground(heightmap), props(), obstacles(), airfield(), diamonds()]
     boards, levels = boards_and_levels(mode)
     roots += [boards, levels]
@@ -420,10 +427,12 @@ def build():
     heightmap = terrain.write_heightmap("world")
     written = vehicles.build()
     templates = [traffic_car_template(), diamond_effect(), diamond_template(), tree_template(), rock_template(),
-                 barrier_template(), ramp_template(), windmill_template(), lock_marker_template()]
+                 barrier_template(), ramp_template(), windmill_template(), lock_marker_template(), ring_road_template()]
     templates += [gate_template(name) for name in GATE_DETECTORS] + [board_template(name) for name in BOARD_COLOURS]
     for t in templates:
         written.append(write_template(t.name, t))
+    shared_hud = hud.driving_hud()
+    written.append(write_template("DrivingHUD", shared_hud.roots[0]))
     for mode in MODES:
-        written.append(write_scene(mode, scene(mode, heightmap)))
+        written.append(write_scene(mode, scene(mode, heightmap, shared_hud)))
     return written
