@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/backends.h"
-#include "app/input_script.h"
 #include "app/options.h"
+#include "app/script_parser.h"
 #include "app/script_runner.h"
 #include "app/state_record.h"
 #include "engine/world.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "app/backends.h"
-#include "app/input_script.h"
+#include "app/script_parser.h"
 #include "app/script_runner.h"
 #include "app/state_record.h"
 #include "engine/file_text.h"

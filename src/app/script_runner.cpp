@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/tap_point.h"
-#include "backends/headless/input_script.h"
+#include "backends/headless/frame_input_queue.h"
 #include "controls/steering_gui.h"
 #include "state/static_variables.h"
 #include "platform/gui.h"
@@ -34,7 +34,7 @@ uint64_t ScriptRunner::framesFor(double seconds) const {
 }
 
 void ScriptRunner::begin() {
-  m_input = &rl::useInputScript(m_world);
+  m_input = &rl::useFrameInputQueue(m_world);
   runDue(0);
 }
 
