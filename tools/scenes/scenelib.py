@@ -13,9 +13,12 @@ ASSETS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "a
 # Mesh names the renderers know (src/engine/render/builtin_meshes.h):
 # plain shapes and the game's simple models, standing on y = 0 and facing +z.
 # "Terrain" draws the height field of the terrain collider on the same object.
-MESHES = {"Cube", "Sphere", "Cylinder", "Capsule", "Cone", "Plane", "Quad", "Terrain", "Vehicle", "Sedan", "SportsCar",
-          "SUV", "Jeep", "Truck", "Wheel", "Gate", "Board", "Diamond", "Arrow", "Lock", "Flag", "Ramp", "Tree",
-          "PineTree", "Bush", "Rock", "Barrel", "TrafficCone", "Fence", "House", "LampPost", "Spinner"}
+VEHICLE_MODELS = ("Hatchback", "Sedan", "Pickup", "SportsCar", "SUV", "Crossover", "Jeep", "HardTop", "Safari",
+                  "MilitaryJeep")
+MESHES = {"Cube", "Sphere", "Cylinder", "Capsule", "Cone", "Plane", "Quad", "Terrain", "Vehicle", "Truck", "Wheel",
+          "Gate", "Board", "Diamond", "Arrow", "Lock", "Flag", "Ramp", "Tree", "PineTree", "Bush", "Rock", "Barrel",
+          "TrafficCone", "Fence", "House", "LampPost", "Spinner", "Track", "Clearing",
+          "Rain"} | set(VEHICLE_MODELS) | {m + "Body" for m in VEHICLE_MODELS}
 
 
 def mesh(name):

@@ -94,21 +94,6 @@ std::string buildMesh(const MeshCollider& c, Vec3 scale, bool forBody, ShapeHold
   return {};
 }
 
-std::string readHeightmap(World& world, const std::string& path, std::vector<float>& out) {
-  auto text = world.readAsset(path);
-  if (!text) return "heightmap '" + path + "' not found";
-  std::istringstream in(*text);
-  std::string word;
-  while (in >> word) {
-    char* end = nullptr;
-    float v = std::strtof(word.c_str(), &end);
-    if (end == word.c_str() || *end != '\0' || !std::isfinite(v))
-      return "heightmap '" + path + "': '" + word + "' at number " + std::to_string(out.size() + 1) + " is not a number";
-    out.push_back(v);
-  }
-  return {};
-}
-
 std::string buildTerrain(World& world, const TerrainCollider& c, const std::string& heightmap, Vec3 scale,
                          ShapeHolder& out) {
   const int cols = c.columns(), rows = c.rows();
@@ -148,6 +133,21 @@ std::string buildTerrain(World& world, const TerrainCollider& c, const std::stri
 }
 
 }  // namespace
+
+std::string readHeightmap(World& world, const std::string& path, std::vector<float>& out) {
+  auto text = world.readAsset(path);
+  if (!text) return "heightmap '" + path + "' not found";
+  std::istringstream in(*text);
+  std::string word;
+  while (in >> word) {
+    char* end = nullptr;
+    float v = std::strtof(word.c_str(), &end);
+    if (end == word.c_str() || *end != '\0' || !std::isfinite(v))
+      return "heightmap '" + path + "': '" + word + "' at number " + std::to_string(out.size() + 1) + " is not a number";
+    out.push_back(v);
+  }
+  return {};
+}
 
 std::string buildShape(World& world, const Collider& collider, Vec3 scale, bool forBody, ShapeHolder& out) {
   out = ShapeHolder{};

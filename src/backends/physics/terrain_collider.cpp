@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "backends/physics/shape_builder.h"
+#include "platform/engine/gameobject.h"
 #include "platform/engine/transform.h"
 
 namespace rl {
@@ -13,6 +15,13 @@ void TerrainCollider::reflect(ClassBuilder<TerrainCollider>& c) {
       .field("spacing", &TerrainCollider::m_spacing)
       .field("heights", &TerrainCollider::m_heights)
       .field("heightmap", &TerrainCollider::m_heightmap);
+}
+
+void TerrainCollider::awake() {
+  if (!m_heights.empty() || m_heightmap.empty()) return;
+  // A heightmap that cannot be read stays unread here; building the shape reports it.
+  std::vector<float> heights;
+  if (physics_detail::readHeightmap(gameObject().world(), m_heightmap, heights).empty()) m_heights = std::move(heights);
 }
 
 void TerrainCollider::setHeights(int columns, int rows, float spacing, std::vector<float> heights) {

@@ -25,6 +25,9 @@ class TerrainCollider final : public Collider {
   // object's own height when outside.
   float sampleHeight(float worldX, float worldZ) const;
   static void reflect(ClassBuilder<TerrainCollider>& c);
+  // Reads the heightmap at once, so the ground has its shape from the first drawn frame,
+  // before the first physics step builds the collider.
+  void awake() override;
 
  private:
   friend class PhysicsService;
