@@ -116,8 +116,18 @@ Transform* GameManager::ArrowTarget() {
     game::setOn(mrend_arrow, false);  // every level is open: nothing to point at
     return nullptr;
   }
+  return NextBoard();
+}
+
+Transform* GameManager::NextBoard() const {
+  if (!inTraffic() || levelnumber > kBoards) return nullptr;
   const size_t index = levelnumber <= 1 ? 0 : static_cast<size_t>(levelnumber - 1);
   return index < mt_lvlPosi.size() ? mt_lvlPosi[index].get() : nullptr;
+}
+
+bool GameManager::PointsAtBoard() const {
+  if (mb_showDirection || !NextBoard()) return false;
+  return mrend_arrow && mrend_arrow->enabled() && mrend_arrow->gameObject().activeInHierarchy();
 }
 
 void GameManager::TurnArrow(const Transform& target) {
@@ -272,9 +282,9 @@ void GameManager::DaimondScore() {
   Debug::log("Daimond Score: " + fmt::text(mf_daimondScore));
   mf_daimondCount += 1;
   if (mtext_dCount) mtext_dCount->setText(fmt::text(mf_daimondCount));
-  // The stored total grows by this diamond's score; adding the running score
-  // of the stay would count every earlier diamond of the stay again.
-  Prefs::setFloat(GameSaveData::prefs_score, Prefs::getFloat(GameSaveData::prefs_score) + kDiamondScore);
+  // The stored total grows by the whole running score of the stay, so the k-th
+  // diamond of a stay adds 5000 x k: the treasure-hunter thresholds count on it.
+  Prefs::setFloat(GameSaveData::prefs_score, Prefs::getFloat(GameSaveData::prefs_score) + mf_daimondScore);
   if (!StaticVariables::sv_noviceTH || !StaticVariables::sv_mediocreTH) {
     if (!AchievementHandler::mscript_achievements) return;
     AchievementHandler::mscript_achievements->DaimondAchievements(Prefs::getFloat(GameSaveData::prefs_score));

@@ -126,13 +126,17 @@ void SceneRenderer::draw(const RenderFrame& frame, int width, int height, const 
     drawCamera(frame, frame.cameras[i], i == 0, width, height, quality);
 }
 
-void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam, bool first, int width, int height,
-                               const RenderQuality& quality) {
-  // The first camera clears the screen to its background; later ones draw over it.
-  const Color bg = cam.backgroundColor;
-  glClearColor(bg.r, bg.g, bg.b, 1);
-  glClear(first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+// The camera's projection and what culling needs from it.
+struct SceneRenderer::CameraView {
+  Mat4 viewProj;
+  Vec3 position;
+  float farClip;
+  // Bounds of this radius at distance 1 span this many pixels (0: orthographic).
+  float pixelsPerRadius;
+};
 
+SceneRenderer::CameraView SceneRenderer::viewOf(const RenderCamera& cam, int width, int height,
+                                                const RenderQuality& quality) {
   const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
   const float nearClip = std::max(0.01f, cam.nearClip);
   const float farClip = std::max(nearClip + 0.1f, std::min(cam.farClip, quality.drawDistance));
@@ -144,19 +148,21 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
     projection = glm::perspective(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)), aspect, nearClip, farClip);
   }
   const Mat4 view = kFlipZ * glm::inverse(cam.world);
-  const Mat4 viewProj = projection * view;
-  const Vec3 camPos(cam.world[3]);
-  const Frustum frustum(viewProj);
-  // Bounds of this radius at distance 1 span this many pixels; objects smaller than the quality's
-  // limit on screen cost vertex work and show nothing.
+  // Objects smaller than the quality's limit on screen cost vertex work and show nothing.
   const float pixelsPerRadius =
       cam.orthographic ? 0.0f
                        : static_cast<float>(height) / std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) / 2);
+  return {projection * view, Vec3(cam.world[3]), farClip, pixelsPerRadius};
+}
 
+// Gather: the draws this camera sees, batched by mesh and picture; the
+// see-through ones sorted far to near; a blob shadow under each vehicle.
+void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, const CameraView& view,
+                           const RenderQuality& quality) {
   for (Group& g : m_groups) g.instances.clear();
   m_transparent.clear();
   m_shadows.clear();
-
+  const Frustum frustum(view.viewProj);
   for (const RenderDraw& d : frame.draws) {
     if (d.layer < 0 || d.layer > 31 || !((static_cast<uint32_t>(cam.cullingMask) >> d.layer) & 1u)) continue;
     const GpuMesh* mesh = meshFor(d);
@@ -168,8 +174,9 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
     // Rain is drawn round the camera wherever its object stands.
     const bool aroundCamera = mesh->surface() == world_shader::kRain;
     if (!aroundCamera && !frustum.visible(centre, radius)) continue;
-    const float distance = aroundCamera ? 0.0f : glm::distance(centre, camPos);
-    if (!aroundCamera && pixelsPerRadius > 0 && radius * pixelsPerRadius < quality.smallestPixels * distance) continue;
+    const float distance = aroundCamera ? 0.0f : glm::distance(centre, view.position);
+    if (!aroundCamera && view.pixelsPerRadius > 0 && radius * view.pixelsPerRadius < quality.smallestPixels * distance)
+      continue;
     const GLuint texture = d.texture ? m_textures.get(d.texture.name()) : m_textures.white();
     const MeshInstance inst = instanceOf(d.world, d.color, d.textureOffset);
     if (d.color.a < 0.99f) {
@@ -179,45 +186,55 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
       if (added) m_groups.push_back({mesh, texture, {}});
       m_groups[it->second].instances.push_back(inst);
     }
-    if (quality.shadows && isVehicleMesh(d.mesh)) {
-      Vec3 fwd(d.world[2]);
-      fwd.y = 0;
-      const float yaw = glm::length(fwd) > 1e-4f ? std::atan2(fwd.x, fwd.z) : 0.0f;
-      const Vec3 size = (mesh->boundsMax() - mesh->boundsMin()) * scale;
-      const Mat4 m = glm::translate(Mat4(1.0f), Vec3(d.world[3]) + Vec3(0, 0.04f, 0)) *
-                     glm::rotate(Mat4(1.0f), yaw, Vec3(0, 1, 0)) * glm::scale(Mat4(1.0f), Vec3(size.x * 1.3f, 1, size.z * 1.2f));
-      m_shadows.push_back(instanceOf(m, Color{0, 0, 0, 0.5f}, Vec2(0)));
-    }
+    if (quality.shadows && isVehicleMesh(d.mesh)) addShadow(d, *mesh, scale);
   }
   std::sort(m_transparent.begin(), m_transparent.end(),
             [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
+}
 
-  // One upload per camera: opaque runs, then shadows, then transparent draws.
+// A flat dark quad on the ground under the draw, turned with its heading.
+void SceneRenderer::addShadow(const RenderDraw& d, const GpuMesh& mesh, float scale) {
+  Vec3 fwd(d.world[2]);
+  fwd.y = 0;
+  const float yaw = glm::length(fwd) > 1e-4f ? std::atan2(fwd.x, fwd.z) : 0.0f;
+  const Vec3 size = (mesh.boundsMax() - mesh.boundsMin()) * scale;
+  const Mat4 m = glm::translate(Mat4(1.0f), Vec3(d.world[3]) + Vec3(0, 0.04f, 0)) *
+                 glm::rotate(Mat4(1.0f), yaw, Vec3(0, 1, 0)) * glm::scale(Mat4(1.0f), Vec3(size.x * 1.3f, 1, size.z * 1.2f));
+  m_shadows.push_back(instanceOf(m, Color{0, 0, 0, 0.5f}, Vec2(0)));
+}
+
+// Upload: one buffer per camera, opaque runs, then shadows, then transparent draws.
+SceneRenderer::UploadRanges SceneRenderer::upload() {
   m_upload.clear();
   for (const Group& g : m_groups) m_upload.insert(m_upload.end(), g.instances.begin(), g.instances.end());
-  const size_t shadowStart = m_upload.size();
+  UploadRanges r;
+  r.shadowStart = m_upload.size();
   m_upload.insert(m_upload.end(), m_shadows.begin(), m_shadows.end());
-  const size_t transparentStart = m_upload.size();
+  r.transparentStart = m_upload.size();
   for (const Transparent& t : m_transparent) m_upload.push_back(t.instance);
   glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_upload.size() * sizeof(MeshInstance)), m_upload.data(),
                GL_STREAM_DRAW);
+  return r;
+}
 
-  const WorldLight light = worldLight(frame, bg);
+// Uniforms: the camera, the sun and the sky's light, haze, the surfaces' clock; the same for both programs.
+void SceneRenderer::setUniforms(const RenderFrame& frame, const RenderCamera& cam, const CameraView& view,
+                                const RenderQuality&) {
+  const WorldLight light = worldLight(frame, cam.backgroundColor);
+  // Haze at every quality: it hides where the drawing distance ends.
   const bool fog = !cam.orthographic;
-  if (first && !cam.orthographic) drawSky(viewProj, light);
   const float seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - m_started).count();
   for (GlProgram* p : {&m_plain, &m_program}) {
     p->use();
-    glUniformMatrix4fv(p->uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(p->uniform("uCameraPos"), 1, glm::value_ptr(camPos));
+    glUniformMatrix4fv(p->uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProj));
+    glUniform3fv(p->uniform("uCameraPos"), 1, glm::value_ptr(view.position));
     glUniform3fv(p->uniform("uLightDirection"), 1, glm::value_ptr(light.direction));
     glUniform3fv(p->uniform("uLightColor"), 1, glm::value_ptr(light.color));
     glUniform3fv(p->uniform("uSkyColor"), 1, glm::value_ptr(light.skyAmbient));
     glUniform3fv(p->uniform("uGroundColor"), 1, glm::value_ptr(light.groundAmbient));
     glUniform3fv(p->uniform("uFogColor"), 1, glm::value_ptr(light.horizon));
-    // Dense enough that the far clip hides in haze.
-    glUniform1f(p->uniform("uFogDensity"), fog ? 1.7f / farClip : 0.0f);
+    glUniform1f(p->uniform("uFogDensity"), fog ? 1.7f / view.farClip : 0.0f);
     glUniform1f(p->uniform("uTime"), std::fmod(seconds, 3600.0f));
     glUniform1f(p->uniform("uUnlit"), 0);
     glUniform1f(p->uniform("uGlowAlpha"), 1);
@@ -225,7 +242,10 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
   }
   glUniform1i(m_program.uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
+}
 
+// Opaque pass: one instanced draw per batch, depth written, back faces culled.
+void SceneRenderer::drawOpaque() {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -250,7 +270,11 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
     m_stats.instances += static_cast<int>(g.instances.size());
     m_stats.triangles += static_cast<long>(g.mesh->triangles() * g.instances.size());
   }
+}
 
+// Blended passes, depth kept but not written: the shadows just above the
+// ground, then the see-through draws far to near.
+void SceneRenderer::drawBlended(const UploadRanges& ranges) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -262,7 +286,7 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -1);
     glBindTexture(GL_TEXTURE_2D, m_textures.blob());
-    m_shadowQuad->draw(m_instanceBuffer, shadowStart, m_shadows.size());
+    m_shadowQuad->draw(m_instanceBuffer, ranges.shadowStart, m_shadows.size());
     glDisable(GL_POLYGON_OFFSET_FILL);
     ++m_stats.drawCalls;
   }
@@ -273,13 +297,29 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
   for (size_t i = 0; i < m_transparent.size(); ++i) {
     glUniform1i(m_program.uniform("uSurface"), m_transparent[i].mesh->surface());
     glBindTexture(GL_TEXTURE_2D, m_transparent[i].texture);
-    m_transparent[i].mesh->draw(m_instanceBuffer, transparentStart + i, 1);
+    m_transparent[i].mesh->draw(m_instanceBuffer, ranges.transparentStart + i, 1);
     ++m_stats.drawCalls;
     ++m_stats.instances;
     m_stats.triangles += static_cast<long>(m_transparent[i].mesh->triangles());
   }
   glBindVertexArray(0);
-  drawTexts(frame, cam, viewProj);
+}
+
+void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam, bool first, int width, int height,
+                               const RenderQuality& quality) {
+  // The first camera clears the screen to its background; later ones draw over it.
+  const Color bg = cam.backgroundColor;
+  glClearColor(bg.r, bg.g, bg.b, 1);
+  glClear(first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+
+  const CameraView view = viewOf(cam, width, height, quality);
+  if (first && !cam.orthographic) drawSky(view.viewProj, worldLight(frame, bg));
+  gather(frame, cam, view, quality);
+  const UploadRanges ranges = upload();
+  setUniforms(frame, cam, view, quality);
+  drawOpaque();
+  drawBlended(ranges);
+  drawTexts(frame, cam, view.viewProj);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   // Drop batches that went unused, so a scene change does not keep them for ever.

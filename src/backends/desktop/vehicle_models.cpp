@@ -106,6 +106,7 @@ void cabin(MeshBuilder& b, const Model& m) {
   const float mid = (m.roofRear + m.roofFront) / 2;
   pillar(mid, mid, 0.05f);
   // Mirrors at the foot of the windscreen.
+  b.trim(0.14f, 0.14f, 0.15f);
   for (float side : {-1.0f, 1.0f}) b.box(Vec3(side * (hw + 0.1f), base + 0.12f, m.cabinFront - 0.12f), Vec3(0.16f, 0.1f, 0.08f));
 }
 
