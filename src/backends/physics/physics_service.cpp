@@ -13,6 +13,7 @@ PhysicsService* PhysicsService::of(const Component& c) { return c.gameObject().w
 
 void PhysicsService::fixedStep(float dt) { m_scene->step(dt); }
 void PhysicsService::sceneUnloaded() { m_scene->unloaded(); }
+void PhysicsService::sceneLoaded() { m_scene->sync(); }
 void PhysicsService::syncTransforms() { m_scene->sync(); }
 
 bool PhysicsService::raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, int layerMask,

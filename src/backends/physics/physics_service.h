@@ -26,6 +26,8 @@ class PhysicsService final : public Service {
 
   void fixedStep(float dt) override;
   void sceneUnloaded() override;
+  // Builds the new scene's shapes (the terrain's edge data is the costly part) before its first frame.
+  void sceneLoaded() override;
 
   // Brings the physics scene up to date with the objects now (new or changed
   // components, transforms moved by game code); queries do this themselves.
