@@ -42,3 +42,24 @@ add_custom_command(TARGET ridgeline_web POST_BUILD
 # The headless executable as wasm under node, on the host's files: the
 # benchmark times its frames against the native one.
 target_link_options(ridgeline PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+
+# The unit suite as wasm under node, on the host's files through node: the
+# runtime, the store and the loaders meet the browser toolchain's C library
+# and file system. GoogleTest is built from the sources Debian ships. Tests
+# that start programs, open windows or play the whole game are the native
+# suite's.
+if(RL_BUILD_TESTS)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  file(GLOB_RECURSE RL_WEB_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+  list(FILTER RL_WEB_TEST_SOURCES EXCLUDE REGEX "/tests/(desktop|soak|journeys|layout)/")
+  add_executable(rl_tests ${RL_WEB_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/fuzz_inputs.cpp)
+  target_link_libraries(rl_tests PRIVATE rl_app gtest)
+  target_include_directories(rl_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/fuzz)
+  target_compile_definitions(rl_tests PRIVATE
+    RL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RL_BINARY_DIR="${CMAKE_BINARY_DIR}" RL_GENERATED_DIR="${RL_WEB_GENERATED_DIR}"
+    RL_FONT_FILE="${RL_FONT_FILE}" RL_ARTGEN="" RL_RIDGELINE="")
+  rl_warnings(rl_tests)
+  target_link_options(rl_tests PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
+    -sSTACK_SIZE=4MB "--pre-js=${CMAKE_SOURCE_DIR}/src/backends/web/node_env.js")
+endif()
