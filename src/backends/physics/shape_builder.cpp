@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "backends/physics/bt_convert.h"
+#include "engine/asset_name.h"
 #include "engine/world.h"
 
 namespace rl::physics_detail {
@@ -95,8 +96,11 @@ std::string buildMesh(const MeshCollider& c, Vec3 scale, bool forBody, ShapeHold
 }
 
 std::string readHeightmap(World& world, const std::string& path, std::vector<float>& out) {
-  auto text = world.readAsset(path);
-  if (!text) return "heightmap '" + path + "' not found";
+  // Names come from scene data: only a name inside the asset folder is read.
+  if (!isSafeAssetPath(path)) return "heightmap '" + path + "' is not a name inside the asset folder";
+  const FileRead file = world.readAsset(path, file_caps::kHeightmap);
+  if (!file.bytes) return "heightmap '" + path + "' " + (file.missing ? std::string("not found") : file.problem);
+  const std::optional<std::string>& text = file.bytes;
   std::istringstream in(*text);
   std::string word;
   while (in >> word) {
