@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/input_script.h"
+#include "app/backends.h"
 #include "app/quit_signals.h"
 #include "app/report_files.h"
+#include "app/script_parser.h"
 #include "app/script_runner.h"
 #include "app/state_record.h"
 #include "engine/file_text.h"
@@ -27,6 +28,7 @@ GameSession::~GameSession() {
 
 std::string GameSession::start(const std::function<void(rl::World&)>& beforeScene) {
   catchQuitSignals();
+  installBackends();
   game::registerAll();
   rl::WorldConfig config;
   config.assetRoot = m_options.assetRoot.empty() ? RL_DEFAULT_ASSET_ROOT : m_options.assetRoot;
