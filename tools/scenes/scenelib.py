@@ -21,10 +21,80 @@ DESIGN = os.path.join(ASSETS, "design")
 OUTPUT = {}
 
 
+class DesignError(ValueError):
+    """A data file of assets/design/ that the builder cannot use, named with the place."""
+
+
+class _Table(dict):
+    """A table of a design file that knows which of its keys the builder read,
+    so a key it never reads (a misspelt one) is reported, not dropped."""
+
+    def __init__(self, file, where, items):
+        super().__init__((k, _wrap(file, "%s.%s" % (where, k) if where else k, v)) for k, v in items.items())
+        self.file, self.where, self.read = file, where, set()
+
+    def __getitem__(self, key):
+        if key not in self:
+            raise DesignError("%s: %s needs '%s'" % (self.file, self.where or "the file", key))
+        self.read.add(key)
+        return super().__getitem__(key)
+
+    def get(self, key, default=None):
+        self.read.add(key)
+        return super().get(key, default)
+
+    def unread(self):
+        for k, v in self.items():
+            if k not in self.read:
+                yield "%s: unknown key '%s'%s" % (self.file, k, " in " + self.where if self.where else "")
+            else:
+                yield from _unread(v)
+
+
+def _wrap(file, where, value):
+    if isinstance(value, dict):
+        return _Table(file, where, value)
+    if isinstance(value, list):
+        return [_wrap(file, "%s #%d" % (where, i + 1), v) for i, v in enumerate(value)]
+    return value
+
+
+def _unread(value):
+    if isinstance(value, _Table):
+        yield from value.unread()
+    elif isinstance(value, list):
+        for v in value:
+            yield from _unread(v)
+
+
+_DESIGNS = []
+
+
 def design(name):
-    """A data file of assets/design/ (TOML)."""
-    with open(os.path.join(DESIGN, name), "rb") as f:
-        return tomllib.load(f)
+    """A data file of the design folder (TOML), checked as it is read."""
+    try:
+        with open(os.path.join(DESIGN, name), "rb") as f:
+            table = _Table(name, "", tomllib.load(f))
+    except tomllib.TOMLDecodeError as e:
+        raise DesignError("%s: %s" % (name, e)) from None
+    _DESIGNS.append(table)
+    return table
+
+
+def unread_design_keys():
+    """Every key of the design files that the build did not read."""
+    return [line for table in _DESIGNS for line in table.unread()]
+
+
+def numbers(rows, count, where):
+    """Rows of `count` numbers each (points, [x, z, heading]...), as tuples of floats."""
+    out = []
+    for i, row in enumerate(rows):
+        if not isinstance(row, list) or len(row) != count or not all(
+                isinstance(v, (int, float)) and not isinstance(v, bool) for v in row):
+            raise DesignError("%s, entry %d: expected %d numbers, got %r" % (where, i + 1, count, row))
+        out.append(tuple(float(v) for v in row))
+    return out
 
 
 def _mesh_sizes():
