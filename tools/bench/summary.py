@@ -7,6 +7,7 @@ the folder given and prints each figure as the median over its repetitions
 """
 import json
 import os
+import re
 import statistics
 import sys
 
@@ -26,7 +27,9 @@ def load_runs(folder):
         for b in data.get("benchmarks", []):
             if b.get("run_type") != "iteration" or b.get("error_occurred"):
                 continue
-            runs.setdefault(b["run_name"], []).append(b)
+            # "BM_X/10000/iterations:5000/repeats:5" is the figure "BM_X/10000".
+            name = re.sub(r"/(iterations|repeats|real_time|manual_time)(:\d+)?", "", b["run_name"])
+            runs.setdefault(name, []).append(b)
     return runs
 
 
