@@ -1,7 +1,7 @@
 // What one saved preference write costs the frame that makes it (the time until the call
 // returns with the change committed), beside a bare SQLite insert with the same journal
-// settings; a read of the saved store; and the journal fold that writes leave to scene loads
-// and pauses.
+// settings; the drive's periodic distance store; a read of the saved store; and the journal
+// fold that writes leave to scene loads and pauses.
 #include <sqlite3.h>
 #include <stdlib.h>
 
@@ -10,7 +10,11 @@
 #include <vector>
 
 #include "bench_samples.h"
+#include "engine/world.h"
+#include "game/register_all.h"
 #include "platform/prefs.h"
+#include "progression/achievement_handler.h"
+#include "state/game_save_data.h"
 
 namespace {
 
@@ -98,6 +102,48 @@ void BM_BareSqliteInsert(benchmark::State& state) {
   sqlite3_close(db);
 }
 BENCHMARK(BM_BareSqliteInsert)->Iterations(kWrites)->Repetitions(bench::kRepetitions);
+
+// The stay's distance stored while a vehicle drives at 100 km/h: each iteration is one frame's
+// bookkeeping after the drive (a check, and every 0.1 km one saved write). The counters give the
+// frames that wrote and what such a frame cost.
+void BM_DrivingDistanceStore(benchmark::State& state) {
+  TempFolder folder;
+  auto store = rl::openPrefStore(folder.path(), nullptr);
+  if (!store->persistent()) {
+    state.SkipWithError("no saved store");
+    return;
+  }
+  rl::Prefs::setStore(store.get());
+  game::registerAll();
+  {
+    rl::World world{rl::WorldConfig{}};
+    auto* handler = world.createObject("Achievements")->addComponent<AchievementHandler>();
+    const float dt = 1.0f / 60.0f;
+    world.step(dt);
+    const float metresPerFrame = 100.0f / 3.6f * dt;
+    bench::Samples all("frame_us", 1e6), writing("write_us", 1e6);
+    int writes = 0;
+    for (auto _ : state) {
+      const float before = rl::Prefs::getFloat(GameSaveData::prefs_driven);
+      const auto start = std::chrono::steady_clock::now();
+      handler->DistanceDriven(metresPerFrame);
+      handler->lateUpdate();
+      const auto end = std::chrono::steady_clock::now();
+      const double seconds = std::chrono::duration<double>(end - start).count();
+      all.add(seconds);
+      if (rl::Prefs::getFloat(GameSaveData::prefs_driven) != before) {
+        writing.add(seconds);
+        ++writes;
+      }
+    }
+    all.report(state);
+    writing.report(state);
+    state.counters["writes"] = writes;
+    world.shutdown();
+  }
+  rl::Prefs::setStore(nullptr);
+}
+BENCHMARK(BM_DrivingDistanceStore)->Iterations(60 * 60 * 5)->Repetitions(bench::kRepetitions);
 
 // Reads of the saved store come from its copy in memory.
 void BM_CachedRead(benchmark::State& state) {

@@ -58,6 +58,8 @@ ROWS = [
      ("BM_BareSqliteInsert", "max_us"), ("<", 2000), "us"),
     ("worst store write (many keys)", "BM_DurableIntWriteManyKeys", "max_us", True,
      ("BM_BareSqliteInsert", "max_us"), ("<", 2000), "us"),
+    ("worst frame storing the drive's distance", "BM_DrivingDistanceStore", "max_write_us", True,
+     ("BM_BareSqliteInsert", "max_us"), ("<", 2000), "us"),
     ("journal fold at a load or pause", "BM_JournalFold", "median_ms", False, None, None, "ms"),
     ("open-world physics step", "BM_OpenWorldStep/1", "median_us", False,
      ("BM_EmptyBulletStep", "median_us"), None, "us"),
