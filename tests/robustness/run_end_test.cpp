@@ -26,39 +26,12 @@
 #include "progression/achievement_handler.h"
 #include "state/game_save_data.h"
 #include "state/static_variables.h"
+#include "support/driving_game.h"
 
 namespace rl {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The real game, driving in the open world until a signal ends it.
-pid_t startDriving(const test::TempFolder& dir) {
-  test::writeBytes(dir.file("input.txt"), "@0.5 tap TutorialOverlay\n+0.2 axis Vertical 1\n");
-  const std::vector<std::string> args = {RL_RIDGELINE, "--headless", "--quiet", "--scene", "Traffic",
-                                         "--set", "sv_gameModeSelected=Traffic", "--set", "sv_btnController=true",
-                                         "--data-dir", dir.file("data"), "--input", dir.file("input.txt"),
-                                         "--log", dir.file("log.txt"), "--state", dir.file("state.json"),
-                                         "--seconds", "100000"};
-  const pid_t pid = fork();
-  if (pid == 0) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  return pid;
-}
-
-// Waits until the log shows the drive under way (the tutorial tapped away).
-bool waitForDrive(const test::TempFolder& dir) {
-  for (int i = 0; i < 600; ++i) {
-    if (test::readBytes(dir.file("log.txt")).find("Tutorial") != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return false;
-}
 
 TEST(RunEndTest, EachStopSignalEndsTheGameAsAQuitThatStoresTheDrive) {
   std::mt19937 rng(16);
@@ -66,9 +39,9 @@ TEST(RunEndTest, EachStopSignalEndsTheGameAsAQuitThatStoresTheDrive) {
   for (const int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(sig));
     test::TempFolder dir;
-    const pid_t pid = startDriving(dir);
+    const pid_t pid = test::startDrivingGame(dir, {"--headless"});
     ASSERT_GT(pid, 0);
-    ASSERT_TRUE(waitForDrive(dir));
+    ASSERT_TRUE(test::waitForDrive(dir));
     std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(100, 400)(rng)));
     kill(pid, sig);
     int status = 0;
