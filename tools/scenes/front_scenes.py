@@ -105,16 +105,17 @@ def sounds_registry():
     return world_scenes.sounds_manager()
 
 
-# The model each vehicle is shown with in the menu (the meshes have their wheels).
-SHOWCASE_MESH = {"Car01": "Sedan", "Car02": "Sedan", "Car03": "Sedan", "FastCar": "SportsCar", "BlackSUV": "SUV",
-                 "RedSUV": "SUV", "GreenJeep": "Jeep", "RedJeep": "Jeep", "BlueJeep": "Jeep", "ArmyJeep": "Jeep"}
+def showcase_mesh(spec):
+    """The model a vehicle is shown with in the menu: its own, wheels included."""
+    body = spec[8]
+    return body[:-len("Body")] if body.endswith("Body") else body
 
 
 def showcase_model(spec, name, pos=(0, 0, 0), rot=(0, 0, 0), active=True):
     """A vehicle's looks alone, in its colour: no physics and no tags, so
     nothing takes it for the player's vehicle."""
     o = Obj(name, pos=list(pos), rot=list(rot), active=active)
-    o.add("MeshFilter", mesh=mesh(SHOWCASE_MESH[spec[0]]))
+    o.add("MeshFilter", mesh=mesh(showcase_mesh(spec)))
     o.add("MeshRenderer", material={"name": spec[0], "color": list(spec[1]) + [1]})
     return o
 
@@ -128,6 +129,8 @@ def vehicle_parts(spec, keep_root):
     root.children = [c for c in root.children if c.name == "Body" or c.name.startswith("Wheel")]
     for wheel in root.children:
         wheel.children = []
+        for c in wheel.components:
+            c.get("fields", {}).pop("visual", None)
     root.child(showcase_model(spec, "Model"))
     return root
 
@@ -157,17 +160,19 @@ def backdrop_ground(size=400, colour=(0.42, 0.5, 0.3, 1)):
 
 def splash():
     cam = camera(pos=(0, 0, -10), look_at=(0, 0, 0), background=(0.1, 0.12, 0.18, 1))
-    badge = tex("StoreBadge", "StoreBadge", 420, 130, 640, 160, z=2)
-    logo = tex("SplashLogo", "SplashLogo", 640, 300, 640, 500, z=2)
+    # The game's title stands from the first frame; the logo that fades in late lies over it.
+    title = tex("SplashTitle", "SplashLogo", 640, 300, 640, 560, z=1.5)
+    badge = tex("StoreBadge", "StoreBadge", 420, 130, 640, 80, z=2)
+    logo = tex("SplashLogo", "SplashLogo", 640, 300, 640, 560, z=2)
     message = Obj("LoadingText", pos=[0, -2.6, 0]).add("TextMesh", text="Loading.", color=[1, 1, 1, 1],
                                                          fontSize=48, characterSize=0.1, anchor="MiddleCenter")
-    # The splash spins its own object about z: a rotor facing the camera shows it.
-    spinner = Obj("Spinner", pos=[0, 0.4, 0], scale=[0.8, 0.8, 0.8])
-    spinner.add("MeshFilter", mesh=mesh("Spinner")).add("MeshRenderer", material={"name": "Spinner",
-                                                                                 "color": [0.95, 0.55, 0.1, 1]})
+    # The splash spins its own object about z: a wheel facing the camera turns with it.
+    spinner = Obj("Spinner", pos=[0, -0.9, 0], scale=[1.5, 1.5, 1.5])
+    spinner.child(Obj("Tyre", rot=[0, 90, 0])).add("MeshFilter", mesh=mesh("Wheel")).add(
+        "MeshRenderer", material={"name": "Tyre", "color": [1, 1, 1, 1]})
     spinner.add("PromiseLoading", velorlogo=logo.ref(), plystore=badge.ref(), loadingTxt=message.ref(), thisCam=cam.ref())
     startup = Obj("AdvertStartup").add("AdvertStartup", scene="Menu", delay=1)
-    write_scene("Splash", [cam, sun(), badge, logo, message, spinner, startup])
+    write_scene("Splash", [cam, sun(), title, badge, logo, message, spinner, startup])
 
 
 # ---------------------------------------------------------------- LoadingScene
@@ -264,7 +269,10 @@ def car_selection():
     strip = Obj("VehicleStrip")
     for n in range(1, 11):
         cx = 64 + (n - 1) * 128
-        strip.child(menu_button("Car%d" % n, "BtnCar%d" % n, 116, 86, cx, 60, actions))
+        button = strip.child(menu_button("Car%d" % n, "BtnCar%d" % n, 116, 86, cx, 60, actions))
+        # A locked vehicle's button wears a lock in its corner.
+        badge = button.child(image("Car%dLock" % n, "Badge_Lock", 40, 40, cx + 40, 82))
+        button.add("VehicleLockBadge", mi_carNumber=n, mg_lock=badge.ref())
     drive = menu_button("Drive", "BtnDrive", 240, 100, 1140, 190, actions)
     home = menu_button("Home", "BtnHome", 120, 120, 90, 710, actions)
     finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6)
@@ -348,9 +356,11 @@ def menu_tex(name, w, h, cx, cy):
 
 
 def mode_and_drive_panels():
-    """The sliding panels of the vehicle selection with the buttons of the
-    click table that belong to the menu: the modes along the top, the menu
-    column on the left and the drive button on the right."""
+    """The sliding panels with the buttons of the click table that belong to
+    the menu. The group the showcase camera brings in when its flight ends
+    (the mode panel moment): the modes along the top and the menu column on
+    the left. The drive button is apart: it enters with the vehicle strip.
+    Returns (the group, the drive panel)."""
     panels = Obj("CarSelectUI").add("UIparent")
 
     modes = group("ModePanel")
@@ -371,21 +381,27 @@ def mode_and_drive_panels():
 
     drive = group("DrivePanel")
     drive.child(menu_tex("Btn_Drive", 240, 96, 1130, 190))
-    drive.add("MoveUIBase", xDir=True, time=0.6, delay=0.2, effectType="easeOutBack")
-    panels.child(drive)
-    return panels
+    drive.add("MoveUIBase", xDir=True, time=0.6, delay=0.3, effectType="easeOutBack")
+    return panels, drive
 
 
 def vehicle_strip():
-    """The row of vehicle buttons along the bottom, with the slide arrows."""
+    """The row of vehicle buttons along the bottom, with the slide arrows;
+    the row waits below the screen until the vehicle selection comes up.
+    Returns (the strip, its row)."""
     strip = Obj("VehicleSlider")
-    strip.child(tex("VehicleStripBack", "Vehicle_Strip_Bar", 1280, 120, 640, 60, z=1.5, tag="BG"))
+    row = strip.child(group("StripRow"))
+    row.child(tex("VehicleStripBack", "Vehicle_Strip_Bar", 1280, 120, 640, 60, z=1.5, tag="BG"))
     for n in range(1, 11):
-        name = "Btn_Car%02d" % n
-        strip.child(tex(name, name, 104, 84, 106 + (n - 1) * 107, 60, z=3))
-    strip.child(tex("Btn_slideUp", "Btn_slideUp", 44, 84, 26, 60, z=3))
-    strip.child(tex("Btn_slideDown", "Btn_slideDown", 44, 84, 1254, 60, z=3))
-    return strip
+        name, cx = "Btn_Car%02d" % n, 106 + (n - 1) * 107
+        button = row.child(tex(name, name, 104, 84, cx, 60, z=3))
+        # A locked vehicle's button wears a lock in its corner; tagged "BG", it takes no clicks.
+        badge = row.child(tex(name + "Lock", "Badge_Lock", 40, 40, cx + 34, 80, z=3.5, tag="BG"))
+        button.add("VehicleLockBadge", mi_carNumber=n, mg_lock=badge.ref())
+    row.child(tex("Btn_slideUp", "Btn_slideUp", 44, 84, 26, 60, z=3))
+    row.child(tex("Btn_slideDown", "Btn_slideDown", 44, 84, 1254, 60, z=3))
+    row.add("MoveUIBase", yDir=True, time=0.6, effectType="easeOutBack")
+    return strip, row
 
 
 def settings_panel():
@@ -432,16 +448,27 @@ def settings_panel():
 
 
 def main_menu():
+    """The screen-texture menu opens as a sequence: the intro (the camera's
+    flight while the showcase vehicle drives in), then the mode panel (the
+    handler slides it in when the flight ends), then the vehicle selection:
+    a mode button brings the turntable's platform up (CarDisplay.ShowCars),
+    and its coming up replays the entrance of the vehicle strip, the drive
+    button and the finger hint (ButtonAnims)."""
     rig = camera_rig()
     table, platform, models = turntable()
+    platform.active = False
     car, stop = intro_car()
     road = Obj("Road", pos=[-25, 0.01, 6], scale=[40, 0.02, 7])
     road.add("MeshFilter", mesh=mesh("Cube")).add("MeshRenderer", material={"name": "Road", "color": [0.3, 0.28, 0.25, 1]})
     detector = Obj("ClickDetector").add("GUIClickDetector")
-    panels = mode_and_drive_panels()
-    strip = vehicle_strip()
+    settings, about, credits = settings_panel()
+    panels, drive = mode_and_drive_panels()
+    strip, row = vehicle_strip()
     km, lock = selection_texts()
-    finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6)
+    finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6, alpha=0)
+    finger.add("MoveUIBase", alphaFade=True, time=0.6, delay=0.6)
+    platform.child(Obj("SelectionEntrance")).add("ButtonAnims", firstTime=True,
+                                                  _buttons=[row.ref(), drive.ref(), finger.ref()])
     handler = Obj("MenuHandler").add("MenuHandler", ms_carSelectUI=panels.ref(), mg_vehicleSlider=strip.ref(),
                                      mg_kmText=km.ref(), mg_lockText=lock.ref(), mgui_finger=finger.ref())
     sound_btn = tex("Btn_Sound", "Sound_Icon_On", 100, 100, 70, 735, z=4)
@@ -449,7 +476,8 @@ def main_menu():
     sound_btn.add("SoundControl", Btn_Sound=sound_btn.ref(), Sound_On_Texture="Sound_Icon_On", Sound_Off_Texture="Sound_Icon_Off")
     progress = Obj("Progress").add("LockCheck")
     write_scene("MainMenu", rig + [sun(), backdrop_ground(), road, platform, table] + models +
-                [car, stop, detector, panels, strip, km, lock, finger, handler, sound_btn] + settings_panel() +
+                [car, stop, detector, panels, drive, strip, km, lock, finger, handler, sound_btn, settings, about,
+                 credits] +
                 [progress, sounds_registry()])
 
 

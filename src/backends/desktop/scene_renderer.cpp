@@ -78,17 +78,18 @@ void SceneRenderer::warnOnce(const std::string& key, const std::string& line) {
 const GpuMesh* SceneRenderer::terrainFor(const RenderDraw& d) {
   const TerrainCollider* t = d.terrain;
   if (!t || t->heights().empty()) {
-    warnOnce("terrain:" + d.objectPath, "[warning] '" + d.objectPath +
+    warnOnce("terrain:" + d.objectPath(), "[warning] '" + d.objectPath() +
                                             "' shows the \"Terrain\" mesh without a terrain collider with heights; "
                                             "drawn as a flat plane");
     return nullptr;
   }
-  TerrainEntry& e = m_terrains[d.objectPath];
+  const std::string path = d.objectPath();
+  TerrainEntry& e = m_terrains[path];
   const auto& h = t->heights();
   if (!e.mesh || e.source != t || e.samples != h.size() || e.first != h.front() || e.last != h.back()) {
     auto g = terrainGeometry(t->columns(), t->rows(), t->spacing(), h);
     if (!g) {
-      warnOnce("terrain:" + d.objectPath, "[warning] '" + d.objectPath + "': the terrain's heights do not fill " +
+      warnOnce("terrain:" + path, "[warning] '" + path + "': the terrain's heights do not fill " +
                                               std::to_string(t->columns()) + " x " + std::to_string(t->rows()) +
                                               " samples; not drawn");
       return nullptr;
@@ -102,12 +103,12 @@ const GpuMesh* SceneRenderer::meshFor(const RenderDraw& d) {
   if (d.mesh.empty()) return nullptr;
   if (d.mesh == kTerrainMesh)
     if (const GpuMesh* t = terrainFor(d)) return t;
-  std::string name = d.mesh == kTerrainMesh ? "Plane" : d.mesh;
+  const std::string name(d.mesh == kTerrainMesh ? std::string_view("Plane") : d.mesh);
   auto it = m_meshes.find(name);
   if (it != m_meshes.end()) return it->second.get();
   auto g = builtInGeometry(name);
   if (!g) {
-    warnOnce("mesh:" + name, "[warning] mesh '" + name + "' (on '" + d.objectPath +
+    warnOnce("mesh:" + name, "[warning] mesh '" + name + "' (on '" + d.objectPath() +
                                  "') is not a built-in mesh; drawn as a cube");
     g = builtInGeometry("Cube");
   }
@@ -313,11 +314,12 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
   glClear(first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
   const CameraView view = viewOf(cam, width, height, quality);
-  if (first && !cam.orthographic) drawSky(view.viewProj, worldLight(frame, bg));
   gather(frame, cam, view, quality);
   const UploadRanges ranges = upload();
   setUniforms(frame, cam, view, quality);
   drawOpaque();
+  // The sky after the opaque pass: only the pixels nothing covers are shaded.
+  if (first && !cam.orthographic) drawSky(view.viewProj, worldLight(frame, bg));
   drawBlended(ranges);
   drawTexts(frame, cam, view.viewProj);
   glDepthMask(GL_TRUE);
@@ -351,8 +353,10 @@ SceneRenderer::WorldLight SceneRenderer::worldLight(const RenderFrame& frame, Co
   return l;
 }
 
+// At the far plane, behind the depth the opaque pass wrote.
 void SceneRenderer::drawSky(const Mat4& viewProj, const WorldLight& light) {
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -365,7 +369,7 @@ void SceneRenderer::drawSky(const Mat4& viewProj, const WorldLight& light) {
   glBindVertexArray(m_skyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
-  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
   ++m_stats.drawCalls;
 }
 
