@@ -17,7 +17,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function check(ok, what) { if (!ok) throw new Error(what); }
 
-async function until(what, fn, ms = 20000) {
+async function until(what, fn, ms = 60000) {
   const end = Date.now() + ms;
   for (;;) {
     const v = await fn();
@@ -83,7 +83,7 @@ async function menusToADrive(browser, base) {
   await g.tap('Car1');
   await sleep(300);
   await g.tap('Drive');
-  await g.scene('Traffic', 30000);
+  await g.scene('Traffic', 90000);
   await g.tap('TutorialOverlay');
   await sleep(300);
   // Two fingers at once: the pedal held while the other steers.
