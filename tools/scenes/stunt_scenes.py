@@ -98,7 +98,7 @@ class Course:
         out = (self.heading + turn) % 360
         pad = Obj("Pad%d" % self.pads, pos=[round(cx, 4), round(self.y, 4), round(cz, 4)], rot=[0, out, 0])
         slab = pad.child(Obj("Slab", pos=[0, -THICK / 2, 0], scale=[size, THICK, size]))
-        slab.add("BoxCollider", size=[1, 1, 1]).add("MeshFilter", mesh=mesh("Cube")).add(
+        slab.add("BoxCollider", size=[1, 1, 1]).add("MeshFilter", mesh=mesh("Slab")).add(
             "MeshRenderer", material={"name": "Pad", "color": PAD})
         # Kerbs in the pad's own frame (forward = the way out): every side but
         # the way in and the way out.
@@ -174,7 +174,7 @@ SLAB_COLOURS = {"Track": TRACK, "Ramp": RAMP, "Bridge": BRIDGE}
 def slab_template(kind):
     """A unit box of the track; each piece scales it to its size."""
     o = Obj(kind + "Slab")
-    o.add("BoxCollider", size=[1, 1, 1]).add("MeshFilter", mesh=mesh("Cube"))
+    o.add("BoxCollider", size=[1, 1, 1]).add("MeshFilter", mesh=mesh("Slab"))
     o.add("MeshRenderer", material={"name": kind, "color": SLAB_COLOURS[kind]})
     return o
 

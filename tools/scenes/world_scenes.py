@@ -217,6 +217,10 @@ def board_template(name):
     _trigger(b, (14, 6, 10), (0, 3, 0))
     colour = BOARD_COLOURS[name]
     b.child(_shape("Sign", "Board", [0, 0, -4], [6, 6, None], colour))
+    # The board's picture on the face the driver arrives at: what kind of level it starts.
+    art = "stunt_level_board" if name == "StuntBoard" else "checkpoint_race_board"
+    b.child(Obj("SignPicture", pos=[0, 4.3, -4.16], scale=[4.9, 3.06, 1])).add("MeshFilter", mesh=mesh("Quad")).add(
+        "MeshRenderer", material={"name": "SignPicture", "color": [1, 1, 1, 1], "texture": art})
     b.child(_shape("Plinth", "Cylinder", [0, 0.05, 0], [10, 0.1, 10], colour))
     return b
 
