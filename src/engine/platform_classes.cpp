@@ -29,6 +29,7 @@ void registerPlatformClasses() {
   registerClass<AudioSource>("AudioSource");
 
   registerClass<AdvertStartup>("AdvertStartup");
+  registerClass<KeyboardControl>("KeyboardControl");
 
   registerPhysicsClasses();
 }

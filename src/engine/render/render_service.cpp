@@ -51,6 +51,7 @@ void RenderService::render() {
     d.color = m.color();
     d.texture = m.mainTexture();
     d.textureOffset = m.mainTextureOffset();
+    d.castShadows = r->castShadows();
     d.terrain = d.mesh == kTerrainMesh ? go.getComponent<TerrainCollider>() : nullptr;
   }
   for (TextMesh* t : m_texts) {

@@ -28,6 +28,7 @@ struct RenderDraw {
   Color color;
   Texture texture;
   Vec2 textureOffset{0, 0};
+  bool castShadows = false;
   // The height field of a "Terrain" mesh (the object's terrain collider);
   // valid only during the render hooks of the frame that listed it.
   const TerrainCollider* terrain = nullptr;
