@@ -5,6 +5,7 @@
 #include "platform/adverts.h"
 #include "platform/audio.h"
 #include "platform/gui.h"
+#include "platform/input.h"
 #include "platform/render.h"
 
 namespace rl {
