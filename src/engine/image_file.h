@@ -1,5 +1,6 @@
-// The program's one reader of PNG and JPEG pictures: the size from a file's
-// header (the picture catalogue) and the pixels (the renderers' textures).
+// The program's one decoder of PNG and JPEG pictures: the size from a
+// picture's header (the picture catalogue) and its pixels (the renderers'
+// textures), both from the bytes of a file already read.
 #pragma once
 
 #include <optional>
@@ -15,9 +16,9 @@ struct ImagePixels {
   std::vector<unsigned char> rgba;  // 4 bytes a pixel, rows bottom first
 };
 
-// Width and height from the file's header, or nullopt when it is no picture.
-std::optional<std::pair<int, int>> imageFileSize(const std::string& path);
+// Width and height from the header, or nullopt when the bytes are no picture.
+std::optional<std::pair<int, int>> imageSize(const std::string& bytes);
 // The pixels, rows bottom first as texture coordinates count them.
-std::optional<ImagePixels> readImageFile(const std::string& path);
+std::optional<ImagePixels> decodeImage(const std::string& bytes);
 
 }  // namespace rl

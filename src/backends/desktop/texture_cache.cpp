@@ -1,5 +1,6 @@
 #include "backends/desktop/texture_cache.h"
 #include "engine/asset_name.h"
+#include "engine/file_text.h"
 #include "engine/image_file.h"
 
 #include <cmath>
@@ -68,7 +69,12 @@ GLuint TextureCache::get(const std::string& name) {
     for (const std::string& folder : m_folders) {
       for (const char* ext : {".png", ".jpg", ".jpeg"}) {
         const std::string path = (fs::path(folder) / (name + ext)).string();
-        std::optional<ImagePixels> image = readImageFile(path);
+        const FileRead file = readFile(path, file_caps::kPicture);
+        if (!file.bytes) {
+          if (!file.missing) m_log("[error] " + refusedFileText(path, file));
+          continue;
+        }
+        std::optional<ImagePixels> image = decodeImage(*file.bytes);
         if (!image) continue;
         id = upload(image->width, image->height, image->rgba.data(), true);
         break;
