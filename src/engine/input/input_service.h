@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/input/input_source.h"
-#include "engine/pointer_list.h"
+#include "engine/live_list.h"
 #include "engine/world.h"
 #include "platform/input.h"
 #include "platform/input/keyboard_control.h"
@@ -51,8 +51,8 @@ class InputService final : public Service {
   bool anyKeyDown() const;
 
   // ---- the on-screen controls a keyboard or gamepad works ----
-  void addKeyboardControl(KeyboardControl& c) { addOnce(m_keyboardControls, c); }
-  void removeKeyboardControl(KeyboardControl& c) { removeOne(m_keyboardControls, c); }
+  void addKeyboardControl(KeyboardControl& c) { m_keyboardControls.add(c); }
+  void removeKeyboardControl(KeyboardControl& c) { m_keyboardControls.remove(c); }
   // The first enabled control of that kind, or nullptr when the screen has none.
   KeyboardControl* keyboardControl(std::string_view control) const {
     for (KeyboardControl* c : m_keyboardControls)
@@ -88,7 +88,7 @@ class InputService final : public Service {
   bool m_mouseDownNow = false, m_mouseUpNow = false;
   int m_primaryFinger = -1;  // the finger that drives the primary pointer
   bool m_primaryReleasedNow = false;
-  std::vector<KeyboardControl*> m_keyboardControls;
+  LiveList<KeyboardControl> m_keyboardControls;
 };
 
 }  // namespace rl

@@ -21,6 +21,9 @@ Material RenderService::sharedMaterial(std::string_view name) {
 }
 
 void RenderService::render() {
+  m_lights.compact();
+  m_cameras.compact();
+  m_texts.compact();
   m_frame.cameras.clear();
   m_frame.lights.clear();
   m_frame.texts.clear();
