@@ -282,6 +282,9 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
                                   enabled=False, fit=False))
         play.child(screen_texture("LevelBoardPanel", "checkpoint_race_board", 512, 320, 384, 170, z=10,
                                   tag="levelBoard", enabled=False, fit=False))
+        # What the board the vehicle is at starts; each board's caption writes it.
+        play.child(screen_text("BoardCaption", "", 640, 350, z=12, tag="BoardCaption", anchor="MiddleCenter", size=34,
+                               color=(1, 0.9, 0.35, 1)))
         play.child(screen_texture("PlayGame", "btn_play_level", 256, 96, 512, 190, z=11, tag="PlayGame",
                                   enabled=False, fit=False))
         # The overlay reveals the controls when tapped; the finger is hidden at the start.

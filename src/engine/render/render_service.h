@@ -96,6 +96,8 @@ class RenderService final : public Service {
   // order they were enabled; a disabled one leaves a hole until the next gather.
   struct Slot {
     Renderer* renderer = nullptr;
+    GameObject* object = nullptr;  // the renderer's object and transform, reached without a chain of loads
+    Transform* transform = nullptr;
     Ref<MeshFilter> filter;
     Ref<TerrainCollider> terrain;
   };
