@@ -332,7 +332,8 @@ def traffic_car_template():
     car = Obj("TrafficCar", pos=[0, 0, 0])
     car.add("Rigidbody", mass=1500, isKinematic=True, useGravity=False)
     car.add("BoxCollider", size=[1.9, 1.4, 4.4], center=[0, 0.9, 0])
-    car.child(_shape("Model", "Sedan", [0, 0, 0], [1.9, None, 4.4], (0.8, 0.8, 0.8)))
+    model = car.child(_shape("Model", "Sedan", [0, 0, 0], [1.9, None, 4.4], (0.8, 0.8, 0.8)))
+    next(c for c in model.components if c["type"] == "MeshRenderer")["fields"]["castShadows"] = True
     for tag, sx, sz in (("FL", -1, 1), ("FR", 1, 1), ("RL", -1, -1), ("RR", 1, -1)):
         w = car.child(Obj("Wheel" + tag, pos=[sx * 1.0, 0.36, sz * 1.45]))
         w.add("WheelRotation")  # hubs turning about their axle
