@@ -2,7 +2,6 @@
 
 #include "platform/prefs.h"
 #include "progression/vehicle_unlocks.h"
-#include "uianim/scene_refs.h"
 
 void VehicleLockBadge::reflect(rl::ClassBuilder<VehicleLockBadge>& c) {
   c.field("mi_carNumber", &VehicleLockBadge::mi_carNumber).field("mg_lock", &VehicleLockBadge::mg_lock);
@@ -18,7 +17,7 @@ bool VehicleLockBadge::isLocked(int carNumber) {
 
 void VehicleLockBadge::onEnable() {
   if (!mg_lock) {
-    game::reportMissing(*this, "mg_lock must be set");
+    rl::Debug::logError(*this, "mg_lock must be set");
     return;
   }
   mg_lock->setActive(isLocked(mi_carNumber));

@@ -116,7 +116,7 @@ def showcase_model(spec, name, pos=(0, 0, 0), rot=(0, 0, 0), active=True):
     nothing takes it for the player's vehicle."""
     o = Obj(name, pos=list(pos), rot=list(rot), active=active)
     o.add("MeshFilter", mesh=mesh(showcase_mesh(spec)))
-    o.add("MeshRenderer", material={"name": spec[0], "color": list(spec[1]) + [1]})
+    o.add("MeshRenderer", material={"name": spec[0], "color": list(spec[1]) + [1]}, castShadows=True)
     return o
 
 

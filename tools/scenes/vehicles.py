@@ -43,7 +43,8 @@ def vehicle(spec, extra=None):
     body.add("BoxCollider", size=[w * 0.92, h * 0.6, l * 0.7])
     mw, mh, ml = model_size(model_mesh)
     model = root.child(Obj("Model", pos=[0, 0, 0], scale=[round(w / mw, 3), round(h / mh, 3), round(l / ml, 3)]))
-    model.add("MeshFilter", mesh=mesh(model_mesh)).add("MeshRenderer", material={"name": name, "color": colour + [1]})
+    model.add("MeshFilter", mesh=mesh(model_mesh)).add("MeshRenderer", material={"name": name, "color": colour + [1]},
+                                                       castShadows=True)
     parts = {"root": root, "body": body, "model": model, "wheels": {}}
     for tag, sx, sz, steer in WHEELS:
         wheel = root.child(Obj("Wheel" + tag, tag=tag, pos=[sx * (w / 2 - 0.05), radius, sz * (l / 2 - 0.7)]))

@@ -217,6 +217,10 @@ def board_template(name):
     _trigger(b, (14, 6, 10), (0, 3, 0))
     colour = BOARD_COLOURS[name]
     b.child(_shape("Sign", "Board", [0, 0, -4], [6, 6, None], colour))
+    # The board's picture on the face the driver arrives at: what kind of level it starts.
+    art = "stunt_level_board" if name == "StuntBoard" else "checkpoint_race_board"
+    b.child(Obj("SignPicture", pos=[0, 4.3, -4.16], scale=[4.9, 3.06, 1])).add("MeshFilter", mesh=mesh("Quad")).add(
+        "MeshRenderer", material={"name": "SignPicture", "color": [1, 1, 1, 1], "texture": art})
     b.child(_shape("Plinth", "Cylinder", [0, 0.05, 0], [10, 0.1, 10], colour))
     return b
 
@@ -328,7 +332,8 @@ def traffic_car_template():
     car = Obj("TrafficCar", pos=[0, 0, 0])
     car.add("Rigidbody", mass=1500, isKinematic=True, useGravity=False)
     car.add("BoxCollider", size=[1.9, 1.4, 4.4], center=[0, 0.9, 0])
-    car.child(_shape("Model", "Sedan", [0, 0, 0], [1.9, None, 4.4], (0.8, 0.8, 0.8)))
+    model = car.child(_shape("Model", "Sedan", [0, 0, 0], [1.9, None, 4.4], (0.8, 0.8, 0.8)))
+    next(c for c in model.components if c["type"] == "MeshRenderer")["fields"]["castShadows"] = True
     for tag, sx, sz in (("FL", -1, 1), ("FR", 1, 1), ("RL", -1, -1), ("RR", 1, -1)):
         w = car.child(Obj("Wheel" + tag, pos=[sx * 1.0, 0.36, sz * 1.45]))
         w.add("WheelRotation")  # hubs turning about their axle

@@ -157,7 +157,7 @@ SceneRenderer::CameraView SceneRenderer::viewOf(const RenderCamera& cam, int wid
 }
 
 // Gather: the draws this camera sees, batched by mesh and picture; the
-// see-through ones sorted far to near; a blob shadow under each vehicle.
+// see-through ones sorted far to near; a blob shadow under each draw that casts one.
 void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, const CameraView& view,
                            const RenderQuality& quality) {
   for (Group& g : m_groups) g.instances.clear();
@@ -190,7 +190,7 @@ void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, co
       }
       m_groups[it->second].instances.push_back(inst);
     }
-    if (quality.shadows && isVehicleMesh(d.mesh)) addShadow(d, *mesh, scale);
+    if (quality.shadows && d.castShadows) addShadow(d, *mesh, scale);
   }
   if (!m_groupsOrdered) orderGroups();
   std::sort(m_transparent.begin(), m_transparent.end(),

@@ -127,6 +127,16 @@ vec3 trackColor() {
   return mix(dirt, grass, verge);
 }
 
+// Cast concrete in the material's colour: mottled, with a joint every four metres.
+vec3 slabColor(vec3 base, vec3 n) {
+  vec2 p = abs(n.y) > 0.5 ? vWorld.xz : (abs(n.x) > 0.5 ? vWorld.zy : vWorld.xy);
+  float fine = fbm(p * 0.6);
+  float grain = noise(p * 5.0);
+  vec2 cell = abs(fract(p / 4.0) - 0.5);
+  float joint = smoothstep(0.48, 0.5, max(cell.x, cell.y));
+  return base * (0.86 + 0.2 * fine + 0.06 * grain) * (1.0 - 0.35 * joint);
+}
+
 void main() {
 #ifdef PICTURED
   vec4 base = texture(uTexture, vUv) * vColor;
@@ -139,6 +149,7 @@ void main() {
   float distanceToEye = length(uCameraPos - vWorld);
   if (uSurface == 1) base.rgb = terrainColor(n);
   else if (uSurface == 2) base.rgb = trackColor();
+  else if (uSurface == 5) base.rgb = slabColor(base.rgb, n);
   if (uSurface == 4) {
     // A streak fades towards its tail and into the distance.
     float a = base.a * (1.0 - vUv.y * 0.8) * clamp(1.0 - distanceToEye / 30.0, 0.0, 1.0);
@@ -150,7 +161,7 @@ void main() {
   float diffuse = max(dot(n, toLight), 0.0);
   vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
   vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
-  float shine = uSurface == 1 || uSurface == 2 ? 0.0 : 0.22;
+  float shine = uSurface == 1 || uSurface == 2 || uSurface == 5 ? 0.0 : 0.22;
   lit += uLightColor * shine * pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0);
   if (uSurface == 3) {
     // Facets catch the light in turn: a glint that wanders over the stone.

@@ -21,6 +21,9 @@ Material RenderService::sharedMaterial(std::string_view name) {
 }
 
 void RenderService::render() {
+  m_lights.compact();
+  m_cameras.compact();
+  m_texts.compact();
   m_frame.cameras.clear();
   m_frame.lights.clear();
   m_frame.texts.clear();
@@ -92,6 +95,7 @@ void RenderService::fill(Slot& slot, RenderDraw& d) {
   d.color = m.color();
   d.texture = m.mainTexture();
   d.textureOffset = m.mainTextureOffset();
+  d.castShadows = r.castShadows();
   d.terrain = nullptr;
   if (d.mesh == kTerrainMesh) {
     TerrainCollider* t = slot.terrain.get();
