@@ -68,6 +68,11 @@ class GamePage {
     this.fingers.delete(id);
     await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: this.points() });
   }
+  // Waits for `seconds` of the game's own time: a slow machine draws fewer frames, not faster ones.
+  async gameSeconds(seconds) {
+    const from = (await this.state()).time;
+    await until(seconds + ' s of game time', async () => (await this.state()).time >= from + seconds, 120000);
+  }
   async tap(name) { const id = await this.down(name); await sleep(120); await this.up(id); }
 }
 
@@ -88,10 +93,10 @@ async function menusToADrive(browser, base) {
   await sleep(300);
   // Two fingers at once: the pedal held while the other steers.
   const pedal = await g.down('CarAccelerator');
-  await sleep(1500);
+  await g.gameSeconds(1.5);
   const before = await g.state();
   const steer = await g.down('SteerLeft');
-  await sleep(1500);
+  await g.gameSeconds(1.5);
   const after = await g.state();
   await g.up(steer);
   await g.up(pedal);
