@@ -1,6 +1,7 @@
 #include "app/state_record.h"
 
 #include "app/number_text.h"
+#include "app/ui_record.h"
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +61,7 @@ std::string finalStateJson(const rl::World& world) {
   } else {
     out["player"] = nullptr;
   }
+  out["ui"] = uiRecord(world);
   return out.dump(2);
 }
 
