@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/backends.h"
 #include "engine/world.h"
 
 namespace {
@@ -55,6 +56,7 @@ void run(int n) {
 }  // namespace
 
 int main() {
+  app::installBackends();
   run(1000);
   run(10000);
   return 0;

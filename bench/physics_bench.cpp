@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backends/physics/physics_service.h"
+#include "app/backends.h"
 #include "engine/world.h"
 
 namespace {
@@ -117,6 +118,7 @@ Result run(bool kinematicTraffic) {
 }  // namespace
 
 int main() {
+  app::installBackends();
   for (bool kinematic : {true, false}) {
     const Result r = run(kinematic);
     std::printf("open world step, %d traffic vehicles (%s), %d triggers, %dx%d terrain: "

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/backends.h"
 #include "engine/world.h"
 
 namespace {
@@ -30,6 +31,7 @@ double loadMs(rl::World& world, const std::string& text) {
 }  // namespace
 
 int main() {
+  app::installBackends();
   rl::World world;
   std::printf("%10s %14s %14s %16s\n", "objects", "flat ms", "chained ms", "flat us/object");
   for (int n = 2000; n <= 64000; n *= 2) {

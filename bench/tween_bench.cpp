@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/backends.h"
 #include "engine/world.h"
 #include "platform/fadable.h"
 #include "platform/tween.h"
@@ -32,6 +33,7 @@ void reportPerTween(benchmark::State& state) {
 }
 
 void BM_OneMoveOnEachObject(benchmark::State& state) {
+  app::installBackends();  // the worlds of the game step physics too
   World world;
   for (int i = 0; i < kTweens; ++i)
     Tween::moveTo(*world.createObject("Panel" + std::to_string(i)), Vec3(float(i), 1, 2), kArgs);
@@ -42,6 +44,7 @@ void BM_OneMoveOnEachObject(benchmark::State& state) {
 BENCHMARK(BM_OneMoveOnEachObject)->Unit(benchmark::kMicrosecond);
 
 void BM_FourKindsOnEachObject(benchmark::State& state) {
+  app::installBackends();  // the worlds of the game step physics too
   World world;
   for (int i = 0; i < kTweens / 4; ++i) {
     GameObject* go = world.createObject("Button" + std::to_string(i));

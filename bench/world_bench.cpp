@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/backends.h"
 #include "engine/world.h"
 #include "game/register_all.h"
 #include "platform/prefs.h"
@@ -18,6 +19,7 @@
 #endif
 
 int main() {
+  app::installBackends();
   using Clock = std::chrono::steady_clock;
   game::registerAll();
   auto store = rl::makeMemoryPrefStore();

@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/input_script.h"
+#include "app/backends.h"
 #include "app/options.h"
+#include "app/script_parser.h"
 #include "app/script_runner.h"
 #include "app/state_record.h"
 #include "engine/world.h"
@@ -49,7 +50,7 @@ constexpr const char* kBaseScene = R"({"objects":[
 class Session {
  public:
   explicit Session(bool withAssets) {
-    static const bool registered = (game::registerAll(), true);
+    static const bool registered = (app::installBackends(), game::registerAll(), true);
     (void)registered;
     m_prefs = makeMemoryPrefStore();
     Prefs::setStore(m_prefs.get());

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/backends.h"
 #include "engine/world.h"
 #include "game/register_all.h"
 
 namespace app {
 
 void printClasses() {
+  installBackends();
   game::registerAll();
   rl::World world;  // installs the engine's own classes
   std::vector<const rl::ClassInfo*> all;

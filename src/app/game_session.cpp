@@ -4,7 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/input_script.h"
+#include "app/backends.h"
+#include "app/script_parser.h"
 #include "app/script_runner.h"
 #include "app/state_record.h"
 #include "engine/file_text.h"
@@ -24,6 +25,7 @@ GameSession::~GameSession() {
 }
 
 std::string GameSession::start(const std::function<void(rl::World&)>& beforeScene) {
+  installBackends();
   game::registerAll();
   rl::WorldConfig config;
   config.assetRoot = m_options.assetRoot.empty() ? RL_DEFAULT_ASSET_ROOT : m_options.assetRoot;

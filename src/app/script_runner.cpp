@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backends/headless/input_script.h"
+#include "backends/headless/frame_input_queue.h"
 #include "controls/steering_gui.h"
 #include "state/static_variables.h"
 #include "platform/gui.h"
@@ -52,7 +52,7 @@ uint64_t ScriptRunner::framesFor(double seconds) const {
 }
 
 void ScriptRunner::begin() {
-  m_input = &rl::useInputScript(m_world);
+  m_input = &rl::useFrameInputQueue(m_world);
   runDue(0);
 }
 

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/input_script.h"
+#include "app/script_parser.h"
 #include "engine/world.h"
 
 namespace rl {
-class InputScript;
+class FrameInputQueue;
 }
 
 namespace app {
@@ -47,7 +47,7 @@ class ScriptRunner final : public rl::Service {
   std::vector<ScriptCommand> m_commands;
   size_t m_next = 0;
   int m_fps;
-  rl::InputScript* m_input = nullptr;
+  rl::FrameInputQueue* m_input = nullptr;
   int m_nextFinger = 0;
   uint64_t m_busyUntil = 0;  // last frame a hold or release is queued for
   std::optional<Drive> m_drive;

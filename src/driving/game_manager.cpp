@@ -272,9 +272,9 @@ void GameManager::DaimondScore() {
   Debug::log("Daimond Score: " + fmt::text(mf_daimondScore));
   mf_daimondCount += 1;
   if (mtext_dCount) mtext_dCount->setText(fmt::text(mf_daimondCount));
-  // The stored total grows by this diamond's score; adding the running score
-  // of the stay would count every earlier diamond of the stay again.
-  Prefs::setFloat(GameSaveData::prefs_score, Prefs::getFloat(GameSaveData::prefs_score) + kDiamondScore);
+  // The stored total grows by the whole running score of the stay, so the k-th
+  // diamond of a stay adds 5000 x k: the treasure-hunter thresholds count on it.
+  Prefs::setFloat(GameSaveData::prefs_score, Prefs::getFloat(GameSaveData::prefs_score) + mf_daimondScore);
   if (!StaticVariables::sv_noviceTH || !StaticVariables::sv_mediocreTH) {
     if (!AchievementHandler::mscript_achievements) return;
     AchievementHandler::mscript_achievements->DaimondAchievements(Prefs::getFloat(GameSaveData::prefs_score));

@@ -8,11 +8,25 @@
 #include "engine/virtual_input/virtual_input_service.h"
 #include "engine/world.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/path/path_mover_service.h"
 #include "engine/tween/tween_service.h"
-#include "backends/physics/physics_service.h"
 
 namespace rl {
+
+namespace {
+std::vector<ServiceInstaller>& backendServices() {
+  static std::vector<ServiceInstaller> installers;
+  return installers;
+}
+}  // namespace
+
+void addBackendService(ServiceInstaller install) {
+  auto& all = backendServices();
+  if (install && std::find(all.begin(), all.end(), install) == all.end()) all.push_back(install);
+}
 
 // Each facility adds its service here as it is built.
 void installDefaultServices(World& world) {
@@ -27,8 +41,7 @@ void installDefaultServices(World& world) {
   world.addService(std::make_unique<AdvertService>(world));
   installTweenService(world);
   installPathMoverService(world);
-  registerPhysicsClasses();
-  world.addService(std::make_unique<PhysicsService>(world));
+  for (ServiceInstaller install : backendServices()) install(world);
 }
 
 }  // namespace rl

@@ -115,6 +115,20 @@ std::string SceneLoader::tooDeep() {
   return " deeper than " + std::to_string(kMaxHierarchyDepth) + " levels";
 }
 
+bool SceneLoader::isId(const Json& id) { return id.is_number_integer() || (id.is_string() && !id.get_ref<const std::string&>().empty()); }
+
+std::string SceneLoader::idKey(const Json& id) {
+  return id.is_string() ? id.get<std::string>() : std::to_string(id.get<long long>());
+}
+
+std::string SceneLoader::idText(const Json& id) { return id.is_string() ? "'" + id.get<std::string>() + "'" : idKey(id); }
+
+std::string SceneLoader::registerId(const Json& id, GameObject& go) {
+  if (!isId(id)) return fail("'id' must be an integer or a non-empty string");
+  if (!m_ids.emplace(idKey(id), &go).second) return fail("duplicate object id " + idText(id));
+  return {};
+}
+
 SceneLoader::SceneLoader(World& world, std::string source, bool forTemplate)
     : m_world(world), m_source(std::move(source)), m_forTemplate(forTemplate) {}
 
@@ -155,12 +169,12 @@ std::string SceneLoader::build(std::string_view text, std::vector<GameObject*>& 
   // Pass two: parents by id, then references.
   for (auto& [child, pid] : m_parentLinks) {
     m_ctxObject = child->path();
-    auto it = m_ids.find(pid);
-    if (it == m_ids.end()) return fail("parent id " + std::to_string(pid) + " names no object");
+    auto it = m_ids.find(idKey(pid));
+    if (it == m_ids.end()) return fail("parent id " + idText(pid) + " names no object");
     int depth = 1;
     for (Transform* t = &it->second->transform(); t; t = t->parent(), ++depth) {
-      if (t == &child->transform()) return fail("parent id " + std::to_string(pid) + " makes a cycle");
-      if (depth >= kMaxHierarchyDepth) return fail("parent id " + std::to_string(pid) + " puts it" + tooDeep());
+      if (t == &child->transform()) return fail("parent id " + idText(pid) + " makes a cycle");
+      if (depth >= kMaxHierarchyDepth) return fail("parent id " + idText(pid) + " puts it" + tooDeep());
     }
     World::linkParent(child->transform(), &it->second->transform());
   }
@@ -189,9 +203,9 @@ std::string SceneLoader::build(std::string_view text, std::vector<GameObject*>& 
       target = m_world.loadTemplate(name, false);
       if (!target) return d.context + ": unknown template '" + name + "'";
     } else {
-      const int id = d.ref["ref"].get<int>();
+      const std::string id = idKey(d.ref["ref"]);
       auto it = m_ids.find(id);
-      if (it == m_ids.end()) return d.context + ": reference to object id " + std::to_string(id) + ", which does not exist";
+      if (it == m_ids.end()) return d.context + ": reference to object id " + idText(d.ref["ref"]) + ", which does not exist";
       target = it->second;
       if (d.ref.contains("path")) {
         const std::string path = d.ref["path"].get<std::string>();
@@ -210,7 +224,7 @@ std::string SceneLoader::deferObject(const Json& j, std::function<std::string(Ga
   if (!j.is_null()) {
     if (!j.is_object()) return "expected a reference {\"ref\": id}, {\"template\": name} or null";
     bool ok = false;
-    if (j.contains("ref")) ok = j["ref"].is_number_integer() && (!j.contains("path") || j["path"].is_string()) &&
+    if (j.contains("ref")) ok = isId(j["ref"]) && (!j.contains("path") || j["path"].is_string()) &&
                                 j.size() == (j.contains("path") ? 2u : 1u);
     else if (j.contains("template")) ok = j["template"].is_string() && j.size() == 1;
     if (!ok) return "expected a reference {\"ref\": id}, {\"template\": name} or null";
@@ -249,14 +263,13 @@ std::string SceneLoader::readObject(const Json& o, Transform* parent, GameObject
     m_ctxObject = go->path();
   }
   if (o.contains("id")) {
-    if (!o["id"].is_number_integer()) return fail("'id' must be an integer");
-    const int id = o["id"].get<int>();
-    if (!m_ids.emplace(id, go).second) return fail("duplicate object id " + std::to_string(id));
+    std::string err = registerId(o["id"], *go);
+    if (!err.empty()) return err;
   }
   if (o.contains("parent")) {
     if (parent) return fail("a nested object cannot name a parent");
-    if (!o["parent"].is_number_integer()) return fail("'parent' must be an object id");
-    m_parentLinks.emplace_back(go, o["parent"].get<int>());
+    if (!isId(o["parent"])) return fail("'parent' must be an object id");
+    m_parentLinks.emplace_back(go, o["parent"]);
   }
   std::string err = applyCommon(o, *go);
   if (!err.empty()) return err;
@@ -385,8 +398,8 @@ std::string SceneLoader::applyOverrides(const Json& list, GameObject& root) {
       target->setName(ov["name"].get<std::string>());
     }
     if (ov.contains("id")) {
-      if (!ov["id"].is_number_integer()) return fail("'id' must be an integer");
-      if (!m_ids.emplace(ov["id"].get<int>(), target).second) return fail("duplicate object id");
+      std::string err = registerId(ov["id"], *target);
+      if (!err.empty()) return err;
     }
     std::string err = applyCommon(ov, *target);
     if (!err.empty()) return err;

@@ -3,13 +3,15 @@
 // and references resolve. Nothing wakes up here; the caller activates the
 // result. Errors name the source, the object path, the component and field.
 //
-// Format: {"objects": [ {"id": 1, "name": "Gate", "tag": "Level1", "layer": 0,
+// Format: {"objects": [ {"id": "Gate", "name": "Gate", "tag": "Level1", "layer": 0,
 //   "active": true, "parent": 2, "position": [x,y,z], "rotation": [ex,ey,ez],
 //   "scale": [x,y,z], "components": [{"type": "T", "enabled": true,
 //   "fields": {...}}], "children": [...]},
 //   {"template": "Name", "overrides": [{"path": "Child", ...}] } ]}
-// A reference field is {"ref": id}, {"ref": id, "path": "Child/Sub"},
-// {"template": "Name"} or null.
+// An id is an integer or a string, unique in its file (7 and "7" are the same
+// id); the game's files use the object's path, so ids stay put when other
+// objects come and go. A reference field is {"ref": id}, {"ref": id, "path":
+// "Child/Sub"}, {"template": "Name"} or null.
 #pragma once
 
 #include <functional>
@@ -51,6 +53,10 @@ class SceneLoader final : public LoadContext {
   std::string applyCommon(const Json& o, GameObject& go);
   std::string applyComponents(const Json& list, GameObject& go, bool isInstance);
   std::string applyOverrides(const Json& list, GameObject& root);
+  std::string registerId(const Json& id, GameObject& go);
+  static bool isId(const Json& id);
+  static std::string idKey(const Json& id);
+  static std::string idText(const Json& id);
   std::string context() const;
   static std::string tooDeep();
   std::string fail(const std::string& message) const { return context() + ": " + message; }
@@ -58,8 +64,8 @@ class SceneLoader final : public LoadContext {
   World& m_world;
   std::string m_source;
   bool m_forTemplate;
-  std::unordered_map<int, GameObject*> m_ids;
-  std::vector<std::pair<GameObject*, int>> m_parentLinks;
+  std::unordered_map<std::string, GameObject*> m_ids;
+  std::vector<std::pair<GameObject*, Json>> m_parentLinks;
   std::vector<Deferred> m_deferred;
   std::string m_ctxObject, m_ctxComponent, m_ctxField;
 };

@@ -281,7 +281,14 @@ struct World::InvokeEntry {
   bool cancelled = false;
 };
 
-// Installs the standard services into a new world (input, GUI, tweens...).
+// Installs the standard services into a new world (input, GUI, tweens...),
+// then those the backends added.
 void installDefaultServices(World& world);
+
+// A backend's service for every new world (the physics scene). The program
+// that links the backend adds it once at start-up, before its first world;
+// adding the same one again changes nothing.
+using ServiceInstaller = void (*)(World&);
+void addBackendService(ServiceInstaller install);
 
 }  // namespace rl

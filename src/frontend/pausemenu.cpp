@@ -49,8 +49,14 @@ void pausemenu::OnButtonClick(std::string ButtonName) {
   }
 }
 
+bool pausemenu::resultPageHolds() const {
+  // A win or fail page hides the in-play HUD and is no pause: with neither of
+  // the two swapped objects up, the back key must not put play under it.
+  return ResumeMenuParent && Pausemenu && !ResumeMenuParent->activeInHierarchy() && !Pausemenu->activeInHierarchy();
+}
+
 void pausemenu::update() {
-  if (!rl::Input::getKeyDown(rl::KeyCode::Escape)) return;
+  if (!rl::Input::getKeyDown(rl::KeyCode::Escape) || resultPageHolds()) return;
   if (rl::Time::timeScale() == 0) resume();
   else pause();
 }

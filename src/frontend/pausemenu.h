@@ -1,5 +1,6 @@
 // The pause page of the button-based driving screens: its buttons pause,
-// resume, restart or leave the drive, and the back key toggles the pause.
+// resume, restart or leave the drive, and the back key toggles the pause
+// (not while a result page holds the screen).
 #pragma once
 
 #include <string>
@@ -23,4 +24,5 @@ class pausemenu : public rl::Component {
   void pause();
   void resume();
   void showPage(bool paused);
+  bool resultPageHolds() const;
 };

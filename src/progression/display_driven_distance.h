@@ -1,5 +1,6 @@
 // Shows the stored total of kilometres driven on the screen text of its own
-// object, e.g. "123.40 Km".
+// object, e.g. "123.40 Km", from its first frame and again each time it is
+// shown anew (the pause page).
 #pragma once
 
 #include "platform/engine.h"
@@ -10,7 +11,12 @@ class DisplayDrivenDistance : public rl::Component {
   rl::Ref<rl::ScreenText> mtext_dist;  // the screen text of this object
 
   void awake() override;
+  void onEnable() override;
   void start() override;
 
   static void reflect(rl::ClassBuilder<DisplayDrivenDistance>& c);
+
+ private:
+  void show();
+  bool m_shownOnce = false;
 };

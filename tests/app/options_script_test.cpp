@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/input_script.h"
 #include "app/options.h"
+#include "app/script_parser.h"
 
 namespace app {
 namespace {

@@ -56,20 +56,18 @@ TEST(SdlInputTranslator, TheMouseIsOneFingerAndThePointerInPixelsFromTheBottom) 
   t.translate(mouseMotion(110, 100), out);
   t.translate(mouseButton(SDL_MOUSEBUTTONUP, 110, 100), out);
   t.translate(mouseButton(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT), out);
-  ASSERT_EQ(out.size(), 8u);
+  ASSERT_EQ(out.size(), 6u);
   EXPECT_EQ(out[0].kind, K::PointerMove);
   EXPECT_EQ(out[0].position, Vec2(20, 760));
-  EXPECT_EQ(out[1].kind, K::TouchDown);
+  EXPECT_EQ(out[1].kind, K::TouchDown) << "the left button is a finger and not also a pointer press";
   EXPECT_EQ(out[1].id, SdlInputTranslator::kMouseFinger);
   EXPECT_EQ(out[1].position, Vec2(200, 600));
-  EXPECT_EQ(out[2].kind, K::PointerDown);
-  EXPECT_EQ(out[3].kind, K::PointerMove);
-  EXPECT_EQ(out[4].kind, K::TouchMove);
-  EXPECT_EQ(out[4].position, Vec2(220, 600));
-  EXPECT_EQ(out[5].kind, K::TouchUp);
-  EXPECT_EQ(out[6].kind, K::PointerUp);
-  EXPECT_EQ(out[7].kind, K::PointerDown) << "other buttons are pointer buttons only";
-  EXPECT_EQ(out[7].id, 1);
+  EXPECT_EQ(out[2].kind, K::PointerMove);
+  EXPECT_EQ(out[3].kind, K::TouchMove);
+  EXPECT_EQ(out[3].position, Vec2(220, 600));
+  EXPECT_EQ(out[4].kind, K::TouchUp);
+  EXPECT_EQ(out[5].kind, K::PointerDown) << "other buttons are pointer buttons only";
+  EXPECT_EQ(out[5].id, 1);
 }
 
 TEST(SdlInputTranslator, FingersGetSmallIdsThatAreReusedAndTouchMiceAreIgnored) {

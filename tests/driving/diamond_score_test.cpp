@@ -21,7 +21,7 @@ class Diamonds : public DrivingTest {
   int legend() { return Prefs::getInt(GameSaveData::prefs_legend); }
 };
 
-TEST_F(Diamonds, EachDiamondAddsItsScoreToTheStayAndToTheStoredTotal) {
+TEST_F(Diamonds, EachDiamondAddsTheRunningScoreOfTheStayToTheStoredTotal) {
   stay();
   take(1);
   EXPECT_TRUE(logged("Daimond Score: 5000"));
@@ -30,14 +30,19 @@ TEST_F(Diamonds, EachDiamondAddsItsScoreToTheStayAndToTheStoredTotal) {
   take(2);
   EXPECT_EQ(manager().mf_daimondScore, 15000);
   EXPECT_EQ(manager().mtext_dCount->text(), "3");
-  EXPECT_EQ(storedScore(), 15000) << "three diamonds are worth three times 5000, not 5000 + 10000 + 15000";
+  EXPECT_EQ(storedScore(), 30000) << "the k-th diamond of a stay adds 5000 x k: 5000 + 10000 + 15000";
+  EXPECT_FALSE(logged("Novice Treasure Hunter"));
 
   stay();
   take(1);
   EXPECT_EQ(manager().mf_daimondScore, 5000) << "a new stay starts from 0";
-  EXPECT_EQ(storedScore(), 20000);
-  take(6);
-  EXPECT_TRUE(logged("Novice Treasure Hunter")) << "the tracker is asked with the stored total of 50000";
+  EXPECT_EQ(storedScore(), 35000);
+  take(1);
+  EXPECT_EQ(storedScore(), 45000);
+  EXPECT_FALSE(logged("Novice Treasure Hunter"));
+  take(1);
+  EXPECT_EQ(storedScore(), 60000);
+  EXPECT_TRUE(logged("Novice Treasure Hunter")) << "the tracker is asked with the stored total, 60000";
 }
 
 TEST_F(Diamonds, ThirtyFiveInOneStayStoreTheLegendMarkerOnce) {

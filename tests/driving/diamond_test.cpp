@@ -106,9 +106,9 @@ TEST_F(DiamondTest, TheStoredScoreEarnsTheTreasureHunters) {
   take(1);
   EXPECT_TRUE(StaticVariables::sv_noviceTH);
   EXPECT_TRUE(logged("Novice Treasure Hunter"));
-  take(14);  // 120000 stored: not yet the second
+  take(4);  // 45000 + 5000 + 10000 + ... + 25000 = 120000 stored: not yet the second
   EXPECT_FALSE(StaticVariables::sv_mediocreTH);
-  take(1);  // 125000
+  take(1);  // + 30000 = 150000
   EXPECT_TRUE(StaticVariables::sv_mediocreTH);
   EXPECT_EQ(count("Mediocre Treasure Hunter"), 1u);
 }

@@ -41,12 +41,13 @@ class SceneLoaderTest : public test::WorldTest {
     world.addScene("Good", R"({"objects":[
       {"id":1,"name":"Board","tag":"Level1","layer":8,"position":[1,2,3],"rotation":[0,90,0],
        "components":[{"type":"Gate","fields":{"mf_time":2.5,"mi_count":3,"mb_on":true,"ms_label":"go",
-         "mv_offset":[0,1,0],"mg_next":{"ref":2},"mt_point":{"ref":3},"mscript_other":{"ref":2},
+         "mv_offset":[0,1,0],"mg_next":{"ref":2},"mt_point":{"ref":"Board/Start"},"mscript_other":{"ref":2},
          "mg_list":[{"ref":2},null],"mg_prefab":{"template":"Marker"}}}],
-       "children":[{"id":3,"name":"Start","position":[0,0,5]}]},
-      {"id":2,"name":"Second","active":false,"components":[{"type":"Gate","enabled":false}]},
+       "children":[{"id":"Board/Start","name":"Start","position":[0,0,5]}]},
+      {"id":2,"name":"Second","active":false,"components":[{"type":"Gate","enabled":false,
+        "fields":{"mg_next":{"ref":"Marker2","path":"Light"}}}]},
       {"id":4,"name":"Child","parent":1},
-      {"template":"Marker","name":"Marker2","position":[9,0,0],
+      {"id":"Marker2","template":"Marker","name":"Marker2","position":[9,0,0],
        "overrides":[{"path":"Light","active":false,"components":[{"type":"Gate","fields":{"mi_count":7}}]}]}
     ]})");
   }
@@ -88,6 +89,8 @@ TEST_F(SceneLoaderTest, GoodSceneBuildsObjectsFieldsReferencesAndInstances) {
   ASSERT_NE(light, nullptr);
   EXPECT_FALSE(light->gameObject().activeSelf());
   EXPECT_EQ(light->gameObject().getComponent<Gate>()->mi_count, 7);
+  EXPECT_EQ(g->mg_next->getComponent<Gate>()->mg_next.get(), &light->gameObject())
+      << "a string id names an instance, and a path under it";
   EXPECT_EQ(world.loadTemplate("Marker")->transform().find("Light")->gameObject().getComponent<Gate>()->mi_count, 1)
       << "overrides change the instance, not the template";
 }
@@ -115,6 +118,14 @@ TEST_F(SceneLoaderTest, BadFilesAreRefusedWithOneClearErrorAndTheSceneGoesOn) {
       {R"({"objects":[{"id":1,"name":"A","parent":2},{"id":2,"name":"B","parent":1}]})",
        "scene 'Bad': object 'B': parent id 1 makes a cycle"},
       {R"({"objects":[{"id":1,"name":"A"},{"id":1,"name":"B"}]})", "scene 'Bad': object 'B': duplicate object id 1"},
+      {R"({"objects":[{"id":7,"name":"A"},{"id":"7","name":"B"}]})", "scene 'Bad': object 'B': duplicate object id '7'"},
+      {R"({"objects":[{"id":"","name":"A"}]})", "scene 'Bad': object 'A': 'id' must be an integer or a non-empty string"},
+      {R"({"objects":[{"id":1.5,"name":"A"}]})", "scene 'Bad': object 'A': 'id' must be an integer or a non-empty string"},
+      {R"({"objects":[{"name":"A","components":[{"type":"Gate","fields":{"mg_next":{"ref":"A/Gone"}}}]}]})",
+       "scene 'Bad': object 'A': component 'Gate': field 'mg_next': reference to object id 'A/Gone', which does not exist"},
+      {R"({"objects":[{"name":"A","components":[{"type":"Gate","fields":{"mg_next":{"ref":[1]}}}]}]})",
+       "scene 'Bad': object 'A': component 'Gate': field 'mg_next': expected a reference"},
+      {R"({"objects":[{"name":"A","parent":"Nope"}]})", "scene 'Bad': object 'A': parent id 'Nope' names no object"},
   };
   for (const Case& c : cases) {
     const std::string err = loadText(c.text);

@@ -3,7 +3,7 @@
 #include "frontend/sound_control.h"
 #include "frontend/sound_on_off_canvas.h"
 
-#include "backends/headless/input_script.h"
+#include "backends/headless/frame_input_queue.h"
 #include "platform/audio.h"
 #include "platform/gui.h"
 #include "uianim/ui_test_support.h"
@@ -33,11 +33,11 @@ class SoundSwitchTest : public UiTest {
     script->pointerUp(next + 1, at);
     frames(2);
   }
-  InputScript* script = nullptr;
+  FrameInputQueue* script = nullptr;
 };
 
 TEST_F(SoundSwitchTest, ScreenButtonTogglesOnReleasesOverItsOwnVisibleButton) {
-  script = &useInputScript(world);
+  script = &useFrameInputQueue(world);
   ASSERT_EQ(load(button(1, "A", 0.5f, 0.5f) + "," + button(2, "B", 0.1f, 0.1f)), "");
   frames(1);
   EXPECT_EQ(shownPicture("A"), "on");

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/input_script.h"
+#include "backends/headless/frame_input_queue.h"
 #include "engine/gui/gui_service.h"
 #include "platform/gui.h"
 #include "support/world_fixture.h"
@@ -56,7 +56,7 @@ TEST_F(UiControlsTest, PointerClickNeedsPressAndReleaseOnTheSameButton) {
   ASSERT_EQ(load(R"({"name":"Play","components":[{"type":"Button","fields":{"rect":[100,100,200,100],"onClick":[
       {"target":{"ref":1},"op":"Play"}]}}]})"),
             "");
-  InputScript& script = useInputScript(world);
+  FrameInputQueue& script = useFrameInputQueue(world);
   script.tap(2, 0, {250, 250});                 // inside the stretched rectangle
   script.touchDown(5, 0, {250, 250});           // pressed inside...
   script.touchMove(6, 0, {900, 900});
@@ -73,7 +73,7 @@ TEST_F(UiControlsTest, EveryFingerClicksOnItsOwn) {
   ASSERT_EQ(load(R"({"name":"Play","components":[{"type":"Button","fields":{"rect":[100,100,200,100],"onClick":[
       {"target":{"ref":1},"op":"Play"}]}}]})"),
             "");
-  InputScript& script = useInputScript(world);
+  FrameInputQueue& script = useFrameInputQueue(world);
   script.touchDown(1, 0, {1000, 700});  // held on nothing clickable for the whole run
   script.tap(3, 1, {150, 150});
   script.touchDown(6, 2, {150, 150});
@@ -91,7 +91,7 @@ TEST_F(UiControlsTest, AButtonTakingAnyReleaseAnswersAFingerSlidOntoIt) {
       {"name":"Plain","components":[{"type":"Button","fields":{"rect":[600,100,200,100],"onClick":[
       {"target":{"ref":1},"op":"Changed"}]}}]})"),
             "");
-  InputScript& script = useInputScript(world);
+  FrameInputQueue& script = useFrameInputQueue(world);
   script.touchDown(1, 0, {1000, 700});
   script.touchMove(2, 0, {150, 150});
   script.touchUp(3, 0, {150, 150});  // slid onto "Any"
@@ -125,7 +125,7 @@ TEST_F(UiControlsTest, ElementsFollowTheirObjectFromTheirDesignPlace) {
   EXPECT_EQ(rectOf("Hud"), (Rect{0, 0, 20, 20})) << "laid out as a screen texture at scale 0: its size stays";
 
   t.setPosition(Vec3(405, 5, 0));  // 400 design pixels right
-  InputScript& script = useInputScript(world);
+  FrameInputQueue& script = useFrameInputQueue(world);
   script.tap(1, 0, {100, 125});  // its old place
   script.tap(3, 0, {300, 125});  // where it is now
   frames(6);

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/input_script.h"
+#include "backends/headless/frame_input_queue.h"
 #include "platform/input.h"
 #include "support/world_fixture.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 class InputTest : public test::WorldTest {
  protected:
-  InputScript& script = useInputScript(world);
+  FrameInputQueue& script = useFrameInputQueue(world);
   void frame() { world.step(1.0f / 60.0f); }
 };
 

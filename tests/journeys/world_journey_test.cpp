@@ -196,13 +196,13 @@ TEST_F(WorldJourney, DiamondsAddToTheStoredScoreAcrossStays) {
   const GameRun first = run("Traffic", script);
   EXPECT_EQ(first.code, 4) << "a taken diamond is gone";
   EXPECT_TRUE(first.has("Daimond Score: 15000"));
-  EXPECT_EQ(first.pref("z1"), 15000);
+  EXPECT_EQ(first.pref("z1"), 30000) << "5000 + 10000 + 15000: each diamond adds the stay's running score";
 
   const GameRun second = run("CheckPoint", "@0.5 teleport Diamond7\n+0.5 quit\n");
   EXPECT_EQ(second.code, 0);
-  EXPECT_TRUE(second.has("Check Score: 15000"));
+  EXPECT_TRUE(second.has("Check Score: 30000"));
   EXPECT_TRUE(second.has("Daimond Score: 5000"));  // a new stay counts from 0
-  EXPECT_EQ(second.pref("z1"), 20000);
+  EXPECT_EQ(second.pref("z1"), 35000);
 }
 
 TEST_F(WorldJourney, DistanceDrivenIsStoredByThePauseButton) {

@@ -170,6 +170,8 @@ TEST(PrefDurabilityTest, ManyKillsAtRandomMomentsLoseNoReturnedWrite) {
     test::LogLines log;
     auto store = openPrefStore(folder.path(), log.sink());
     ASSERT_TRUE(store->persistent());
+    // A kill before the very first file was laid out leaves it empty: a new install, said so.
+    if (last == 0 && log.lines.size() == 1 && log.lines[0].ends_with(" is empty; starting as a new install")) log.lines.clear();
     ASSERT_TRUE(log.lines.empty()) << log.lines.front();
     int wrong = 0;
     for (std::int32_t r = 1; r <= last && wrong < 5; ++r) {

@@ -106,11 +106,12 @@ int ChildProcess::wait() {
   return m_status;
 }
 
-ChildOutput runInChild(const std::function<std::string()>& body) {
+ChildOutput runInChild(const std::function<std::string()>& body, unsigned timeoutSeconds) {
   int fds[2];
   if (pipe(fds) != 0) return {};
   ChildProcess child([&] {
     close(fds[0]);
+    if (timeoutSeconds) alarm(timeoutSeconds);
     const std::string text = body();
     std::size_t done = 0;
     while (done < text.size()) {

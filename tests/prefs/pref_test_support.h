@@ -72,11 +72,11 @@ class ChildProcess {
 };
 
 // Runs `body` in a forked child and gives back what it returned; `failed` when the child did
-// not exit normally.
+// not exit normally (or, given `timeoutSeconds`, did not finish within them).
 struct ChildOutput {
   bool failed = true;
   std::string text;
 };
-ChildOutput runInChild(const std::function<std::string()>& body);
+ChildOutput runInChild(const std::function<std::string()>& body, unsigned timeoutSeconds = 0);
 
 }  // namespace rl::test

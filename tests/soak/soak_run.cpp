@@ -8,7 +8,7 @@
 #include <functional>
 #include <sstream>
 
-#include "backends/headless/input_script.h"
+#include "backends/headless/frame_input_queue.h"
 #include "controls/axis_touch_button.h"
 #include "controls/control_enabled.h"
 #include "driving/check_point_manager.h"
@@ -187,7 +187,7 @@ SoakRun::SoakRun(SoakConfig config) : m_config(std::move(config)), m_rng(m_confi
                 ? makeMemoryPrefStore()
                 : openPrefStore(m_config.dataFolder, [this](const std::string& l) { m_world->log().write(l); });
   Prefs::setStore(m_store.get());
-  m_input = &useInputScript(*m_world);
+  m_input = &useFrameInputQueue(*m_world);
   m_rotation = m_world->sceneNames();
   std::sort(m_rotation.begin(), m_rotation.end());
 }

@@ -16,7 +16,7 @@
 #include "platform/prefs.h"
 
 namespace rl {
-class InputScript;
+class FrameInputQueue;
 }
 
 namespace rl::test {
@@ -75,7 +75,7 @@ class SoakRun {
   std::mt19937 m_rng;
   std::unique_ptr<PrefStore> m_store;
   std::unique_ptr<World> m_world;
-  InputScript* m_input = nullptr;
+  FrameInputQueue* m_input = nullptr;
   SoakReport m_report;
   std::vector<std::string> m_rotation;
   std::map<std::string, double> m_stored;   // progress values as last read

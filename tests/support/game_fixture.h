@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/audio/audio_service.h"
 #include "engine/gui/picture_catalogue.h"
@@ -18,6 +19,7 @@ namespace rl::test {
 
 class GameTest : public WorldTest {
  protected:
+  explicit GameTest(WorldConfig config = {}) : WorldTest(std::move(config)) {}
   void SetUp() override {
     game::registerAll();
     StaticVariables::restoreStartValues();

@@ -1,14 +1,17 @@
-"""Where things stand in the open world: the spawn, the level boards, the
-checkpoint levels with their gates and time limits, the gate ring of mode
-"CheckPoint", diamonds, traffic routes, ramps and props. Plain numbers; the
-scene files are built from them. check() proves that no solid prop stands on
+"""Where things stand in the open world, read from assets/design/
+open_world.toml: the spawn, the level boards, the checkpoint levels with
+their gates and time limits, the gate ring of mode "CheckPoint", diamonds,
+traffic routes, ramps and props. check() proves that no solid prop stands on
 a road or on a straight drive the levels need."""
 import math
 
+from scenelib import design
 from terrain import RING_RADIUS, START_RADIUS, height
 
-SPAWN = (-25.0, 25.0)
-LIFT = 0.3  # vehicles are put down this far above the ground
+_DATA = design("open_world.toml")
+
+SPAWN = tuple(_DATA["spawn"])
+LIFT = _DATA["lift"]  # vehicles are put down this far above the ground
 
 
 def on_ground(x, z, lift=0.0):
@@ -25,23 +28,24 @@ def heading(a, b):
     return math.degrees(math.atan2(b[0] - a[0], b[1] - a[1]))
 
 
+def _points(rows):
+    return [tuple(float(v) for v in row) for row in rows]
+
+
 # ---- level boards -----------------------------------------------------------
 
-BOARD_RADIUS = RING_RADIUS - 16  # inside the ring, beside the road
+_BOARDS = _DATA["boards"]
+BOARD_RADIUS = _BOARDS["radius"]
+LEVELS = range(1, len(_BOARDS["angles"]) + 1)
+CHECKPOINT_LEVELS = tuple(_BOARDS["checkpoint_levels"])
 
 
 def board_angle(level):
-    # Ten boards round the ring, clear of the four crossing tracks.
-    return 36 * (level - 1) + 10
+    return _BOARDS["angles"][level - 1]
 
 
 def board_position(level):
     return ring_point(board_angle(level), BOARD_RADIUS)
-
-
-CHECKPOINT_LEVELS = (3, 5, 7, 9)
-STUNT_LEVELS = {1: "StuntScene01", 2: "StuntScene02", 4: "StuntScene03", 6: "StuntScene04", 8: "StuntScene05",
-                10: "StuntScene06"}
 
 
 def board_name(level):
@@ -56,31 +60,25 @@ def board_tag(level):
 
 # ---- checkpoint levels ------------------------------------------------------
 
+_LEVELS = {entry["level"]: entry for entry in _DATA["levels"]["level"]}
+if sorted(_LEVELS) != sorted(CHECKPOINT_LEVELS):
+    raise ValueError("open_world.toml: the checkpoint levels %s and the levels described %s differ"
+                     % (sorted(CHECKPOINT_LEVELS), sorted(_LEVELS)))
+
+
 def level_start(level):
     """Where the board puts the vehicle: on the ring road just past the board."""
-    return ring_point(board_angle(level) + 3)
-
-
-def _ring_run(from_deg, step, count):
-    return [ring_point(from_deg + step * (i + 1)) for i in range(count)]
+    return ring_point(board_angle(level) + _DATA["levels"]["start_after"])
 
 
 def level_gates(level):
     """The gates of a level in passing order (x, z)."""
-    a = board_angle(level) + 3
-    if level == 3:  # a sprint along the ring road
-        return _ring_run(a, 9, 6)
-    if level == 5:  # the ring to the south track, then in along it to the start area
-        ring = _ring_run(a, 9, 3)
-        return ring + [(0.0, -200.0), (0.0, -150.0), (0.0, -100.0), (0.0, -55.0)]
-    if level == 7:  # across the hills of the south-west quarter and back out
-        return [(-150.0, -150.0), (-110.0, -100.0), (-60.0, -120.0), (-40.0, -170.0), (-95.0, -185.0),
-                (-140.0, -205.0), (-185.0, -185.0), (-210.0, -140.0)]
-    if level == 9:  # the north-west: ring, inland over the hills, back to the ring
-        ring = _ring_run(a, 8, 3)
-        return ring + [(-150.0, 110.0), (-100.0, 90.0), (-50.0, 105.0), (-30.0, 150.0), (-70.0, 180.0),
-                       (-120.0, 165.0)]
-    raise ValueError("level %d has no gates" % level)
+    entry = _LEVELS.get(level)
+    if entry is None:
+        raise ValueError("level %d has no gates" % level)
+    a = board_angle(level) + _DATA["levels"]["start_after"]
+    ring = [ring_point(a + entry["ring_step"] * (i + 1)) for i in range(entry["ring_gates"])]
+    return ring + _points(entry["gates"])
 
 
 def route_length(points):
@@ -101,48 +99,46 @@ def level_needed(level):
 
 # ---- gate ring of mode "CheckPoint" ------------------------------------------
 
-RING_GATES = 18
-
-
 def ring_gates():
-    return [ring_point(i * 360.0 / RING_GATES + 5) for i in range(RING_GATES)]
+    ring = _DATA["ring_gates"]
+    return [ring_point(i * 360.0 / ring["count"] + ring["first_angle"]) for i in range(ring["count"])]
 
 
 # ---- diamonds ----------------------------------------------------------------
 
 def diamonds():
     """Diamonds on the crossing tracks and round the ring road (x, z)."""
-    out = []
-    for d in (80, 120, 160, 200):
-        out += [(0.0, d), (d, 0.0), (0.0, -d), (-d, 0.0)]
-    for i in range(32):
-        out.append(ring_point(i * 360.0 / 32 + 6.0))
-    return out
+    d = _DATA["diamonds"]
+    ring = [ring_point(i * 360.0 / d["ring_count"] + d["ring_first_angle"]) for i in range(d["ring_count"])]
+    return _points(d["points"]) + ring
 
 
 # ---- traffic -------------------------------------------------------------------
 
 def traffic_routes():
-    """Three closed routes (name -> waypoints on the road, x, z) and the
-    number of vehicles on each."""
-    ring = [ring_point(a, RING_RADIUS + 4) for a in range(0, 360, 15)]
-    ring_back = [ring_point(-a, RING_RADIUS - 4) for a in range(0, 360, 15)]
-    cross = [(4.0, z) for z in range(-300, 301, 50)] + [(-4.0, z) for z in range(300, -301, -50)]
-    return {"RouteRing": (ring, 5), "RouteRingBack": (ring_back, 5), "RouteCross": (cross, 4)}
+    """The closed routes: name -> (waypoints on the road (x, z), number of vehicles, speed)."""
+    out = {}
+    for route in _DATA["traffic"]:
+        if "points" in route:
+            points = _points(route["points"])
+        else:
+            step = route["ring_step"]
+            points = [ring_point(i * step, route["ring_radius"]) for i in range(int(round(360 / abs(step))))]
+        out[route["route"]] = (points, route["vehicles"], route["speed"])
+    return out
 
 
 # ---- props --------------------------------------------------------------------
 
-# Ramps: (x, z, heading). Off the roads, run along a clear line.
-RAMPS = [(110.0, 60.0, 90.0), (-60.0, -60.0, 45.0), (20.0, -160.0, 0.0), (120.0, -150.0, 135.0)]
-TREES = [(-300, 250), (320, -260), (-280, -300), (260, 320), (-60, 330), (360, 60), (-380, -60), (90, -340),
-         (130, 150), (160, 120), (100, 175), (-170, 30), (-160, -40), (40, 120), (70, -80), (-120, 50),
-         (300, 150), (-330, 140), (150, 330), (-150, -330)]
-ROCKS = [(-80, 30), (30, -110), (120, -40), (-30, 85), (170, -170), (-190, 60), (60, 150), (-100, -40)]
-BARRIERS = [(14.0, 85.0, 0.0), (-54.0, -200.0, 75.0), (90.0, -16.0, 90.0), (-130.0, 14.0, 90.0)]
-SPINNERS = [(60.0, 60.0), (-200.0, 40.0), (20.0, -200.0)]  # windmills beside the tracks
-AIRFIELD = (-300.0, 0.0)  # the airport at the west end of the east-west track
-AIRPORT_GATE = (-270.0, 0.0)
+_PROPS = _DATA["props"]
+RAMPS = _points(_PROPS["ramps"])
+TREES = _points(_PROPS["trees"])
+ROCKS = _points(_PROPS["rocks"])
+BARRIERS = _points(_PROPS["barriers"])
+SPINNERS = _points(_PROPS["windmills"])
+WATER_WHEEL = tuple(_PROPS["water_wheel"])
+AIRFIELD = tuple(_DATA["airfield"]["at"])
+AIRPORT_GATE = tuple(_DATA["airfield"]["gate"])
 
 
 def solid_props():
@@ -166,7 +162,7 @@ def _segment_distance(p, a, b):
 def drives():
     """Straight drives the journeys and a player take: spawn to every board,
     and each level from its start through its gates."""
-    out = [("spawn to board %d" % k, [SPAWN, board_position(k)]) for k in range(1, 11)]
+    out = [("spawn to board %d" % k, [SPAWN, board_position(k)]) for k in LEVELS]
     for level in CHECKPOINT_LEVELS:
         out.append(("level %d" % level, [level_start(level)] + level_gates(level)))
     return out

@@ -1,13 +1,14 @@
-"""The six stunt courses ("StuntScene01" to "StuntScene06") as data: tracks
-in the sky built from slabs, ramps, gaps, narrow bridges, platforms and
-turning pads, rising in difficulty. Each has one finish trigger "Finish",
+"""The stunt courses ("StuntScene01" to "StuntScene06"), laid from their
+descriptions in assets/design/stunt_courses.toml: tracks in the sky built
+from slabs, ramps, gaps, narrow bridges, platforms and turning pads, rising
+in difficulty. Each has one finish trigger "Finish",
 fail triggers "FailZone<n>" (a catch-all below the course and one in every
 gap), save points "SavePoint<n>" facing along the track, the stunt manager,
 the HUD with the steering wheel and pedals, the pause page and the win and
 fail pages."""
 import math
 
-from scenelib import Obj, mesh, template_ref, write_scene
+from scenelib import Obj, design, mesh, template_ref, write_scene, write_template
 import front_scenes as ui
 import hud
 import vehicles
@@ -50,16 +51,7 @@ class Course:
         self.extent = [min(self.extent[0], self.x), max(self.extent[1], self.x),
                        min(self.extent[2], self.z), max(self.extent[3], self.z)]
 
-    def _box(self, name, centre, size, rot, colour, collider=True):
-        o = Obj(name, pos=[round(v, 4) for v in centre], rot=rot, scale=size)
-        if collider:
-            o.add("BoxCollider", size=[1, 1, 1])
-        o.add("MeshFilter", mesh=mesh("Cube")).add("MeshRenderer", material={"name": name.rstrip("0123456789"),
-                                                                             "color": colour})
-        self.objects.append(o)
-        return o
-
-    def slab(self, length, width, rise=0.0, colour=None, kind="Track"):
+    def slab(self, length, width, rise=0.0, kind="Track"):
         """A straight piece `length` long over the ground, rising by `rise`."""
         fx, fz = self._forward()
         pitch = math.degrees(math.atan2(rise, length))
@@ -71,16 +63,16 @@ class Course:
         cy = self.y + rise / 2 - ny * THICK / 2
         cz = self.z + fz * length / 2 - nz * THICK / 2
         self.pieces += 1
-        colour = colour or (RAMP if rise > 0 else TRACK)
-        self._box("%s%d" % (kind, self.pieces), (cx, cy, cz), [width, THICK, real], [-pitch, self.heading, 0], colour)
+        self.objects.append(Obj("%s%d" % (kind, self.pieces), template=kind + "Slab", pos=[round(v, 4) for v in (cx, cy, cz)],
+                                rot=[-pitch, self.heading, 0], scale=[width, THICK, real]))
         self._advance(length, rise)
         return self
 
     def ramp(self, length, rise, width):
-        return self.slab(length, width, rise, RAMP, "Ramp")
+        return self.slab(length, width, rise, "Ramp")
 
     def bridge(self, length, width):
-        return self.slab(length, width, 0.0, BRIDGE, "Bridge")
+        return self.slab(length, width, 0.0, "Bridge")
 
     def gap(self, length, drop=0.0, width=14.0):
         """Open air to jump, landing `drop` metres lower; a fail trigger fills
@@ -125,20 +117,18 @@ class Course:
             self._advance(size)
         return self
 
-    def save_point(self, back=0.0):
+    def save_point(self, back):
         """A save point on the track `back` metres before the current point, facing along it."""
         fx, fz = self._forward()
         self.save_points += 1
-        o = Obj("SavePoint%d" % self.save_points, pos=[self.x - fx * back, self.y + 0.4, self.z - fz * back],
-                rot=[0, self.heading, 0])
-        o.add("BoxCollider", isTrigger=True, size=[12, 4, 2], center=[0, 1.5, 0]).add("SavePoint")
-        self.objects.append(o)
+        self.objects.append(Obj("SavePoint%d" % self.save_points, template="SavePoint",
+                                pos=[self.x - fx * back, self.y + 0.4, self.z - fz * back], rot=[0, self.heading, 0]))
         return self
 
     def fail_zone(self, centre, size, heading, first=False):
         """A fail trigger; numbered when the course is done (see objects())."""
-        o = Obj("FailZone", pos=[round(v, 4) for v in centre], rot=[0, heading, 0])
-        o.add("BoxCollider", isTrigger=True, size=size).add("StuntLevelFail")
+        o = Obj("FailZone", template="FailZone", pos=[round(v, 4) for v in centre], rot=[0, heading, 0])
+        o.add("BoxCollider", size=size)
         if first:
             self.objects.insert(0, o)
         else:
@@ -150,11 +140,8 @@ class Course:
         self.slab(length, width)
         fx, fz = self._forward()
         at = [self.x - fx * 5, self.y, self.z - fz * 5]
-        o = Obj("Finish", pos=at, rot=[0, self.heading, 0])
-        o.add("BoxCollider", isTrigger=True, size=[width, 5, 2], center=[0, 2.5, 0])
-        o.add("MeshFilter", mesh=mesh("Gate")).add("MeshRenderer", material={"name": "Finish", "color": [0.95, 0.2, 0.2, 1]})
-        o.add("StuntComplete")
-        self.objects.append(o)
+        self.objects.append(Obj("Finish", template="Finish", pos=at, rot=[0, self.heading, 0]).add(
+            "BoxCollider", size=[width, 5, 2]))
         return self
 
     def done(self):
@@ -170,99 +157,80 @@ class Course:
         return self.objects
 
 
+# ---------------------------------------------------------------- the pieces' templates
+
+SLAB_COLOURS = {"Track": TRACK, "Ramp": RAMP, "Bridge": BRIDGE}
+
+
+def slab_template(kind):
+    """A unit box of the track; each piece scales it to its size."""
+    o = Obj(kind + "Slab")
+    o.add("BoxCollider", size=[1, 1, 1]).add("MeshFilter", mesh=mesh("Cube"))
+    o.add("MeshRenderer", material={"name": kind, "color": SLAB_COLOURS[kind]})
+    return o
+
+
+def piece_templates():
+    save = Obj("SavePoint").add("BoxCollider", isTrigger=True, size=[12, 4, 2], center=[0, 1.5, 0]).add("SavePoint")
+    fail = Obj("FailZone").add("BoxCollider", isTrigger=True, size=[1, 1, 1]).add("StuntLevelFail")
+    finish = Obj("Finish").add("BoxCollider", isTrigger=True, size=[12, 5, 2], center=[0, 2.5, 0])
+    finish.add("MeshFilter", mesh=mesh("Gate")).add("MeshRenderer", material={"name": "Finish",
+                                                                             "color": [0.95, 0.2, 0.2, 1]})
+    finish.add("StuntComplete")
+    return [slab_template(kind) for kind in SLAB_COLOURS] + [save, fail, finish]
+
+
 # ---------------------------------------------------------------- the courses
 
-def course01():
-    """Wide and forgiving: two gentle kickers over short gaps."""
-    c = Course()
-    c.slab(40, 12).save_point(30)
-    c.ramp(14, 2.0, 12).gap(10, 2.0).slab(40, 12).save_point(20)
-    c.ramp(14, 2.5, 12).gap(12, 2.5).slab(30, 12)
-    c.finish()
-    return c
+# Piece kind -> (Course method, the other keys it takes and their defaults).
+PIECES = {
+    "slab": ("slab", {"width": None}),
+    "ramp": ("ramp", {"rise": None, "width": None}),
+    "bridge": ("bridge", {"width": None}),
+    "gap": ("gap", {"drop": 0.0}),
+    "pad": ("pad", {"turn": 0.0}),
+    "save_point": ("save_point", {}),
+    "finish": ("finish", {"width": 12.0}),
+}
 
 
-def course02():
-    """A longer jump, a first narrow bridge and a drop off a ledge."""
-    c = Course()
-    c.slab(40, 10).save_point(30)
-    c.ramp(12, 2.5, 10).gap(16, 2.5).slab(30, 10).save_point(10)
-    c.bridge(40, 6).slab(20, 10).save_point(5)
-    c.gap(8, 4.0).slab(45, 10)
-    c.finish()
-    return c
+def lay(course, pieces, where):
+    """Lays the pieces of a course description (see stunt_courses.toml)."""
+    for i, piece in enumerate(pieces):
+        at = "%s, piece %d" % (where, i + 1)
+        if "repeat" in piece:
+            if set(piece) != {"repeat", "pieces"}:
+                raise ValueError(at + ": a repeat takes only 'repeat' and 'pieces'")
+            for _ in range(piece["repeat"]):
+                lay(course, piece["pieces"], at)
+            continue
+        kinds = [k for k in piece if k in PIECES]
+        if len(kinds) != 1:
+            raise ValueError(at + ": a piece names one of " + ", ".join(PIECES))
+        method, params = PIECES[kinds[0]]
+        unknown = set(piece) - set(params) - {kinds[0]}
+        if unknown:
+            raise ValueError(at + ": unknown key " + ", ".join(sorted(unknown)))
+        args = {}
+        for name, default in params.items():
+            if name not in piece and default is None:
+                raise ValueError(at + ": a %s needs '%s'" % (kinds[0], name))
+            args[name] = piece.get(name, default)
+        getattr(course, method)(piece[kinds[0]], **args)
 
 
-def course03():
-    """A climb to a high deck, a jump, a long narrow bridge and stepping platforms."""
-    c = Course()
-    c.slab(35, 9).save_point(25)
-    c.ramp(30, 6.0, 9).slab(20, 9).save_point(10)
-    c.ramp(12, 3.0, 9).gap(20, 3.0).slab(30, 9).save_point(10)
-    c.bridge(50, 5)
-    for _ in range(3):
-        c.gap(5, 0.6).slab(16, 8)
-    c.save_point(4)
-    c.slab(20, 9)
-    c.finish()
-    return c
+def courses():
+    """(scene name, course) of every course in stunt_courses.toml."""
+    out = []
+    for entry in design("stunt_courses.toml")["course"]:
+        c = Course()
+        lay(c, entry["pieces"], "stunt_courses.toml: " + entry["scene"])
+        out.append((entry["scene"], c))
+    return out
 
 
-def course04():
-    """The first turns: a jump, a right-hand pad, a narrow bridge, a left-hand pad and a long jump."""
-    c = Course()
-    c.slab(40, 8).save_point(30)
-    c.ramp(12, 2.5, 8).gap(18, 2.5).slab(30, 8)
-    c.pad(30, turn=90).slab(10, 8).save_point(6)
-    c.bridge(60, 4.5).slab(10, 8)
-    c.pad(30, turn=-90).slab(30, 8).save_point(24)
-    c.ramp(12, 3.0, 8).gap(22, 3.0).slab(40, 8)
-    c.finish()
-    return c
-
-
-def course05():
-    """Narrower still: a climb onto a long bridge, stepping platforms with kickers and a big drop jump."""
-    c = Course()
-    c.slab(40, 7).save_point(30)
-    c.ramp(25, 5.0, 7).bridge(50, 4).slab(10, 7)
-    c.pad(30, turn=-90).slab(30, 7).save_point(24)
-    for _ in range(3):
-        c.ramp(8, 1.2, 6).gap(9, 1.2).slab(18, 6)
-    c.save_point(5)
-    c.slab(10, 7)
-    c.pad(30, turn=90).slab(30, 7).save_point(24)
-    c.ramp(12, 3.0, 7).gap(26, 8.0).slab(45, 7).save_point(10)
-    c.bridge(40, 3.8).slab(10, 7)
-    c.finish()
-    return c
-
-
-def course06():
-    """The longest and narrowest: long jumps, thin bridges, a climb, three turns and stepping platforms."""
-    c = Course()
-    c.slab(45, 6).save_point(35)
-    c.ramp(12, 3.0, 6).gap(21, 3.0).slab(30, 6).save_point(10)
-    c.bridge(70, 3.5).slab(10, 6)
-    c.pad(28, turn=90).slab(30, 6).save_point(24)
-    c.ramp(30, 8.0, 6).bridge(40, 3.5).slab(10, 6)
-    c.pad(28, turn=90).slab(30, 6).save_point(24)
-    c.ramp(12, 3.0, 6).gap(26, 6.0).slab(30, 6)
-    for _ in range(4):
-        c.gap(5, 0.6).slab(14, 5)
-    c.save_point(4)
-    c.slab(10, 6)
-    c.pad(28, turn=-90).slab(30, 6).save_point(24)
-    c.bridge(60, 3.2).slab(10, 6)
-    c.finish()
-    return c
-
-
-COURSES = [course01, course02, course03, course04, course05, course06]
-
-
-def build_scene(index, course):
-    track = course().done()
+def build_scene(name, course):
+    track = course.done()
     # The HUD of the open world in its stunt form: steering wheel and pedals,
     # pause page, and the win and fail pages with the stunt page buttons.
     h = hud.driving_hud(stunt=True)
@@ -273,9 +241,11 @@ def build_scene(index, course):
     car = Obj("StartPosition", pos=[0.0, START_HEIGHT + 0.3, 8.0], rot=[0, 0, 0])
     car.add("ChosenVehicle", mg_carArray=[template_ref(v[0]) for v in vehicles.VEHICLES])
     extras = [Obj("Achievements").add("AchievementHandler"), ui.sounds_registry(), ui.sun()]
-    write_scene("StuntScene%02d" % index, [car, manager] + extras + h.roots + track)
+    write_scene(name, [car, manager] + extras + h.roots + track)
 
 
 def build():
-    for i, course in enumerate(COURSES, start=1):
-        build_scene(i, course)
+    for t in piece_templates():
+        write_template(t.name, t)
+    for name, course in courses():
+        build_scene(name, course)

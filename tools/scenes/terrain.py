@@ -2,9 +2,8 @@
 roads (a ring and two crossing tracks) cut into it, written as a heightmap
 asset that the terrain collider and the renderer read."""
 import math
-import os
 
-from scenelib import ASSETS
+from scenelib import emit
 
 COLUMNS = ROWS = 129
 SPACING = 8.0
@@ -65,11 +64,7 @@ def height(x, z):
 
 
 def write_heightmap(name="world"):
-    path = os.path.join(ASSETS, "terrain", name + ".txt")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        for row in samples():
-            f.write(" ".join("%.2f" % h for h in row) + "\n")
+    emit("assets/terrain/%s.txt" % name, "".join(" ".join("%.2f" % h for h in row) + "\n" for row in samples()))
     return "terrain/" + name + ".txt"
 
 

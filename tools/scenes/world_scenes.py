@@ -91,38 +91,59 @@ def ground(heightmap):
 def props():
     p = Obj("Props", pos=[0, 0, 0])
     for i, (x, z, rot) in enumerate(layout.RAMPS):
-        ramp = p.child(Obj("Ramp%d" % (i + 1), pos=layout.on_ground(x, z), rot=[0, rot, 0]))
-        ramp.child(_shape("RampDeck", "Ramp", [0, 0, 0], [6, 2.2, 10], (0.55, 0.5, 0.45)))
-        # The deck rises 2.2 m over 10 m towards +z: a tilted box whose top face is the slope.
-        ramp.child(Obj("Slope", pos=[0, 0.8, 0], rot=[-12.4, 0, 0])).add("BoxCollider", size=[6, 0.6, 10.3])
+        p.child(Obj("Ramp%d" % (i + 1), template="Ramp", pos=layout.on_ground(x, z), rot=[0, rot, 0]))
     for i, (x, z) in enumerate(layout.TREES):
-        tree = p.child(Obj("Tree%d" % (i + 1), pos=layout.on_ground(x, z)))
-        tree.child(_shape("Crown", "Tree", [0, 0, 0], [4.5, 7, 4.5], (0.2, 0.45, 0.15)))
-        tree.add("CapsuleCollider", radius=0.5, height=7, center=[0, 3.5, 0])
+        p.child(Obj("Tree%d" % (i + 1), template="Tree", pos=layout.on_ground(x, z)))
     windmills = p.child(Obj("Windmills", pos=[0, 0, 0]))
     for i, (x, z) in enumerate(layout.SPINNERS):
-        mill = windmills.child(Obj("Windmill%d" % (i + 1), pos=layout.on_ground(x, z)))
-        mill.child(_shape("Tower", "Cylinder", [0, 6, 0], [1.5, 12, 1.5], (0.8, 0.8, 0.75)))
-        mill.add("CapsuleCollider", radius=0.9, height=12, center=[0, 6, 0])
-        # The rotor's own up axis points along the tower's front: RotateObj turns it about that.
-        rotor = mill.child(Obj("Rotor", pos=[0, 12, 1.0], rot=[90, 0, 0]))
-        rotor.add("RotateObj")  # 80 degrees a second
-        rotor.child(_shape("Blades", "Spinner", [0, 0, 0], [9, 9, None], (0.9, 0.9, 0.9), rot=[-90, 0, 0]))
+        windmills.child(Obj("Windmill%d" % (i + 1), template="Windmill", pos=layout.on_ground(x, z)))
     # A water wheel by the start area turns on its own right axis.
-    wheel = p.child(Obj("WaterWheel", pos=layout.on_ground(-45, -70, 3.0)))
+    wheel = p.child(Obj("WaterWheel", pos=layout.on_ground(*layout.WATER_WHEEL, 3.0)))
     wheel.child(_shape("Hub", "Wheel", [0, 0, 0], [1.2, 6, 6], (0.45, 0.3, 0.2))).add("WheelRotation")
     return p
+
+
+def ramp_template():
+    ramp = Obj("Ramp")
+    ramp.child(_shape("RampDeck", "Ramp", [0, 0, 0], [6, 2.2, 10], (0.55, 0.5, 0.45)))
+    # The deck rises 2.2 m over 10 m towards +z: a tilted box whose top face is the slope.
+    ramp.child(Obj("Slope", pos=[0, 0.8, 0], rot=[-12.4, 0, 0])).add("BoxCollider", size=[6, 0.6, 10.3])
+    return ramp
+
+
+def tree_template():
+    tree = Obj("Tree")
+    tree.child(_shape("Crown", "Tree", [0, 0, 0], [4.5, 7, 4.5], (0.2, 0.45, 0.15)))
+    tree.add("CapsuleCollider", radius=0.5, height=7, center=[0, 3.5, 0])
+    return tree
+
+
+def windmill_template():
+    mill = Obj("Windmill")
+    mill.child(_shape("Tower", "Cylinder", [0, 6, 0], [1.5, 12, 1.5], (0.8, 0.8, 0.75)))
+    mill.add("CapsuleCollider", radius=0.9, height=12, center=[0, 6, 0])
+    # The rotor's own up axis points along the tower's front: RotateObj turns it about that.
+    rotor = mill.child(Obj("Rotor", pos=[0, 12, 1.0], rot=[90, 0, 0]))
+    rotor.add("RotateObj")  # 80 degrees a second
+    rotor.child(_shape("Blades", "Spinner", [0, 0, 0], [9, 9, None], (0.9, 0.9, 0.9), rot=[-90, 0, 0]))
+    return mill
+
+
+def barrier_template():
+    return _shape("Barrier", "Fence", None, [5, 1.2, 0.6], (0.9, 0.55, 0.1), tag="Obstacle", collider=True)
+
+
+def rock_template():
+    return _shape("Rock", "Rock", None, [4, 2, 4], (0.5, 0.48, 0.45), tag="Obstacle", collider=True)
 
 
 def obstacles():
     """Roadside barriers and rocks tagged "Obstacle"; ObstaclesMainCs gives each a copy on the eye-camera layer."""
     o = Obj("Obstacles", pos=[0, 0, 0]).add("ObstaclesMainCs")
     for i, (x, z, rot) in enumerate(layout.BARRIERS):
-        o.child(_shape("Barrier%d" % (i + 1), "Fence", layout.on_ground(x, z), [5, 1.2, 0.6],
-                       (0.9, 0.55, 0.1), rot=[0, rot, 0], tag="Obstacle", collider=True))
+        o.child(Obj("Barrier%d" % (i + 1), template="Barrier", pos=layout.on_ground(x, z), rot=[0, rot, 0]))
     for i, (x, z) in enumerate(layout.ROCKS):
-        o.child(_shape("Rock%d" % (i + 1), "Rock", layout.on_ground(x, z, -0.3), [4, 2, 4], (0.5, 0.48, 0.45),
-                       tag="Obstacle", collider=True))
+        o.child(Obj("Rock%d" % (i + 1), template="Rock", pos=layout.on_ground(x, z, -0.3)))
     return o
 
 
@@ -170,36 +191,51 @@ def sounds_manager():
 
 # ---- boards, levels, gates --------------------------------------------------------
 
-def gate(name, x, z, rot, detector, active):
-    g = Obj(name, pos=layout.on_ground(x, z), rot=[0, rot, 0], active=active)
-    g.add(detector)
+# Gate templates by the detector they carry: a timed level's gates and the ring's.
+GATE_DETECTORS = {"CheckpointGate": "CheckPointDetector", "RingGate": "CheckpointTrig"}
+
+
+def gate_template(name):
+    g = Obj(name)
+    g.add(GATE_DETECTORS[name])
     _trigger(g, (18, 8, 6), (0, 4, 0))
     g.child(_shape("Arch", "Gate", [0, 0, 0], [19, 7, None], (0.1, 0.7, 0.95)))
     return g
 
 
-def gate_chain(points, detector, start_heading_from=None):
+def gate_chain(points, template, start_heading_from=None):
     """Gates named "Checkpoint" + number, facing along the chain; from the sixth on hidden."""
     out = []
     for i, (x, z) in enumerate(points):
         prev = points[i - 1] if i > 0 else (start_heading_from or points[-1])
-        out.append(gate("Checkpoint%d" % (i + 1), x, z, layout.heading(prev, (x, z)), detector, i < 5))
+        out.append(Obj("Checkpoint%d" % (i + 1), template=template, pos=layout.on_ground(x, z),
+                       rot=[0, layout.heading(prev, (x, z)), 0], active=i < 5))
     return out
+
+
+# Board templates and their colour: a timed level's board and a stunt scene's.
+BOARD_COLOURS = {"CheckpointBoard": (0.95, 0.75, 0.1), "StuntBoard": (0.85, 0.2, 0.6)}
+
+
+def board_template(name):
+    b = Obj(name, tag="Stunt" if name == "StuntBoard" else None)
+    b.add("LevelDetector")
+    _trigger(b, (14, 6, 10), (0, 3, 0))
+    colour = BOARD_COLOURS[name]
+    b.child(_shape("Sign", "Board", [0, 0, -4], [6, 6, None], colour))
+    b.child(_shape("Plinth", "Cylinder", [0, 0.05, 0], [10, 0.1, 10], colour))
+    return b
 
 
 def board(level, level_obj=None, car_point=None):
     x, z = layout.board_position(level)
+    checkpoint = level in layout.CHECKPOINT_LEVELS
     # The sign faces the ring road the player arrives on.
-    b = Obj(layout.board_name(level), tag=layout.board_tag(level), pos=layout.on_ground(x, z),
+    b = Obj(layout.board_name(level), template="CheckpointBoard" if checkpoint else "StuntBoard",
+            tag=layout.board_tag(level) if checkpoint else None, pos=layout.on_ground(x, z),
             rot=[0, layout.board_angle(level), 0])
-    fields = {}
     if level_obj is not None:
-        fields = {"mt_levelCarPosi": car_point.ref(), "mg_level": level_obj.ref()}
-    b.add("LevelDetector", **fields)
-    _trigger(b, (14, 6, 10), (0, 3, 0))
-    colour = (0.95, 0.75, 0.1) if level in layout.CHECKPOINT_LEVELS else (0.85, 0.2, 0.6)
-    b.child(_shape("Sign", "Board", [0, 0, -4], [6, 6, None], colour))
-    b.child(_shape("Plinth", "Cylinder", [0, 0.05, 0], [10, 0.1, 10], colour))
+        b.add("LevelDetector", mt_levelCarPosi=car_point.ref(), mg_level=level_obj.ref())
     return b
 
 
@@ -207,7 +243,7 @@ def checkpoint_level(level):
     lvl = Obj("Level%d" % level, pos=[0, 0, 0], active=False)
     sx, sz = layout.level_start(level)
     start = lvl.child(Obj("LevelStart", pos=layout.on_ground(sx, sz, layout.LIFT)))
-    gates = gate_chain(layout.level_gates(level), "CheckPointDetector", start_heading_from=(sx, sz))
+    gates = gate_chain(layout.level_gates(level), "CheckpointGate", start_heading_from=(sx, sz))
     for g in gates:
         lvl.child(g)
     # The objectives come first: they start the countdown before the chain shows gate 1.
@@ -220,7 +256,7 @@ def checkpoint_level(level):
 def boards_and_levels(mode):
     parent = Obj("LevelBoards", pos=[0, 0, 0])
     levels = Obj("CheckpointLevels", pos=[0, 0, 0])
-    for k in range(1, 11):
+    for k in layout.LEVELS:
         if k in layout.CHECKPOINT_LEVELS:
             if mode == "CheckPoint":
                 continue
@@ -237,19 +273,26 @@ def lock_markers():
     then level 1's, which is never locked and starts hidden."""
     group = Obj("LockMarkers", pos=[0, 0, 0])
     markers = []
-    for k in list(range(2, 11)) + [1]:
+    for k in list(layout.LEVELS)[1:] + [1]:
         x, z = layout.board_position(k)
-        m = group.child(Obj("Lock%d" % k, pos=layout.on_ground(x, z, 7.5), scale=[1.6, 1.6, 1.6]))
-        m.add("MeshFilter", mesh=mesh("Lock"))
-        m.add("MeshRenderer", enabled=k != 1, material=_mat("Lock", (0.8, 0.1, 0.1)))
+        m = group.child(Obj("Lock%d" % k, template="LockMarker", pos=layout.on_ground(x, z, 7.5)))
+        if k == 1:
+            m.add("MeshRenderer", enabled=False)
         markers.append(m)
     return group, markers
+
+
+def lock_marker_template():
+    m = Obj("LockMarker", scale=[1.6, 1.6, 1.6])
+    m.add("MeshFilter", mesh=mesh("Lock"))
+    m.add("MeshRenderer", material=_mat("Lock", (0.8, 0.1, 0.1)))
+    return m
 
 
 def board_positions():
     group = Obj("BoardPositions", pos=[0, 0, 0])
     out = []
-    for k in range(1, 11):
+    for k in layout.LEVELS:
         x, z = layout.board_position(k)
         out.append(group.child(Obj("BoardPos%d" % k, pos=layout.on_ground(x, z, 2.0))))
     return group, out
@@ -257,7 +300,7 @@ def board_positions():
 
 def ring():
     r = Obj("CheckPointRing", pos=[0, 0, 0])
-    gates = gate_chain(layout.ring_gates(), "CheckpointTrig")
+    gates = gate_chain(layout.ring_gates(), "RingGate")
     for g in gates:
         r.child(g)
     r.add("CheckPointManager", mg_checkPoint=[g.ref() for g in gates])
@@ -267,10 +310,15 @@ def ring():
 def diamonds():
     group = Obj("Diamonds", pos=[0, 0, 0])
     for i, (x, z) in enumerate(layout.diamonds()):
-        d = group.child(Obj("Diamond%d" % (i + 1), pos=layout.on_ground(x, z, 1.2)))
-        d.add("DaimondTrig").add("SphereCollider", isTrigger=True, radius=1.8)
-        d.child(_shape("Gem", "Diamond", [0, 0, 0], [0.9, 1.2, 0.9], (0.3, 0.9, 1.0)))
+        group.child(Obj("Diamond%d" % (i + 1), template="Diamond", pos=layout.on_ground(x, z, 1.2)))
     return group
+
+
+def diamond_template():
+    d = Obj("Diamond")
+    d.add("DaimondTrig").add("SphereCollider", isTrigger=True, radius=1.8)
+    d.child(_shape("Gem", "Diamond", [0, 0, 0], [0.9, 1.2, 0.9], (0.3, 0.9, 1.0)))
+    return d
 
 
 # ---- traffic -------------------------------------------------------------------
@@ -288,6 +336,11 @@ def traffic_car_template():
         w = car.child(Obj("Wheel" + tag, pos=[sx * 1.0, 0.36, sz * 1.45]))
         w.add("WheelRotation")  # hubs turning about their axle
         w.child(_shape("Hub", "Wheel", [0, 0, 0], [0.32, 0.74, 0.74], (0.1, 0.1, 0.1)))
+    # Each vehicle of the scene gives its mover a path; a hit from the player's
+    # vehicle (its chassis, tagged "Player") stops it for good.
+    car.add("PathMover", speed=9.0, loopMode="loop", closeLoop=True, startOnLoad=True)
+    car.add("CarAIMovementController")
+    car.add("ContactMessage", on="collisionEnter", tag="Player", op="OnCarhit")
     return car
 
 
@@ -296,7 +349,7 @@ def traffic():
     paths = group.child(Obj("TrafficPaths", pos=[0, 0, 0]))
     cars = group.child(Obj("TrafficVehicles", pos=[0, 0, 0]))
     n = 0
-    for route, (points, count) in layout.traffic_routes().items():
+    for route, (points, count, speed) in layout.traffic_routes().items():
         for k in range(count):
             # Each vehicle starts at its own place on the route: its path is the route turned on.
             shift = k * len(points) // count
@@ -309,12 +362,7 @@ def traffic():
             x, z = turned[0]
             car = cars.child(Obj("TrafficCar%02d" % n, template="TrafficCar", pos=[x, 0.0, z],
                                  rot=[0, layout.heading(turned[0], turned[1]), 0]))
-            car.components.append({"type": "PathMover", "fields": {
-                "path": path.ref(), "speed": 9.0, "loopMode": "loop", "closeLoop": True, "startOnLoad": True}})
-            car.components.append({"type": "CarAIMovementController"})
-            # A hit from the player's vehicle (its chassis, tagged "Player") stops it for good.
-            car.components.append({"type": "ContactMessage", "fields": {"on": "collisionEnter", "tag": "Player",
-                                                                        "op": "OnCarhit"}})
+            car.add("PathMover", path=path.ref(), speed=speed)
             colour = TRAFFIC_COLOURS[n % len(TRAFFIC_COLOURS)]
             car.override("Model", components=[{"type": "MeshRenderer", "fields": {
                 "material": _mat("Traffic%d" % (n % len(TRAFFIC_COLOURS)), colour)}}])
@@ -366,11 +414,7 @@ def scene(mode, heightmap):
     roots.append(start)
     roots += h.roots
     roots.append(manager(mode, h, boards, markers, positions, start))
-    return hud.strip_pending(roots, hud.PENDING | PENDING)
-
-
-# World classes still landing.
-PENDING = set()
+    return roots
 
 
 def diamond_effect():
@@ -385,8 +429,11 @@ def build():
     layout.check()
     heightmap = terrain.write_heightmap("world")
     written = vehicles.build()
-    written.append(write_template("TrafficCar", hud.strip_pending([traffic_car_template()], PENDING)[0]))
-    written.append(write_template("DaimondEffect", diamond_effect()))
+    templates = [traffic_car_template(), diamond_effect(), diamond_template(), tree_template(), rock_template(),
+                 barrier_template(), ramp_template(), windmill_template(), lock_marker_template()]
+    templates += [gate_template(name) for name in GATE_DETECTORS] + [board_template(name) for name in BOARD_COLOURS]
+    for t in templates:
+        written.append(write_template(t.name, t))
     for mode in MODES:
         written.append(write_scene(mode, scene(mode, heightmap)))
     return written

@@ -181,13 +181,17 @@ void SceneRenderer::draw(const RenderFrame& frame, int width, int height, const 
     drawCamera(frame, frame.cameras[i], i == 0, width, height, quality);
 }
 
-void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam, bool first, int width, int height,
-                               const RenderQuality& quality) {
-  // The first camera clears the screen to its background; later ones draw over it.
-  const Color bg = cam.backgroundColor;
-  glClearColor(bg.r, bg.g, bg.b, 1);
-  glClear(first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+// The camera's projection and what culling needs from it.
+struct SceneRenderer::CameraView {
+  Mat4 viewProj;
+  Vec3 position;
+  float farClip;
+  // Bounds of this radius at distance 1 span this many pixels (0: orthographic).
+  float pixelsPerRadius;
+};
 
+SceneRenderer::CameraView SceneRenderer::viewOf(const RenderCamera& cam, int width, int height,
+                                                const RenderQuality& quality) {
   const float aspect = static_cast<float>(width) / static_cast<float>(std::max(1, height));
   const float nearClip = std::max(0.01f, cam.nearClip);
   const float farClip = std::max(nearClip + 0.1f, std::min(cam.farClip, quality.drawDistance));
@@ -199,19 +203,21 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
     projection = glm::perspective(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)), aspect, nearClip, farClip);
   }
   const Mat4 view = kFlipZ * glm::inverse(cam.world);
-  const Mat4 viewProj = projection * view;
-  const Vec3 camPos(cam.world[3]);
-  const Frustum frustum(viewProj);
-  // Bounds of this radius at distance 1 span this many pixels; objects smaller than the quality's
-  // limit on screen cost vertex work and show nothing.
+  // Objects smaller than the quality's limit on screen cost vertex work and show nothing.
   const float pixelsPerRadius =
       cam.orthographic ? 0.0f
                        : static_cast<float>(height) / std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) / 2);
+  return {projection * view, Vec3(cam.world[3]), farClip, pixelsPerRadius};
+}
 
+// Gather: the draws this camera sees, batched by mesh and picture; the
+// see-through ones sorted far to near; a blob shadow under each vehicle.
+void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, const CameraView& view,
+                           const RenderQuality& quality) {
   for (Group& g : m_groups) g.instances.clear();
   m_transparent.clear();
   m_shadows.clear();
-
+  const Frustum frustum(view.viewProj);
   for (const RenderDraw& d : frame.draws) {
     if (d.layer < 0 || d.layer > 31 || !((static_cast<uint32_t>(cam.cullingMask) >> d.layer) & 1u)) continue;
     const GpuMesh* mesh = meshFor(d);
@@ -221,8 +227,8 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
     const Vec3 centre(d.world * Vec4((mesh->boundsMin() + mesh->boundsMax()) * 0.5f, 1));
     const float radius = glm::length(mesh->boundsMax() - mesh->boundsMin()) * 0.5f * scale;
     if (!frustum.visible(centre, radius)) continue;
-    const float distance = glm::distance(centre, camPos);
-    if (pixelsPerRadius > 0 && radius * pixelsPerRadius < quality.smallestPixels * distance) continue;
+    const float distance = glm::distance(centre, view.position);
+    if (view.pixelsPerRadius > 0 && radius * view.pixelsPerRadius < quality.smallestPixels * distance) continue;
     const GLuint texture = d.texture ? m_textures.get(d.texture.name()) : m_textures.white();
     const MeshInstance inst = instanceOf(d.world, d.color, d.textureOffset);
     if (d.color.a < 0.99f) {
@@ -232,30 +238,42 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
       if (added) m_groups.push_back({mesh, texture, {}});
       m_groups[it->second].instances.push_back(inst);
     }
-    if (quality.shadows && isVehicleMesh(d.mesh)) {
-      Vec3 fwd(d.world[2]);
-      fwd.y = 0;
-      const float yaw = glm::length(fwd) > 1e-4f ? std::atan2(fwd.x, fwd.z) : 0.0f;
-      const Vec3 size = (mesh->boundsMax() - mesh->boundsMin()) * scale;
-      const Mat4 m = glm::translate(Mat4(1.0f), Vec3(d.world[3]) + Vec3(0, 0.04f, 0)) *
-                     glm::rotate(Mat4(1.0f), yaw, Vec3(0, 1, 0)) * glm::scale(Mat4(1.0f), Vec3(size.x * 1.3f, 1, size.z * 1.2f));
-      m_shadows.push_back(instanceOf(m, Color{0, 0, 0, 0.5f}, Vec2(0)));
-    }
+    if (quality.shadows && isVehicleMesh(d.mesh)) addShadow(d, *mesh, scale);
   }
   std::sort(m_transparent.begin(), m_transparent.end(),
             [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
+}
 
-  // One upload per camera: opaque runs, then shadows, then transparent draws.
+// A flat dark quad on the ground under the draw, turned with its heading.
+void SceneRenderer::addShadow(const RenderDraw& d, const GpuMesh& mesh, float scale) {
+  Vec3 fwd(d.world[2]);
+  fwd.y = 0;
+  const float yaw = glm::length(fwd) > 1e-4f ? std::atan2(fwd.x, fwd.z) : 0.0f;
+  const Vec3 size = (mesh.boundsMax() - mesh.boundsMin()) * scale;
+  const Mat4 m = glm::translate(Mat4(1.0f), Vec3(d.world[3]) + Vec3(0, 0.04f, 0)) *
+                 glm::rotate(Mat4(1.0f), yaw, Vec3(0, 1, 0)) * glm::scale(Mat4(1.0f), Vec3(size.x * 1.3f, 1, size.z * 1.2f));
+  m_shadows.push_back(instanceOf(m, Color{0, 0, 0, 0.5f}, Vec2(0)));
+}
+
+// Upload: one buffer per camera, opaque runs, then shadows, then transparent draws.
+SceneRenderer::UploadRanges SceneRenderer::upload() {
   m_upload.clear();
   for (const Group& g : m_groups) m_upload.insert(m_upload.end(), g.instances.begin(), g.instances.end());
-  const size_t shadowStart = m_upload.size();
+  UploadRanges r;
+  r.shadowStart = m_upload.size();
   m_upload.insert(m_upload.end(), m_shadows.begin(), m_shadows.end());
-  const size_t transparentStart = m_upload.size();
+  r.transparentStart = m_upload.size();
   for (const Transparent& t : m_transparent) m_upload.push_back(t.instance);
   glBindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_upload.size() * sizeof(MeshInstance)), m_upload.data(),
                GL_STREAM_DRAW);
+  return r;
+}
 
+// Uniforms: the camera, the first light (or a default sun), ambient and fog,
+// the same for both programs.
+void SceneRenderer::setUniforms(const RenderFrame& frame, const RenderCamera& cam, const CameraView& view,
+                                const RenderQuality& quality) {
   Vec3 lightDir(0.3f, -1, 0.4f), lightColor(0);
   if (!frame.lights.empty()) {
     const RenderLight& l = frame.lights.front();
@@ -264,22 +282,26 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
   }
   lightDir = glm::length(lightDir) > 1e-5f ? glm::normalize(lightDir) : Vec3(0, -1, 0);
   const Vec3 ambient(0.42f, 0.44f, 0.48f);
+  const Color bg = cam.backgroundColor;
   const bool fog = quality.fog && !cam.orthographic;
   for (GlProgram* p : {&m_plain, &m_program}) {
     p->use();
-    glUniformMatrix4fv(p->uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(p->uniform("uCameraPos"), 1, glm::value_ptr(camPos));
+    glUniformMatrix4fv(p->uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProj));
+    glUniform3fv(p->uniform("uCameraPos"), 1, glm::value_ptr(view.position));
     glUniform3fv(p->uniform("uLightDirection"), 1, glm::value_ptr(lightDir));
     glUniform3fv(p->uniform("uLightColor"), 1, glm::value_ptr(lightColor));
     glUniform3fv(p->uniform("uAmbient"), 1, glm::value_ptr(ambient));
     glUniform3f(p->uniform("uFogColor"), bg.r, bg.g, bg.b);
-    if (fog) glUniform2f(p->uniform("uFogRange"), farClip * 0.45f, farClip);
+    if (fog) glUniform2f(p->uniform("uFogRange"), view.farClip * 0.45f, view.farClip);
     else glUniform2f(p->uniform("uFogRange"), 1e9f, 2e9f);
     glUniform1f(p->uniform("uUnlit"), 0);
   }
   glUniform1i(m_program.uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
+}
 
+// Opaque pass: one instanced draw per batch, depth written, back faces culled.
+void SceneRenderer::drawOpaque() {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -303,7 +325,11 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
     m_stats.instances += static_cast<int>(g.instances.size());
     m_stats.triangles += static_cast<long>(g.mesh->triangles() * g.instances.size());
   }
+}
 
+// Blended passes, depth kept but not written: the shadows just above the
+// ground, then the see-through draws far to near.
+void SceneRenderer::drawBlended(const UploadRanges& ranges) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
@@ -314,7 +340,7 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -1);
     glBindTexture(GL_TEXTURE_2D, m_textures.blob());
-    m_shadowQuad->draw(m_instanceBuffer, shadowStart, m_shadows.size());
+    m_shadowQuad->draw(m_instanceBuffer, ranges.shadowStart, m_shadows.size());
     glDisable(GL_POLYGON_OFFSET_FILL);
     ++m_stats.drawCalls;
   }
@@ -322,13 +348,28 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
   glUniform1f(m_program.uniform("uCutout"), 0.004f);
   for (size_t i = 0; i < m_transparent.size(); ++i) {
     glBindTexture(GL_TEXTURE_2D, m_transparent[i].texture);
-    m_transparent[i].mesh->draw(m_instanceBuffer, transparentStart + i, 1);
+    m_transparent[i].mesh->draw(m_instanceBuffer, ranges.transparentStart + i, 1);
     ++m_stats.drawCalls;
     ++m_stats.instances;
     m_stats.triangles += static_cast<long>(m_transparent[i].mesh->triangles());
   }
   glBindVertexArray(0);
-  drawTexts(frame, cam, viewProj);
+}
+
+void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam, bool first, int width, int height,
+                               const RenderQuality& quality) {
+  // The first camera clears the screen to its background; later ones draw over it.
+  const Color bg = cam.backgroundColor;
+  glClearColor(bg.r, bg.g, bg.b, 1);
+  glClear(first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+
+  const CameraView view = viewOf(cam, width, height, quality);
+  gather(frame, cam, view, quality);
+  const UploadRanges ranges = upload();
+  setUniforms(frame, cam, view, quality);
+  drawOpaque();
+  drawBlended(ranges);
+  drawTexts(frame, cam, view.viewProj);
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   // Drop batches that went unused, so a scene change does not keep them for ever.

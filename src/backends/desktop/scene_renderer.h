@@ -59,8 +59,21 @@ class SceneRenderer {
 
   const GpuMesh* meshFor(const RenderDraw& d);
   const GpuMesh* terrainFor(const RenderDraw& d);
+  // One camera's part of the frame, in its phases: gather, upload, uniforms, passes.
   void drawCamera(const RenderFrame& frame, const RenderCamera& cam, bool first, int width, int height,
                   const RenderQuality& quality);
+  struct CameraView;
+  struct UploadRanges {
+    size_t shadowStart = 0, transparentStart = 0;
+  };
+  static CameraView viewOf(const RenderCamera& cam, int width, int height, const RenderQuality& quality);
+  void gather(const RenderFrame& frame, const RenderCamera& cam, const CameraView& view, const RenderQuality& quality);
+  void addShadow(const RenderDraw& d, const GpuMesh& mesh, float scale);
+  UploadRanges upload();
+  void setUniforms(const RenderFrame& frame, const RenderCamera& cam, const CameraView& view,
+                   const RenderQuality& quality);
+  void drawOpaque();
+  void drawBlended(const UploadRanges& ranges);
   void drawTexts(const RenderFrame& frame, const RenderCamera& cam, const Mat4& viewProj);
   void warnOnce(const std::string& key, const std::string& line);
 

@@ -82,10 +82,13 @@ void SdlInputTranslator::translate(const SDL_Event& e, std::vector<InputEvent>& 
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
       if (button == 0) {
-        // The left button is a finger on the screen as well as the primary pointer.
+        // The left button is one finger on the screen, and only that: the first
+        // finger down is the primary pointer anyway, and a pointer press beside
+        // the finger would click every control twice.
         if (down == m_mouseDown) break;
         m_mouseDown = down;
         out.push_back(down ? InputEvent::touchDown(kMouseFinger, p) : InputEvent::touchUp(kMouseFinger, p));
+        break;
       }
       out.push_back(down ? InputEvent::pointerDown(button, p) : InputEvent::pointerUp(button, p));
       break;
@@ -102,7 +105,6 @@ void SdlInputTranslator::translate(const SDL_Event& e, std::vector<InputEvent>& 
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && m_mouseDown) {
         m_mouseDown = false;
         out.push_back(InputEvent::touchCancel(kMouseFinger));
-        out.push_back(InputEvent::pointerUp(0, Vec2(0, 0)));
       }
       break;
     case SDL_KEYDOWN:

@@ -1,6 +1,7 @@
 // Turns SDL events into the game's input: touch fingers with small ids and
-// positions in pixels from the bottom left, the mouse as one more finger
-// (and the primary pointer), keys by the game's key codes, and the gamepad
+// positions in pixels from the bottom left, the left mouse button as one
+// more finger (the primary pointer when no other finger is down), the other
+// buttons as pointer buttons, keys by the game's key codes, and the gamepad
 // (its back and start buttons are the back key; sticks and triggers go to
 // the gamepad state the drive controls read).
 #pragma once

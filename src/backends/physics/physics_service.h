@@ -48,4 +48,8 @@ class PhysicsService final : public Service {
 // Registers the physics and vehicle component classes for scene data.
 void registerPhysicsClasses();
 
+// Gives every world made from now on a Bullet physics scene (and registers
+// the physics component classes with each).
+void installBulletPhysics();
+
 }  // namespace rl

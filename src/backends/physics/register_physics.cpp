@@ -17,4 +17,13 @@ void registerPhysicsClasses() {
   registerClass<ContactMessage>("ContactMessage");
 }
 
+namespace {
+void addPhysicsService(World& world) {
+  registerPhysicsClasses();
+  world.addService(std::make_unique<PhysicsService>(world));
+}
+}  // namespace
+
+void installBulletPhysics() { addBackendService(addPhysicsService); }
+
 }  // namespace rl

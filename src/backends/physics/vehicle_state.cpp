@@ -47,6 +47,197 @@ std::vector<VehicleWheel*> VehicleState::liveWheels(VehicleController& vc) {
   return out;
 }
 
+// The chassis as one fixed step sees it, before any force of the step.
+struct VehicleState::Chassis {
+  btRigidBody* body;
+  btMatrix3x3 basis;
+  btVector3 up, fwd, com, gravity;
+  float mass;
+  float speed;  // along the vehicle's forward direction
+};
+
+// A wheel on the ground after the suspension ray.
+struct VehicleState::Contact {
+  VehicleWheel* wheel;
+  btVector3 point, normal;
+  float load;
+  const btCollisionObject* ground;
+};
+
+// What the pedals and the steering ask of the tyres this step.
+struct VehicleState::Pedals {
+  float drive = 0, brake = 0;  // shares of full pedal, drive negative in reverse
+  float driveForce = 0;        // total drive force of the driven wheels on the ground
+  float steerDeg = 0;          // steering angle of the steered wheels
+  float speedShare = 0;        // speed as a share of the top speed
+};
+
+namespace {
+
+const btRigidBody* movingBody(const btCollisionObject* o) {
+  const btRigidBody* b = btRigidBody::upcast(o);
+  return b && !b->isStaticOrKinematicObject() ? b : nullptr;
+}
+
+btVector3 groundPointVelocity(const btRigidBody* ground, const btVector3& point) {
+  return ground->getVelocityInLocalPoint(point - ground->getCenterOfMassPosition());
+}
+
+}  // namespace
+
+// Suspension: one ray per wheel from the top of its travel; the spring and
+// damper push the chassis up (and whatever moving body it stands on down).
+std::vector<VehicleState::Contact> VehicleState::suspension(Scene& scene, VehicleController& vc,
+                                                            const Chassis& c, const std::vector<VehicleWheel*>& live) {
+  btRigidBody* body = c.body;
+  const float rest = std::max(0.01f, vc.m_suspensionRestLength);
+  const float maxLength = 2 * rest;
+  const float k = std::max(0.0f, vc.m_suspensionStiffness);
+  const size_t n = live.size();
+  std::vector<Contact> contacts;
+  for (VehicleWheel* w : live) {
+    const btVector3 hub = toBt(w->transform().position());
+    const float radius = std::max(0.01f, w->m_radius);
+    const btVector3 top = hub + c.up * rest;
+    const float rayLength = maxLength + radius;
+    QueryHit hit;
+    w->m_onGround = scene.rayCast(toVec(top), toVec(top - c.up * rayLength), kMaskSolid, body, ~0, hit);
+    if (!w->m_onGround) {
+      w->m_suspensionLength = maxLength;
+      w->m_compression = 0;
+      continue;
+    }
+    const float length = std::clamp(hit.fraction * rayLength - radius, 0.0f, maxLength);
+    w->m_suspensionLength = length;
+    w->m_compression = 1 - length / maxLength;
+    w->m_contactPoint = hit.point;
+    btVector3 pointVel = body->getVelocityInLocalPoint(hub - c.com);
+    const btRigidBody* groundBody = movingBody(hit.object);
+    if (groundBody) pointVel -= groundPointVelocity(groundBody, toBt(hit.point));
+    const float compressionSpeed = -pointVel.dot(c.up);
+    const float critical = 2 * c.mass * std::sqrt(k / static_cast<float>(n));
+    // Preloaded so that, standing on level ground, each wheel carries its
+    // share of the weight with its centre where the scene put it.
+    const float preload = c.mass * c.gravity.length() / static_cast<float>(n);
+    float load = k * c.mass * (rest - length) + preload + vc.m_suspensionDamping * critical * compressionSpeed;
+    load = std::clamp(load, 0.0f, kMaxSuspensionG * c.mass * 9.81f);
+    body->applyForce(c.up * load, hub - c.com);
+    if (groundBody)
+      const_cast<btRigidBody*>(groundBody)
+          ->applyForce(-c.up * load, toBt(hit.point) - groundBody->getCenterOfMassPosition());
+    contacts.push_back({w, toBt(hit.point), toBt(hit.normal), load, hit.object});
+  }
+  return contacts;
+}
+
+// Pedal: forward drives, backward brakes until stopped, then reverses. The
+// steering turns tight when slow and makes small corrections at speed.
+VehicleState::Pedals VehicleState::pedals(const VehicleController& vc, float speed) {
+  const float throttle = std::clamp(vc.m_throttle, -1.0f, 1.0f);
+  const float steering = std::clamp(vc.m_steering, -1.0f, 1.0f);
+  Pedals p;
+  if (throttle > 0) {
+    if (speed < -kStoppedSpeed) p.brake = throttle;
+    else p.drive = throttle;
+  } else if (throttle < 0) {
+    if (speed > kStoppedSpeed) p.brake = -throttle;
+    else p.drive = throttle;
+  }
+  if (p.drive > 0) {
+    const float top = std::max(0.1f, vc.m_topSpeed);
+    p.driveForce = vc.m_engineForce * p.drive * std::clamp((1 - speed / top) / kTopSpeedBand, 0.0f, 1.0f);
+  } else if (p.drive < 0) {
+    const float top = std::max(0.1f, vc.m_reverseSpeed);
+    p.driveForce =
+        vc.m_engineForce * kReverseForceShare * p.drive * std::clamp((1 + speed / top) / kTopSpeedBand, 0.0f, 1.0f);
+  }
+  p.speedShare = std::clamp(std::fabs(speed) / std::max(0.1f, vc.m_topSpeed), 0.0f, 1.0f);
+  p.steerDeg = steering * (vc.m_maxSteerAngle + (vc.m_highSpeedSteerAngle - vc.m_maxSteerAngle) * p.speedShare);
+  return p;
+}
+
+// Tyres: each wheel on the ground grips sideways and drives, brakes, holds
+// or rolls along its own forward direction, within its grip of its load.
+void VehicleState::tyres(VehicleController& vc, const Chassis& c, const Pedals& p,
+                         const std::vector<Contact>& contacts, const std::vector<VehicleWheel*>& live, float dt) {
+  btRigidBody* body = c.body;
+  size_t drivenOnGround = 0;
+  for (auto& ct : contacts)
+    if (ct.wheel->m_drive) ++drivenOnGround;
+  const float share = contacts.empty() ? 0 : c.mass / static_cast<float>(contacts.size());
+
+  for (VehicleWheel* w : live) w->m_steerAngle = w->m_steer ? p.steerDeg : 0;
+  for (auto& ct : contacts) {
+    VehicleWheel* w = ct.wheel;
+    btVector3 wheelFwd = w->m_steer ? rotateAbout(c.fwd, c.up, p.steerDeg * math::kDeg2Rad) : c.fwd;
+    btVector3 f = wheelFwd - ct.normal * wheelFwd.dot(ct.normal);
+    if (f.length2() < 1e-8f) continue;
+    f.normalize();
+    const btVector3 side = ct.normal.cross(f);
+    btVector3 pointVel = body->getVelocityInLocalPoint(ct.point - c.com);
+    const btRigidBody* groundBody = movingBody(ct.ground);
+    if (groundBody) pointVel -= groundPointVelocity(groundBody, ct.point);
+    const float vLong = pointVel.dot(f), vLat = pointVel.dot(side);
+    const float gripMax = std::max(0.0f, vc.m_grip) * ct.load;
+
+    // Sideways: take out the slip and the pull of gravity across a slope.
+    float lat = -share * (vLat / dt * kLateralResponse + c.gravity.dot(side));
+    lat = std::clamp(lat, -gripMax, gripMax);
+
+    float lon = 0;
+    const float stop = -share * (vLong / dt + c.gravity.dot(f));
+    if (p.brake > 0) {
+      const float limit = vc.m_brakeForce * p.brake / static_cast<float>(contacts.size());
+      lon = std::clamp(stop, -limit, limit);
+    } else if (p.drive != 0) {
+      if (w->m_drive && drivenOnGround) lon = p.driveForce / static_cast<float>(drivenOnGround);
+    } else if (std::fabs(c.speed) < kHoldSpeed) {
+      const float limit = vc.m_brakeForce / static_cast<float>(contacts.size());
+      lon = std::clamp(stop, -limit, limit);
+    } else {
+      const float limit = kRollingResistance * ct.load;
+      lon = std::clamp(-share * vLong / dt, -limit, limit);
+    }
+    lon = std::clamp(lon, -gripMax, gripMax);
+
+    // Tyre forces act near the height of the centre of mass, so the body
+    // leans little in turns and does not trip over its own wheels.
+    const btVector3 at =
+        ct.point + c.up * ((c.com - ct.point).dot(c.up) * (1 - std::clamp(vc.m_rollInfluence, 0.0f, 1.0f)));
+    const btVector3 force = f * lon + side * lat;
+    body->applyForce(force, at - c.com);
+    if (groundBody)
+      const_cast<btRigidBody*>(groundBody)->applyForce(-force, ct.point - groundBody->getCenterOfMassPosition());
+    w->m_spin = std::fmod(w->m_spin + vLong / std::max(0.01f, w->m_radius) * dt * math::kRad2Deg, 360.0f);
+  }
+
+  // Extra load at speed (downforce is in chassis weights at top speed).
+  if (!contacts.empty())
+    body->applyCentralForce(-c.up * (vc.m_downforce * c.mass * 9.81f * p.speedShare * p.speedShare));
+}
+
+// Keeps the wheels under the vehicle: always in the air, and on the ground
+// once it leans far over.
+void VehicleState::keepUpright(const VehicleController& vc, const Chassis& c, bool airborne) {
+  btRigidBody* body = c.body;
+  const btVector3 worldUp = c.gravity.length2() > 0 ? -c.gravity.normalized() : btVector3(0, 1, 0);
+  const float cosTilt = c.up.dot(worldUp);
+  if (!(vc.m_uprightTorque > 0 && (airborne || cosTilt < 0.5f))) return;
+  const float kUp = vc.m_uprightTorque * (airborne ? 1.0f : 3.0f);
+  btVector3 axis = c.up.cross(worldUp);
+  const float sinTilt = axis.length();
+  axis = sinTilt > 1e-4f ? axis / sinTilt : c.fwd;
+  const float angle = std::atan2(sinTilt, cosTilt);
+  btVector3 w = body->getAngularVelocity();
+  w -= worldUp * w.dot(worldUp);
+  const btVector3 alpha = axis * (angle * kUp) - w * std::sqrt(kUp);
+  const btVector3 inv = body->getInvInertiaDiagLocal();
+  const btVector3 local = c.basis.transpose() * alpha;
+  const btVector3 torqueLocal(inv.x() > 0 ? local.x() / inv.x() : 0, inv.y() > 0 ? local.y() / inv.y() : 0,
+                              inv.z() > 0 ? local.z() / inv.z() : 0);
+  body->applyTorque(c.basis * torqueLocal);
+}
+
 void VehicleState::beforeStep(Scene& scene, VehicleController& vc, float dt) {
   std::vector<VehicleWheel*> live = liveWheels(vc);
   Rigidbody* rb = vc.getComponent<Rigidbody>();
@@ -62,154 +253,15 @@ void VehicleState::beforeStep(Scene& scene, VehicleController& vc, float dt) {
     return;
   }
   const btTransform& tf = body->getWorldTransform();
-  const btMatrix3x3& basis = tf.getBasis();
-  const btVector3 up = basis.getColumn(1), fwd = basis.getColumn(2);
-  const btVector3 com = tf.getOrigin();
-  const float mass = 1.0f / body->getInvMass();
-  const btVector3 gravity = toBt(scene.gravity());
-  const btVector3 v = body->getLinearVelocity();
-  const float speed = v.dot(fwd);
-  const float rest = std::max(0.01f, vc.m_suspensionRestLength);
-  const float maxLength = 2 * rest;
-  const float k = std::max(0.0f, vc.m_suspensionStiffness);
-  const size_t n = live.size();
+  Chassis c{body, tf.getBasis(), {}, {}, tf.getOrigin(), toBt(scene.gravity()), 1.0f / body->getInvMass(), 0};
+  c.up = c.basis.getColumn(1);
+  c.fwd = c.basis.getColumn(2);
+  c.speed = body->getLinearVelocity().dot(c.fwd);
 
-  // Suspension: one ray per wheel from the top of its travel.
-  struct Contact {
-    VehicleWheel* wheel;
-    btVector3 point, normal;
-    float load;
-    const btCollisionObject* ground;
-  };
-  std::vector<Contact> contacts;
-  for (VehicleWheel* w : live) {
-    const btVector3 hub = toBt(w->transform().position());
-    const float radius = std::max(0.01f, w->m_radius);
-    const btVector3 top = hub + up * rest;
-    const float rayLength = maxLength + radius;
-    QueryHit hit;
-    w->m_onGround = scene.rayCast(toVec(top), toVec(top - up * rayLength), kMaskSolid, body, ~0, hit);
-    if (!w->m_onGround) {
-      w->m_suspensionLength = maxLength;
-      w->m_compression = 0;
-      continue;
-    }
-    const float length = std::clamp(hit.fraction * rayLength - radius, 0.0f, maxLength);
-    w->m_suspensionLength = length;
-    w->m_compression = 1 - length / maxLength;
-    w->m_contactPoint = hit.point;
-    btVector3 pointVel = body->getVelocityInLocalPoint(hub - com);
-    const btRigidBody* groundBody = btRigidBody::upcast(hit.object);
-    if (groundBody && !groundBody->isStaticOrKinematicObject())
-      pointVel -= groundBody->getVelocityInLocalPoint(toBt(hit.point) - groundBody->getCenterOfMassPosition());
-    const float compressionSpeed = -pointVel.dot(up);
-    const float critical = 2 * mass * std::sqrt(k / static_cast<float>(n));
-    // Preloaded so that, standing on level ground, each wheel carries its
-    // share of the weight with its centre where the scene put it.
-    const float preload = mass * gravity.length() / static_cast<float>(n);
-    float load = k * mass * (rest - length) + preload + vc.m_suspensionDamping * critical * compressionSpeed;
-    load = std::clamp(load, 0.0f, kMaxSuspensionG * mass * 9.81f);
-    body->applyForce(up * load, hub - com);
-    if (groundBody && !groundBody->isStaticOrKinematicObject())
-      const_cast<btRigidBody*>(groundBody)->applyForce(-up * load, toBt(hit.point) - groundBody->getCenterOfMassPosition());
-    contacts.push_back({w, toBt(hit.point), toBt(hit.normal), load, hit.object});
-  }
-
-  // Pedal: forward drives, backward brakes until stopped, then reverses.
-  const float throttle = std::clamp(vc.m_throttle, -1.0f, 1.0f);
-  const float steering = std::clamp(vc.m_steering, -1.0f, 1.0f);
-  float drive = 0, brake = 0;
-  if (throttle > 0) {
-    if (speed < -kStoppedSpeed) brake = throttle;
-    else drive = throttle;
-  } else if (throttle < 0) {
-    if (speed > kStoppedSpeed) brake = -throttle;
-    else drive = throttle;
-  }
-  float driveForce = 0;
-  if (drive > 0) {
-    const float top = std::max(0.1f, vc.m_topSpeed);
-    driveForce = vc.m_engineForce * drive * std::clamp((1 - speed / top) / kTopSpeedBand, 0.0f, 1.0f);
-  } else if (drive < 0) {
-    const float top = std::max(0.1f, vc.m_reverseSpeed);
-    driveForce = vc.m_engineForce * kReverseForceShare * drive * std::clamp((1 + speed / top) / kTopSpeedBand, 0.0f, 1.0f);
-  }
-  // Tight turns when slow, small corrections at speed.
-  const float speedShare = std::clamp(std::fabs(speed) / std::max(0.1f, vc.m_topSpeed), 0.0f, 1.0f);
-  const float steerDeg = steering * (vc.m_maxSteerAngle + (vc.m_highSpeedSteerAngle - vc.m_maxSteerAngle) * speedShare);
-
-  size_t drivenOnGround = 0;
-  for (auto& c : contacts)
-    if (c.wheel->m_drive) ++drivenOnGround;
-  const float share = contacts.empty() ? 0 : mass / static_cast<float>(contacts.size());
-
-  for (VehicleWheel* w : live) w->m_steerAngle = w->m_steer ? steerDeg : 0;
-  for (auto& c : contacts) {
-    VehicleWheel* w = c.wheel;
-    btVector3 wheelFwd = w->m_steer ? rotateAbout(fwd, up, steerDeg * math::kDeg2Rad) : fwd;
-    btVector3 f = wheelFwd - c.normal * wheelFwd.dot(c.normal);
-    if (f.length2() < 1e-8f) continue;
-    f.normalize();
-    const btVector3 side = c.normal.cross(f);
-    btVector3 pointVel = body->getVelocityInLocalPoint(c.point - com);
-    const btRigidBody* groundBody = btRigidBody::upcast(c.ground);
-    const bool groundMoves = groundBody && !groundBody->isStaticOrKinematicObject();
-    if (groundMoves) pointVel -= groundBody->getVelocityInLocalPoint(c.point - groundBody->getCenterOfMassPosition());
-    const float vLong = pointVel.dot(f), vLat = pointVel.dot(side);
-    const float gripMax = std::max(0.0f, vc.m_grip) * c.load;
-
-    // Sideways: take out the slip and the pull of gravity across a slope.
-    float lat = -share * (vLat / dt * kLateralResponse + gravity.dot(side));
-    lat = std::clamp(lat, -gripMax, gripMax);
-
-    float lon = 0;
-    const float stop = -share * (vLong / dt + gravity.dot(f));
-    if (brake > 0) {
-      const float limit = vc.m_brakeForce * brake / static_cast<float>(contacts.size());
-      lon = std::clamp(stop, -limit, limit);
-    } else if (drive != 0) {
-      if (w->m_drive && drivenOnGround) lon = driveForce / static_cast<float>(drivenOnGround);
-    } else if (std::fabs(speed) < kHoldSpeed) {
-      const float limit = vc.m_brakeForce / static_cast<float>(contacts.size());
-      lon = std::clamp(stop, -limit, limit);
-    } else {
-      const float limit = kRollingResistance * c.load;
-      lon = std::clamp(-share * vLong / dt, -limit, limit);
-    }
-    lon = std::clamp(lon, -gripMax, gripMax);
-
-    // Tyre forces act near the height of the centre of mass, so the body
-    // leans little in turns and does not trip over its own wheels.
-    const btVector3 at = c.point + up * ((com - c.point).dot(up) * (1 - std::clamp(vc.m_rollInfluence, 0.0f, 1.0f)));
-    const btVector3 force = f * lon + side * lat;
-    body->applyForce(force, at - com);
-    if (groundMoves)
-      const_cast<btRigidBody*>(groundBody)->applyForce(-force, c.point - groundBody->getCenterOfMassPosition());
-    w->m_spin = std::fmod(w->m_spin + vLong / std::max(0.01f, w->m_radius) * dt * math::kRad2Deg, 360.0f);
-  }
-
-  // Extra load at speed (downforce is in chassis weights at top speed).
-  if (!contacts.empty()) body->applyCentralForce(-up * (vc.m_downforce * mass * 9.81f * speedShare * speedShare));
-
-  // Keep the wheels under the vehicle: always in the air, and on the ground
-  // once it leans far over.
-  const btVector3 worldUp = gravity.length2() > 0 ? -gravity.normalized() : btVector3(0, 1, 0);
-  const float cosTilt = up.dot(worldUp);
-  if (vc.m_uprightTorque > 0 && (contacts.empty() || cosTilt < 0.5f)) {
-    const float kUp = vc.m_uprightTorque * (contacts.empty() ? 1.0f : 3.0f);
-    btVector3 axis = up.cross(worldUp);
-    const float sinTilt = axis.length();
-    axis = sinTilt > 1e-4f ? axis / sinTilt : fwd;
-    const float angle = std::atan2(sinTilt, cosTilt);
-    btVector3 w = body->getAngularVelocity();
-    w -= worldUp * w.dot(worldUp);
-    const btVector3 alpha = axis * (angle * kUp) - w * std::sqrt(kUp);
-    const btVector3 inv = body->getInvInertiaDiagLocal();
-    const btVector3 local = basis.transpose() * alpha;
-    const btVector3 torqueLocal(inv.x() > 0 ? local.x() / inv.x() : 0, inv.y() > 0 ? local.y() / inv.y() : 0,
-                                inv.z() > 0 ? local.z() / inv.z() : 0);
-    body->applyTorque(basis * torqueLocal);
-  }
+  const std::vector<Contact> contacts = suspension(scene, vc, c, live);
+  const Pedals p = pedals(vc, c.speed);
+  tyres(vc, c, p, contacts, live, dt);
+  keepUpright(vc, c, contacts.empty());
 }
 
 void VehicleState::afterStep(Scene&, VehicleController& vc, float) {

@@ -21,6 +21,18 @@ struct VehicleState {
   std::vector<Ref<VehicleWheel>> wheels;
   bool wheelsFound = false;
   bool reportedNoBody = false;
+
+ private:
+  // The phases of beforeStep, in the order they apply their forces.
+  struct Chassis;
+  struct Contact;
+  struct Pedals;
+  static std::vector<Contact> suspension(Scene& scene, VehicleController& vc, const Chassis& c,
+                                         const std::vector<VehicleWheel*>& live);
+  static Pedals pedals(const VehicleController& vc, float speed);
+  static void tyres(VehicleController& vc, const Chassis& c, const Pedals& p, const std::vector<Contact>& contacts,
+                    const std::vector<VehicleWheel*>& live, float dt);
+  static void keepUpright(const VehicleController& vc, const Chassis& c, bool airborne);
 };
 
 }  // namespace rl::physics_detail

@@ -9,6 +9,12 @@
 #include <cstring>
 
 namespace rl {
+
+bool pathTaken(const std::string& path) {
+  struct stat st;
+  return lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
 namespace {
 
 // SQLite keeps these beside the file; a stale journal left at the old name would be read into
@@ -16,10 +22,6 @@ namespace {
 constexpr const char* kSideFiles[] = {"-wal", "-shm", "-journal"};
 constexpr int kMaxTries = 1000;
 
-bool exists(const std::string& path) {
-  struct stat st;
-  return lstat(path.c_str(), &st) == 0 || errno != ENOENT;
-}
 
 // An empty journal holds nothing; the check of the damaged file may itself have made one.
 bool removeIfEmpty(const std::string& path) {
@@ -43,21 +45,25 @@ MovedAside moveDamagedAside(const std::string& path) {
   MovedAside moved;
   for (int n = 1; n <= kMaxTries; ++n) {
     const std::string target = path + ".corrupt-" + std::to_string(n);
-    bool taken = exists(target);
-    for (const char* side : kSideFiles) taken = taken || exists(target + side);
+    bool taken = pathTaken(target);
+    for (const char* side : kSideFiles) taken = taken || pathTaken(target + side);
     if (taken) continue;
-    if (!renameNoReplace(path, target)) {
+    // The file itself may be gone already when a carry-over was cut short: what is left of it
+    // (its journals) still goes aside.
+    const bool whole = pathTaken(path);
+    if (whole && !renameNoReplace(path, target)) {
       if (errno == EEXIST) continue;
       moved.error = std::strerror(errno);
       return moved;
     }
-    moved.target = target;
+    if (whole) moved.target = target;
     for (const char* side : kSideFiles) {
-      if (!exists(path + side) || removeIfEmpty(path + side)) continue;
+      if (!pathTaken(path + side) || removeIfEmpty(path + side)) continue;
       if (!renameNoReplace(path + side, target + side)) {
         moved.error = "could not move " + path + side + ": " + std::strerror(errno);
         return moved;
       }
+      moved.target = target;
     }
     return moved;
   }

@@ -67,6 +67,23 @@ bool execute(PrefOpenResult& result, sqlite3* db, const char* sql,
 
 bool loadRows(PrefOpenResult& result, sqlite3* db);
 
+// Objects of the file for a log line: the first few, control bytes escaped.
+std::string namesOf(const std::vector<std::string>& objects) {
+  constexpr std::size_t kNamed = 5;
+  std::string out;
+  for (std::size_t i = 0; i < objects.size() && i < kNamed; ++i) {
+    out += (i ? ", " : "") + quotedKey(objects[i]);
+  }
+  if (objects.size() > kNamed) out += " and " + std::to_string(objects.size() - kNamed) + " more";
+  return out;
+}
+
+// The one table this game writes, in the transaction the caller has begun.
+bool createLayout(PrefOpenResult& result, sqlite3* db) {
+  return execute(result, db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID") &&
+         execute(result, db, "PRAGMA user_version=1");
+}
+
 // The file's own quick check, then its layout, then the full check of a file laid out as ours.
 // `fresh` tells a new, empty file, which is ours to lay out; anything else must be exactly the
 // table this game writes. The quick check misses keys out of order, and in such a table a
@@ -95,10 +112,22 @@ bool checkLayout(PrefOpenResult& result, sqlite3* db, bool& fresh) {
   if (layout > kLayoutVersion) {
     return refuse(result, PrefOpenStatus::tooNew, "layout " + std::to_string(layout));
   }
-  if (objects.size() != 1 || objects[0] != "table prefs") {
+  // Objects beside the preference table (a trigger, a view, another table) are not ours: the
+  // file is replaced, with the table's values carried over when they all read.
+  std::vector<std::string> others;
+  bool hasTable = false;
+  for (const std::string& o : objects) {
+    if (o == "table prefs") {
+      hasTable = true;
+    } else {
+      others.push_back(o);
+    }
+  }
+  if (!hasTable) {
     return refuse(result, PrefOpenStatus::damaged,
                   "it holds other data than preferences (" +
-                      (objects.empty() ? std::string("no preference table") : objects[0]) + ")");
+                      (objects.empty() ? std::string("no preference table") : namesOf(objects)) +
+                      ")");
   }
   std::vector<std::string> columns;
   if (!execute(result, db,
@@ -122,6 +151,15 @@ bool checkLayout(PrefOpenResult& result, sqlite3* db, bool& fresh) {
       result.skipped.clear();
     }
     return refuse(result, PrefOpenStatus::damaged, "it failed its check: " + reason);
+  }
+  if (!others.empty()) {
+    result.readable = loadRows(result, db);
+    if (!result.readable) {
+      result.values.clear();
+      result.skipped.clear();
+    }
+    return refuse(result, PrefOpenStatus::damaged,
+                  "it holds other objects beside the preference table (" + namesOf(others) + ")");
   }
   return true;
 }
@@ -254,10 +292,8 @@ PrefOpenResult PrefDatabase::open(const std::string& path) {
     return result;
   }
   if (fresh) {
-    if (!execute(result, db, "BEGIN") ||
-        !execute(result, db,
-                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID") ||
-        !execute(result, db, "PRAGMA user_version=1") || !execute(result, db, "COMMIT")) {
+    if (!execute(result, db, "BEGIN") || !createLayout(result, db) ||
+        !execute(result, db, "COMMIT")) {
       return result;
     }
   } else if (!loadRows(result, db)) {
@@ -309,6 +345,40 @@ PrefOpenResult PrefDatabase::readSnapshot(const std::string& path) {
   if (!fresh && !loadRows(result, db)) return result;
   result.status = PrefOpenStatus::ok;
   return result;
+}
+
+std::string PrefDatabase::writeNewFile(const std::string& path,
+                                       const std::vector<std::pair<std::string, PrefValue>>& values) {
+  PrefOpenResult result;
+  sqlite3* db = nullptr;
+  const int rc =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  PrefDatabase closer(db);
+  if (rc != SQLITE_OK) {
+    failed(result, db, rc);
+    return result.reason;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  // One transaction in a rollback journal, flushed to the device at its commit: the closed file
+  // holds every value or none, with no journal beside it.
+  if (!execute(result, db, "PRAGMA synchronous=FULL") || !execute(result, db, "BEGIN") ||
+      !createLayout(result, db)) {
+    return result.reason;
+  }
+  sqlite3_stmt* insert = nullptr;
+  int prc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)", -1,
+                               &insert, nullptr);
+  if (prc != SQLITE_OK) {
+    failed(result, db, prc);
+    return result.reason;
+  }
+  closer.m_save = insert;
+  for (const auto& [key, value] : values) {
+    const std::string reason = closer.save(key, value);
+    if (!reason.empty()) return reason;
+  }
+  if (!execute(result, db, "COMMIT")) return result.reason;
+  return {};
 }
 
 PrefDatabase::~PrefDatabase() {

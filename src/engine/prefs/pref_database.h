@@ -44,6 +44,11 @@ class PrefDatabase {
   // Reads `path` as it stands without writing or creating anything; never gives a database.
   static PrefOpenResult readSnapshot(const std::string& path);
 
+  // Creates `path` (which must not exist) laid out as this game lays it out, holding `values`,
+  // in one transaction flushed to the device; the reason on failure, else empty.
+  static std::string writeNewFile(const std::string& path,
+                                  const std::vector<std::pair<std::string, PrefValue>>& values);
+
   ~PrefDatabase();
   PrefDatabase(const PrefDatabase&) = delete;
   PrefDatabase& operator=(const PrefDatabase&) = delete;

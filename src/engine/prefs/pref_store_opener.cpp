@@ -1,18 +1,24 @@
 // Opens the game's one preference file and decides what happens when it cannot be used.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <system_error>
 
+#include "engine/prefs/carry_over.h"
 #include "engine/prefs/damaged_file.h"
 #include "engine/prefs/database_pref_store.h"
 #include "engine/prefs/pref_database.h"
 
 namespace rl {
 namespace {
+
+// The store holds a few dozen small values; its journal is folded at a few megabytes.
+constexpr std::uintmax_t kMaxStoreFileBytes = std::uintmax_t{256} << 20;
 
 // Why the file cannot be saved to, in the player's terms first.
 std::string whyNotSaved(const PrefOpenResult& result, const std::string& folder,
@@ -49,21 +55,21 @@ std::vector<std::pair<std::string, PrefValue>> readWhatIsThere(const std::string
   return std::move(snapshot.values);
 }
 
-// The values of a damaged file whose rows could all be read, saved into the new file that
-// replaces it. A value that cannot be saved leaves the store in memory, as any failed write.
-void carryOver(PrefOpenResult& damaged, PrefOpenResult& fresh, const std::string& path,
-               const std::function<void(const std::string&)>& say) {
-  for (const auto& [key, value] : damaged.values) {
-    const std::string reason = fresh.database->save(key, value);
-    if (!reason.empty()) {
-      say("Preference store error: saving " + quotedKey(key) + " to " + path + " failed (" + reason +
-          "); progress is kept in memory for this run only");
-      fresh.database.reset();
-      break;
+// Anything at the store's names that is not a plain file of a sane size (a pipe, a device, a
+// folder, a link to one) would hang or flood the open: the reason, or empty.
+std::string notAPlainFile(const std::string& path) {
+  for (const char* suffix : {"", "-wal", "-journal", ".carried"}) {
+    const std::string name = path + suffix;
+    struct stat st;
+    if (lstat(name.c_str(), &st) != 0) continue;
+    if (stat(name.c_str(), &st) != 0) return name + " cannot be read (" + std::strerror(errno) + ")";
+    if (!S_ISREG(st.st_mode)) return name + " is not a regular file";
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxStoreFileBytes) {
+      return name + " is larger than " + std::to_string(kMaxStoreFileBytes >> 20) +
+             " MB, far beyond any saved progress";
     }
   }
-  fresh.values = std::move(damaged.values);
-  fresh.skipped = std::move(damaged.skipped);
+  return {};
 }
 
 }  // namespace
@@ -88,8 +94,43 @@ std::unique_ptr<PrefStore> openPrefStore(const std::string& folder, PrefLogFn lo
     return inMemory({}, {});
   }
   const std::string path = (std::filesystem::path(folder) / kPrefFileName).string();
+  if (const std::string why = notAPlainFile(path); !why.empty()) {
+    say("Preference store error: cannot use " + path + ": " + why + "; it is left as it is" +
+        keptInMemory);
+    return inMemory(path, {});
+  }
+  if (const auto finished = finishCarryOver(path)) {
+    if (!finished->error.empty()) {
+      say("Preference store error: cannot finish carrying the values of the damaged " + path +
+          " into its new file (" + finished->error + "); it is left as it is" + keptInMemory);
+      return inMemory(path, {});
+    }
+    say("Preference store: finished carrying the values of a damaged file into " + path +
+        (finished->target.empty() ? "" : "; the damaged file is at " + finished->target));
+  }
+  std::error_code sizeError;
+  if (std::filesystem::exists(path, sizeError) && std::filesystem::file_size(path, sizeError) == 0 &&
+      !sizeError) {
+    say("Preference store: " + path + " is empty; starting as a new install");
+  }
   PrefOpenResult result = PrefDatabase::open(path);
-  if (result.status == PrefOpenStatus::damaged) {
+  if (result.status == PrefOpenStatus::damaged && result.readable) {
+    PrefOpenResult damaged = std::move(result);
+    const MovedAside carried = carryIntoNewFile(path, damaged.values);
+    if (!carried.error.empty()) {
+      // No new file: the values read stay for this run, and the next start tries again.
+      say("Preference store error: " + path + " is damaged (" + damaged.reason +
+          ") but cannot be replaced by a new file (" + carried.error + ")" + keptInMemory);
+      return inMemory(path, std::move(damaged.values));
+    }
+    result = PrefDatabase::open(path);
+    if (result.status == PrefOpenStatus::ok) {
+      say("Preference store error: " + path + " is damaged (" + damaged.reason + "); moved it to " +
+          carried.target + " and carried its " + std::to_string(damaged.values.size()) +
+          " saved values over into a new file");
+      result.skipped = std::move(damaged.skipped);
+    }
+  } else if (result.status == PrefOpenStatus::damaged) {
     const MovedAside moved = moveDamagedAside(path);
     if (!moved.error.empty()) {
       const std::string where = moved.target.empty() ? "" : " to " + moved.target;
@@ -98,22 +139,11 @@ std::unique_ptr<PrefStore> openPrefStore(const std::string& folder, PrefLogFn lo
           keptInMemory);
       return inMemory(path, {});
     }
-    PrefOpenResult damaged = std::move(result);
+    const std::string reason = std::move(result.reason);
     result = PrefDatabase::open(path);
-    if (result.status != PrefOpenStatus::ok && damaged.readable) {
-      // No new file either: the values read stay for this run.
-      say("Preference store error: " + path + " is damaged (" + damaged.reason + "); moved it to " +
-          moved.target + " but cannot save a new one (" + result.reason + ")" + keptInMemory);
-      return inMemory(path, std::move(damaged.values));
-    }
-    if (!damaged.readable) {
-      say("Preference store error: " + path + " is damaged (" + damaged.reason + "); moved it to " +
+    if (result.status == PrefOpenStatus::ok) {
+      say("Preference store error: " + path + " is damaged (" + reason + "); moved it to " +
           moved.target + " and started with no saved values");
-    } else if (result.status == PrefOpenStatus::ok) {
-      say("Preference store error: " + path + " is damaged (" + damaged.reason + "); moved it to " +
-          moved.target + " and carried its " + std::to_string(damaged.values.size()) +
-          " saved values over into a new file");
-      carryOver(damaged, result, path, say);
     }
   }
   std::vector<std::string> skipped;

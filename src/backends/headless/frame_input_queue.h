@@ -1,6 +1,6 @@
-// Scripted input for headless runs: events queued for numbered frames, as the
-// world counts them (its first step is frame 1), and delivered when that
-// frame begins. A frame that has already begun is refused with an error.
+// The frame-queued input source of headless runs: events queued for
+// numbered frames, as the world counts them (its first step is frame 1), and
+// delivered when that frame begins. A frame that has already begun is refused with an error.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +14,10 @@ namespace rl {
 
 class World;
 
-class InputScript final : public InputSource {
+class FrameInputQueue final : public InputSource {
  public:
   // `framesDone`: frames the world has already stepped.
-  explicit InputScript(uint64_t framesDone = 0) : m_lastPumped(framesDone) {}
+  explicit FrameInputQueue(uint64_t framesDone = 0) : m_lastPumped(framesDone) {}
   // Queues an event; returns an error text (empty when queued).
   std::string add(uint64_t frame, const InputEvent& e);
   std::string touchDown(uint64_t frame, int finger, Vec2 p) { return add(frame, InputEvent::touchDown(finger, p)); }
@@ -42,6 +42,6 @@ class InputScript final : public InputSource {
 };
 
 // Makes a new script the input source of the world and returns it.
-InputScript& useInputScript(World& world);
+FrameInputQueue& useFrameInputQueue(World& world);
 
 }  // namespace rl

@@ -1,4 +1,4 @@
-#include "app/input_script.h"
+#include "app/script_parser.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,0 +1,95 @@
+// The shipped driving scenes in play: the pause page and the result pages
+// as a player reaches them with taps and the back key.
+#include "driving/game_manager.h"
+#include "driving/level_manager.h"
+#include "platform/prefs.h"
+#include "progression/achievement_handler.h"
+#include "state/game_save_data.h"
+#include "support/shipped_scenes.h"
+
+namespace rl::test {
+namespace {
+
+class ShippedDrive : public ShippedSceneTest {
+ protected:
+  bool drive(const std::string& scene) {
+    StaticVariables::sv_gameModeSelected = scene.rfind("Stunt", 0) == 0 ? "Traffic" : scene;
+    StaticVariables::sv_btnController = true;
+    StaticVariables::sv_levelName = scene;
+    StaticVariables::sv_levelTypeStunt = scene.rfind("Stunt", 0) == 0;
+    if (!open(scene)) return false;
+    frames(30);
+    return true;
+  }
+  void backKey() {
+    input().push(InputEvent::keyDown(KeyCode::Escape));
+    frames(1);
+    input().push(InputEvent::keyUp(KeyCode::Escape));
+    frames(1);
+  }
+  void tapOn(const std::string& button) {
+    tap(middleOf<ScreenTexture>(button));
+    frames(1);
+  }
+};
+
+TEST_F(ShippedDrive, TheBackKeyLeavesAWinOrFailPageAlone) {
+  struct Case {
+    const char* scene;
+    bool win;
+    const char* page;
+  };
+  for (const Case& c : {Case{"Traffic", true, "WinPage"}, Case{"Traffic", false, "FailPage"},
+                        Case{"StuntScene01", true, "WinPage"}, Case{"StuntScene02", false, "FailPage"}}) {
+    SCOPED_TRACE(std::string(c.scene) + " " + c.page);
+    StaticVariables::restoreStartValues();
+    ASSERT_TRUE(drive(c.scene));
+    if (std::string(c.scene) == "Traffic") {
+      if (c.win) GameManager::mstatic_gameManager->LevelWinPage();
+      else GameManager::mstatic_gameManager->levelFail();
+    } else {
+      if (c.win) LevelManager::mscript_levelManager->LevelWinPage(true);
+      else LevelManager::mscript_levelManager->LevelFail(true);
+    }
+    frames(2);
+    ASSERT_TRUE(shown(c.page));
+    const float scale = Time::timeScale();
+    for (int press = 0; press < 2; ++press) {
+      backKey();
+      EXPECT_TRUE(shown(c.page)) << "press " << press;
+      EXPECT_FALSE(shown("PausePage")) << "press " << press;
+      EXPECT_FALSE(shown("PlayArea")) << "no controls come back over the page, press " << press;
+      EXPECT_EQ(Time::timeScale(), scale) << "press " << press;
+    }
+  }
+}
+
+TEST_F(ShippedDrive, TheBackKeyStillPausesAndResumesADrive) {
+  ASSERT_TRUE(drive("Traffic"));
+  backKey();
+  EXPECT_TRUE(shown("PausePage"));
+  EXPECT_EQ(Time::timeScale(), 0);
+  backKey();
+  EXPECT_FALSE(shown("PausePage"));
+  EXPECT_TRUE(shown("PlayArea"));
+  EXPECT_EQ(Time::timeScale(), 1);
+}
+
+TEST_F(ShippedDrive, ThePausePageShowsTheStoredDistanceEachTimeItOpens) {
+  Prefs::setFloat(GameSaveData::prefs_driven, 1.5f);
+  ASSERT_TRUE(drive("Traffic"));
+  ScreenText* total = object("TotalDistance")->getComponent<ScreenText>();
+  tapOn("Btn_Pause");
+  ASSERT_TRUE(shown("PausePage"));
+  EXPECT_EQ(total->text(), "1.50 Km");
+  tapOn("Btn_Resume");
+  ASSERT_FALSE(shown("PausePage"));
+  AchievementHandler::mscript_achievements->DistanceDriven(2500);  // metres
+  tapOn("Btn_Pause");
+  ASSERT_TRUE(shown("PausePage"));
+  EXPECT_FLOAT_EQ(Prefs::getFloat(GameSaveData::prefs_driven), 4.0f);
+  EXPECT_EQ(total->text(), "4.00 Km") << "the page reads the stored total again";
+}
+
+}  // namespace
+}  // namespace rl::test

@@ -1,0 +1,147 @@
+// Every include in src/ against the layer rules: game code sees only the
+// platform and the game folders, the platform only itself, the runtime the
+// platform, a backend the runtime and its own folder; only the executable
+// sees everything. The build's include roots already refuse a crossing
+// include; this names each one, with its file and line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kGameFolders = {"state",    "driving", "progression", "controls", "frontend",
+                                               "uianim",   "loading", "world",       "game"};
+
+bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+bool isGameFolder(const std::string& top) {
+  for (const std::string& g : kGameFolders)
+    if (top == g) return true;
+  return false;
+}
+
+// The folders under src/ a file may include from: "" when the file is in the
+// top layer (the executable), which may include anything.
+struct Layer {
+  std::string name;
+  std::vector<std::string> may;  // folder prefixes of allowed includes
+  bool thirdParty = true;        // may include headers other than the standard library's
+};
+
+Layer layerOf(const std::string& rel) {
+  const std::string top = rel.substr(0, rel.find('/'));
+  if (top == "platform") return {"the platform", {"platform/"}, true};
+  if (top == "engine") return {"the runtime", {"platform/", "engine/"}, true};
+  if (top == "backends") {
+    const size_t second = rel.find('/', 9);
+    const std::string own = rel.substr(0, second) + "/";
+    return {"the backend " + own, {"platform/", "engine/", own}, true};
+  }
+  if (isGameFolder(top)) {
+    Layer l{"game code", {"platform/"}, false};
+    for (const std::string& g : kGameFolders) l.may.push_back(g + "/");
+    return l;
+  }
+  return {"", {}, true};
+}
+
+// A standard library header: one plain word, like <vector> or <cmath>.
+bool isStandardHeader(const std::string& name) { return name.find_first_of("/.") == std::string::npos; }
+
+// The platform may show glm and the JSON declarations; nothing else foreign.
+bool platformMayInclude(const std::string& name) {
+  return isStandardHeader(name) || startsWith(name, "glm/") || name == "nlohmann/json_fwd.hpp";
+}
+
+struct Include {
+  std::string file;
+  int line;
+  std::string name;
+  bool angled;
+};
+
+std::vector<Include> includesUnder(const fs::path& src) {
+  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  std::vector<Include> all;
+  for (const auto& e : fs::recursive_directory_iterator(src)) {
+    const std::string ext = e.path().extension().string();
+    if (!e.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
+    const std::string rel = fs::relative(e.path(), src).generic_string();
+    std::ifstream in(e.path());
+    std::string text;
+    for (int n = 1; std::getline(in, text); ++n) {
+      std::smatch m;
+      if (std::regex_search(text, m, kInclude)) all.push_back({rel, n, m[2].str(), m[1].str() == "<"});
+    }
+  }
+  return all;
+}
+
+// Why the include breaks the rules, or empty when it keeps them.
+std::string crossing(const Include& inc) {
+  if (!inc.angled && (startsWith(inc.name, "../") || inc.name.find("/../") != std::string::npos))
+    return "a relative include bypasses the layers";
+  const Layer layer = layerOf(inc.file);
+  if (layer.name.empty()) return {};
+  if (inc.angled) {
+    if (layer.name == "the platform" && !platformMayInclude(inc.name))
+      return "the platform shows no third-party header but glm and nlohmann/json_fwd.hpp";
+    if (!layer.thirdParty && !isStandardHeader(inc.name))
+      return "game code sees no third-party header, only the platform";
+    return {};
+  }
+  for (const std::string& prefix : layer.may)
+    if (startsWith(inc.name, prefix)) return {};
+  std::string allowed;
+  for (const std::string& prefix : layer.may) allowed += (allowed.empty() ? "" : ", ") + prefix;
+  return layer.name + " may include only " + allowed;
+}
+
+TEST(IncludeLayers, NoIncludeCrossesALayerTheWrongWay) {
+  const fs::path src = fs::path(RL_SOURCE_DIR) / "src";
+  const std::vector<Include> all = includesUnder(src);
+  ASSERT_GT(all.size(), 100u) << "no sources found under " << src;
+  for (const Include& inc : all) {
+    const std::string why = crossing(inc);
+    EXPECT_TRUE(why.empty()) << "src/" << inc.file << ":" << inc.line << " includes " << (inc.angled ? '<' : '"')
+                             << inc.name << (inc.angled ? '>' : '"') << ": " << why;
+  }
+}
+
+// The rules themselves, on includes that must pass and that must not.
+TEST(IncludeLayers, RulesRefuseEachKindOfCrossing) {
+  struct Case {
+    Include inc;
+    bool crosses;
+  };
+  const Case cases[] = {
+      {{"driving/game_manager.cpp", 1, "platform/engine.h", false}, false},
+      {{"driving/game_manager.cpp", 1, "state/static_variables.h", false}, false},
+      {{"driving/game_manager.cpp", 1, "engine/world.h", false}, true},
+      {{"controls/car_user_control.cpp", 1, "backends/physics/physics_scene.h", false}, true},
+      {{"world/brake_lights.cpp", 1, "SDL.h", true}, true},
+      {{"world/brake_lights.cpp", 1, "btBulletDynamicsCommon.h", true}, true},
+      {{"world/brake_lights.cpp", 1, "vector", true}, false},
+      {{"platform/engine/math.h", 1, "glm/glm.hpp", true}, false},
+      {{"platform/physics/rigidbody.h", 1, "btBulletDynamicsCommon.h", true}, true},
+      {{"platform/physics/rigidbody.h", 1, "engine/world.h", false}, true},
+      {{"engine/default_services.cpp", 1, "backends/physics/physics_service.h", false}, true},
+      {{"engine/world.cpp", 1, "driving/game_manager.h", false}, true},
+      {{"backends/physics/rigidbody.cpp", 1, "engine/world.h", false}, false},
+      {{"backends/physics/rigidbody.cpp", 1, "backends/desktop/gl_api.h", false}, true},
+      {{"backends/desktop/sdl_input.cpp", 1, "controls/steering_gui.h", false}, true},
+      {{"backends/desktop/sdl_input.cpp", 1, "../../controls/steering_gui.h", false}, true},
+      {{"app/game_session.cpp", 1, "backends/physics/physics_service.h", false}, false},
+      {{"app/game_session.cpp", 1, "game/register_all.h", false}, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(!crossing(c.inc).empty(), c.crosses) << c.inc.file << " -> " << c.inc.name;
+}
+
+}  // namespace
