@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Refreshes the seed corpora from the game's own files: every scene and
-# template under assets/ up to 64 KB (the open-world scenes are far larger;
-# a fuzzer mutating them would spend its minute reading), and one small scene
+# template under assets/ up to 64 KB (a larger scene, like "Traffic", is left out:
+# a fuzzer mutating it would spend its minute reading), and one small scene
 # per registered class (the component alone, with no references set). Run after scenes or classes
 # change; commit the result. Needs a built ridgeline (./run build).
 set -euo pipefail

@@ -116,8 +116,18 @@ Transform* GameManager::ArrowTarget() {
     game::setOn(mrend_arrow, false);  // every level is open: nothing to point at
     return nullptr;
   }
+  return NextBoard();
+}
+
+Transform* GameManager::NextBoard() const {
+  if (!inTraffic() || levelnumber > kBoards) return nullptr;
   const size_t index = levelnumber <= 1 ? 0 : static_cast<size_t>(levelnumber - 1);
   return index < mt_lvlPosi.size() ? mt_lvlPosi[index].get() : nullptr;
+}
+
+bool GameManager::PointsAtBoard() const {
+  if (mb_showDirection || !NextBoard()) return false;
+  return mrend_arrow && mrend_arrow->enabled() && mrend_arrow->gameObject().activeInHierarchy();
 }
 
 void GameManager::TurnArrow(const Transform& target) {

@@ -68,6 +68,9 @@ class GameManager : public rl::Component {
   void RemoveTutorial();
   void DaimondScore();
 
+  // Whether the guide arrow is up and turns toward a level board (not a gate).
+  bool PointsAtBoard() const;
+
   // The countdown text for t seconds left: whole minutes and seconds.
   static std::string TimerText(float t);
 
@@ -83,6 +86,8 @@ class GameManager : public rl::Component {
   void RunCountdown();
   // The transform the guide arrow turns toward this frame, or nullptr.
   rl::Transform* ArrowTarget();
+  // The board of the highest unlocked level, or nullptr when there is none to aim at.
+  rl::Transform* NextBoard() const;
   void TurnArrow(const rl::Transform& target);
   void TapTutorial();
   void UnlockNextLevel();

@@ -5,6 +5,7 @@
 #include "driving/daimond_trig.h"
 #include "driving/forced_reset.h"
 #include "driving/game_manager.h"
+#include "driving/guide_arrow_hint.h"
 #include "driving/level_detector.h"
 #include "driving/level_lock_manager.h"
 #include "driving/level_manager.h"
@@ -35,6 +36,7 @@ void registerDrivingClasses() {
   rl::registerClass<Timer>("Timer");
   rl::registerClass<ForcedReset>("ForcedReset");
   rl::registerClass<ChosenVehicle>("ChosenVehicle");
+  rl::registerClass<GuideArrowHint>("GuideArrowHint");
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "frontend/credits.h"
 
+#include <algorithm>
+
+#include "platform/fadable.h"
 #include "platform/tween.h"
 #include "state/static_variables.h"
 #include "uianim/scene_refs.h"
@@ -32,18 +35,51 @@ void Credits::onDisable() {
   }
 }
 
-void Credits::fade(const rl::Ref<rl::GameObject>& panel, float alpha, float time, float delay, const char* onComplete) {
-  if (!panel) {
-    game::reportMissing(*this, "a panel to fade is not set");
+void Credits::start() {
+  // The settings panel's own look, taken before any show fades it: the
+  // panel's screen textures at their shown level, its labels, switches and
+  // lists at theirs.
+  m_settingsLook.clear();
+  if (!mg_settings) return;
+  for (rl::Fadable* f : mg_settings->getComponentsInChildren<rl::Fadable>(true)) {
+    auto* c = dynamic_cast<rl::Component*>(f);
+    if (!c) continue;
+    rl::GameObject& owner = c->gameObject();
+    const bool known = std::any_of(m_settingsLook.begin(), m_settingsLook.end(),
+                                   [&](const auto& look) { return look.first.get() == &owner; });
+    if (!known) m_settingsLook.emplace_back(&owner, f->alpha());
+  }
+}
+
+void Credits::fadeSettingsBack() {
+  if (m_settingsLook.empty()) {
+    fadeSettingsBack();
     return;
   }
+  for (const auto& [owner, alpha] : m_settingsLook) {
+    if (!owner) continue;
+    rl::TweenArgs a = fadeArgs(kSettingsBackTime, kSettingsBackDelay, "");
+    a.includeChildren = false;
+    rl::Tween::fadeTo(*owner, alpha, a);
+  }
+}
+
+rl::TweenArgs Credits::fadeArgs(float time, float delay, const char* onComplete) {
   rl::TweenArgs a;
   a.time = time;
   a.delay = delay;
   a.name = kFadeName;
   a.onComplete = onComplete;
   a.onCompleteTarget = &gameObject();
-  rl::Tween::fadeTo(*panel, alpha, a);
+  return a;
+}
+
+void Credits::fade(const rl::Ref<rl::GameObject>& panel, float alpha, float time, float delay, const char* onComplete) {
+  if (!panel) {
+    game::reportMissing(*this, "a panel to fade is not set");
+    return;
+  }
+  rl::Tween::fadeTo(*panel, alpha, fadeArgs(time, delay, onComplete));
 }
 
 void Credits::stopFades(const rl::Ref<rl::GameObject>& panel) {
@@ -72,7 +108,7 @@ void Credits::Delay() { startRoutine(HideCredits(kShowSeconds), "HideCredits"); 
 rl::Routine Credits::HideCredits(float delay) {
   co_await rl::WaitForSeconds(delay);
   if (StaticVariables::sv_aboutPressed) {
-    fade(mg_settings, kShownAlpha, kSettingsBackTime, kSettingsBackDelay);
+    fadeSettingsBack();
     fade(mg_about, 0, kAboutOutTime, 0);
   }
   endShow();

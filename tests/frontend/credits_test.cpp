@@ -2,6 +2,7 @@
 // early removal, and the flag that guards the about button.
 #include "frontend/credits.h"
 
+#include "engine/gui/gui_service.h"
 #include "platform/gui.h"
 #include "uianim/ui_test_support.h"
 
@@ -103,6 +104,39 @@ TEST_F(CreditsTest, PressDuringTheSwapBackShowsTheCreditsAgain) {
   until(2);
   EXPECT_EQ(alphaOf(settings), 0);
   EXPECT_EQ(alphaOf(about), 0.5f);
+}
+
+// A settings panel as the menu builds it: a screen-texture back at its shown
+// level with labels and lists on it. The show takes every one of them away,
+// lists too, and the swap back returns each to its own look: the back to 0.5,
+// the controls fully opaque.
+TEST_F(CreditsTest, TheSettingsControlsLeaveWithThePanelAndComeBackOpaque) {
+  ASSERT_EQ(load(R"(
+      {"id":1,"name":"About","components":[{"type":"Credits","fields":{"mg_settings":{"ref":2},"mg_about":{"ref":3}}}]},
+      {"id":2,"name":"Settings","children":[
+        {"name":"Back","components":[{"type":"ScreenTexture","fields":{"color":[0.5,0.5,0.5,0.5]}}]},
+        {"name":"Caption","components":[{"type":"Label","fields":{"text":"Quality"}}]},
+        {"name":"Quality","components":[{"type":"Dropdown","fields":{"options":["Fast","Good"]}}]}]},
+      {"id":3,"name":"AboutPanel","components":[{"type":"ScreenTexture","fields":{"color":[0.5,0.5,0.5,0]}}]})"),
+            "");
+  frames(1, kStep);
+  credits = &get<Credits>("About");
+  // The alpha of every draw of an object of the settings panel, in drawing order.
+  auto drawnAlphas = [&] {
+    std::vector<float> out;
+    for (const GuiDraw& d : world.service<GuiService>()->drawList())
+      if (d.objectPath.rfind("Settings/", 0) == 0) out.push_back(d.color.a);
+    return out;
+  };
+  ASSERT_EQ(drawnAlphas().size(), 4u) << "the back, the caption, the list's box and its entry";
+  show();
+  until(2);
+  for (float a : drawnAlphas()) EXPECT_EQ(a, 0) << "nothing of the settings shows over the credits";
+  until(10);
+  EXPECT_EQ(world.find("Back")->getComponent<ScreenTexture>()->alpha(), 0.5f);
+  EXPECT_EQ(world.find("Caption")->getComponent<Label>()->alpha(), 1.0f);
+  const std::vector<float> back = drawnAlphas();
+  EXPECT_EQ(back, (std::vector<float>{0.5f, 1, 1, 1}));
 }
 
 TEST_F(CreditsTest, LeavingTheMenuMidShowFreesTheAboutButton) {

@@ -229,6 +229,48 @@ TEST_F(WorldJourney, DistanceDrivenIsStoredByThePauseButton) {
   EXPECT_TRUE(r.has("Check Distance: " + rl::fmt::text(km)));
 }
 
+// Steering closes the loop through touches alone: the accelerator held for
+// four seconds drives a straight run; holding a steering button, or dragging
+// the on-screen wheel a quarter turn clockwise, in the same run bends the
+// path to that side.
+TEST_F(WorldJourney, HoldingASteeringButtonOrDraggingTheWheelTurnsTheVehicle) {
+  const std::string throttle = "@0.5 tap TutorialOverlay\n@1 hold CarAccelerator 4\n";
+  const std::string quit = "@5.3 quit\n";
+  // The wheel's middle in touch pixels on the 1280 x 800 screen: a square of
+  // a 4.5th of the width at (width / 18, height / 1.8) from the top left.
+  const float side = 1280 / 4.5f, cx = 1280 / 18 + side / 2, cy = 800 - 800 / 1.8f - side / 2;
+  auto at = [](float x, float y) { return std::to_string(x) + " " + std::to_string(y); };
+  const std::string wheelDrag = "@1.5 touch 7 began " + at(cx, cy + 110) + "\n@1.6 touch 7 moved " +
+                                at(cx + 78, cy + 78) + "\n@1.7 touch 7 moved " + at(cx + 110, cy) +
+                                "\n@3.5 touch 7 ended " + at(cx + 110, cy) + "\n";
+  const std::string wheelScheme = "--set sv_steeringControl=true";
+  struct Case {
+    const char* name;
+    std::string steer;
+    std::string scheme;
+    float side;  // -1: ends left of the straight run (smaller x), +1: right
+  };
+  const Case cases[] = {{"left button", "@1.5 hold SteerLeft 2\n", "", -1},
+                        {"right button", "@1.5 hold SteerRight 2\n", "", 1},
+                        {"wheel a quarter turn clockwise", wheelDrag, wheelScheme, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const GameRun straight = run("Traffic", throttle + quit, c.scheme);
+    const GameRun steered = run("Traffic", throttle + c.steer + quit, c.scheme);
+    ASSERT_EQ(straight.code, 0);
+    ASSERT_EQ(steered.code, 0);
+    EXPECT_EQ(steered.errors(), std::vector<std::string>{});
+    const json& a = straight.state["player"]["position"];
+    const json& b = steered.state["player"]["position"];
+    const float dx = b[0].get<float>() - a[0].get<float>(), dz = b[2].get<float>() - a[2].get<float>();
+    EXPECT_GT(std::hypot(dx, dz), 10.0f) << "the steered run leaves the straight one";
+    EXPECT_GT(dx * c.side, 3.0f) << "toward the side steered to";
+    if (!c.scheme.empty()) {
+      EXPECT_TRUE(steered.has("steer")) << "the wheel took the finger";
+    }
+  }
+}
+
 TEST_F(WorldJourney, TheGateRingRunsLapAfterLap) {
   std::string script = "@0.5 teleport Checkpoint1\n";
   for (int n = 2; n <= 18; ++n) script += "+0.3 teleport Checkpoint" + std::to_string(n) + "\n";

@@ -35,9 +35,9 @@ Public functions (stable; other scene builders import them):
       pausemenu: a click area over the pause button (in the open world it
       lies in the countdown and open-world groups, which stay up while the
       dispatcher hides the play area); its resume and retry buttons close it.
-  strip_pending(roots)
-      Drops components of classes that are not in the game yet (PENDING),
-      and buttons bound to them; call it on every root before writing.
+
+driving_hud() builds a HUD; the scenes share it as the templates
+"DrivingHUD" and "StuntHUD" and reach its parts through PlacedHud.
 
 Hud attributes: roots (list of root objects to put in the scene), play_area
 (tag "PlayAreaUI"), new_controls (NewControls group), win_page, fail_page,
@@ -64,11 +64,6 @@ page), completeanim and failanm (result pages).
 from scenelib import Obj, picture
 
 DESIGN_W, DESIGN_H = 1280.0, 800.0
-
-# Classes whose code is still landing; their components are left out of the
-# written files until they are in the game (see strip_pending).
-PENDING = set()
-
 
 def _fraction(x, y, z):
     return [x / DESIGN_W, y / DESIGN_H, z]
@@ -171,6 +166,32 @@ def _page(name, slots, pictures, title_picture, backdrop_picture, anim, z=30):
 
 class Hud:
     pass
+
+
+class _Part:
+    """A part of a HUD template as seen in a scene: referred to through the instance."""
+
+    def __init__(self, instance, part):
+        self._instance = instance
+        self._inside = part.path().partition("/")[2]
+
+    def ref(self):
+        return self._instance.ref(self._inside or None)
+
+
+class PlacedHud:
+    """A HUD template's copy in a scene: the Hud's parts by the same names,
+    each referred to through the instance; `instance` goes among the roots."""
+
+    def __init__(self, hud, template):
+        self.instance = Obj(hud.roots[0].name, template=template)
+        for name, value in vars(hud).items():
+            setattr(self, name, _Part(self.instance, value) if isinstance(value, Obj) else value)
+        self.roots = [self.instance]
+
+    def show(self, part_name):
+        """Starts the part (a group the template hides) up in this scene."""
+        self.instance.override(getattr(self, part_name)._inside, active=True)
 
 
 OPEN_WIN = {"back": "Btn_RetryTimer", "next": "Btn_BackToGame", "home": "Btn_HomeLevel", "more": "Btn_MoreGames"}
@@ -292,25 +313,3 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     hud.names = names
     hud.roots = [root]
     return hud
-
-
-def strip_pending(roots, pending=None):
-    """Leaves out components of classes not yet in the game, and buttons bound to them."""
-    pending = PENDING if pending is None else pending
-
-    def bound_to_pending(c):
-        for value in c.get("fields", {}).values():
-            if isinstance(value, list):
-                for v in value:
-                    if isinstance(v, dict) and v.get("component") in pending:
-                        return True
-        return False
-
-    def walk(o):
-        o.components = [c for c in o.components if c["type"] not in pending and not bound_to_pending(c)]
-        for ch in o.children:
-            walk(ch)
-
-    for r in roots:
-        walk(r)
-    return roots

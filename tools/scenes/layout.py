@@ -5,12 +5,12 @@ traffic routes, ramps and props. check() proves that no solid prop stands on
 a road or on a straight drive the levels need."""
 import math
 
-from scenelib import design
+from scenelib import DesignError, design, numbers
 from terrain import RING_RADIUS, START_RADIUS, height
 
 _DATA = design("open_world.toml")
 
-SPAWN = tuple(_DATA["spawn"])
+SPAWN = numbers([_DATA["spawn"]], 2, "open_world.toml: spawn")[0]
 LIFT = _DATA["lift"]  # vehicles are put down this far above the ground
 
 
@@ -28,8 +28,8 @@ def heading(a, b):
     return math.degrees(math.atan2(b[0] - a[0], b[1] - a[1]))
 
 
-def _points(rows):
-    return [tuple(float(v) for v in row) for row in rows]
+def _points(rows, count=2, where="open_world.toml"):
+    return numbers(rows, count, where)
 
 
 # ---- level boards -----------------------------------------------------------
@@ -62,7 +62,7 @@ def board_tag(level):
 
 _LEVELS = {entry["level"]: entry for entry in _DATA["levels"]["level"]}
 if sorted(_LEVELS) != sorted(CHECKPOINT_LEVELS):
-    raise ValueError("open_world.toml: the checkpoint levels %s and the levels described %s differ"
+    raise DesignError("open_world.toml: the checkpoint levels %s and the levels described %s differ"
                      % (sorted(CHECKPOINT_LEVELS), sorted(_LEVELS)))
 
 
@@ -77,8 +77,9 @@ def level_gates(level):
     if entry is None:
         raise ValueError("level %d has no gates" % level)
     a = board_angle(level) + _DATA["levels"]["start_after"]
-    ring = [ring_point(a + entry["ring_step"] * (i + 1)) for i in range(entry["ring_gates"])]
-    return ring + _points(entry["gates"])
+    step, count = entry.get("ring_step", 0.0), entry.get("ring_gates", 0)
+    ring = [ring_point(a + step * (i + 1)) for i in range(count)]
+    return ring + _points(entry.get("gates", []), 2, "open_world.toml: the gates of level %d" % level)
 
 
 def route_length(points):
@@ -110,7 +111,7 @@ def diamonds():
     """Diamonds on the crossing tracks and round the ring road (x, z)."""
     d = _DATA["diamonds"]
     ring = [ring_point(i * 360.0 / d["ring_count"] + d["ring_first_angle"]) for i in range(d["ring_count"])]
-    return _points(d["points"]) + ring
+    return _points(d["points"], 2, "open_world.toml: diamonds.points") + ring
 
 
 # ---- traffic -------------------------------------------------------------------
@@ -120,7 +121,7 @@ def traffic_routes():
     out = {}
     for route in _DATA["traffic"]:
         if "points" in route:
-            points = _points(route["points"])
+            points = _points(route["points"], 2, "open_world.toml: the points of " + route["route"])
         else:
             step = route["ring_step"]
             points = [ring_point(i * step, route["ring_radius"]) for i in range(int(round(360 / abs(step))))]
@@ -131,14 +132,14 @@ def traffic_routes():
 # ---- props --------------------------------------------------------------------
 
 _PROPS = _DATA["props"]
-RAMPS = _points(_PROPS["ramps"])
-TREES = _points(_PROPS["trees"])
-ROCKS = _points(_PROPS["rocks"])
-BARRIERS = _points(_PROPS["barriers"])
-SPINNERS = _points(_PROPS["windmills"])
-WATER_WHEEL = tuple(_PROPS["water_wheel"])
-AIRFIELD = tuple(_DATA["airfield"]["at"])
-AIRPORT_GATE = tuple(_DATA["airfield"]["gate"])
+RAMPS = _points(_PROPS["ramps"], 3, "open_world.toml: props.ramps")
+TREES = _points(_PROPS["trees"], 2, "open_world.toml: props.trees")
+ROCKS = _points(_PROPS["rocks"], 2, "open_world.toml: props.rocks")
+BARRIERS = _points(_PROPS["barriers"], 3, "open_world.toml: props.barriers")
+SPINNERS = _points(_PROPS["windmills"], 2, "open_world.toml: props.windmills")
+WATER_WHEEL = _points([_PROPS["water_wheel"]], 2, "open_world.toml: props.water_wheel")[0]
+AIRFIELD = _points([_DATA["airfield"]["at"]], 2, "open_world.toml: airfield.at")[0]
+AIRPORT_GATE = _points([_DATA["airfield"]["gate"]], 2, "open_world.toml: airfield.gate")[0]
 
 
 def solid_props():
@@ -182,4 +183,4 @@ def check():
                 if _segment_distance((x, z), points[i], points[i + 1]) < r + 14:
                     problems.append("%s blocks the drive %s" % (name, what))
     if problems:
-        raise ValueError("layout: " + "; ".join(problems))
+        raise DesignError("open_world.toml: " + "; ".join(problems))

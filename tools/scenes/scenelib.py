@@ -1,5 +1,6 @@
 """Builds the game's scene and template files from the descriptions in this
-folder and the data files under assets/design/.
+folder, the data files under assets/design/ and the mesh sizes in
+assets/meshes.json.
 
 Every file is made in memory first (see OUTPUT); build.py writes them under
 assets/ or, with --check, reports the files that differ from what is there.
@@ -20,24 +21,113 @@ DESIGN = os.path.join(ASSETS, "design")
 OUTPUT = {}
 
 
+class DesignError(ValueError):
+    """A data file of assets/design/ that the builder cannot use, named with the place."""
+
+
+class _Table(dict):
+    """A table of a design file that knows which of its keys the builder read,
+    so a key it never reads (a misspelt one) is reported, not dropped."""
+
+    def __init__(self, file, where, items):
+        super().__init__((k, _wrap(file, "%s.%s" % (where, k) if where else k, v)) for k, v in items.items())
+        self.file, self.where, self.read = file, where, set()
+
+    def __getitem__(self, key):
+        if key not in self:
+            raise DesignError("%s: %s needs '%s'" % (self.file, self.where or "the file", key))
+        self.read.add(key)
+        return super().__getitem__(key)
+
+    def get(self, key, default=None):
+        self.read.add(key)
+        return super().get(key, default)
+
+    def unread(self):
+        for k, v in self.items():
+            if k not in self.read:
+                yield "%s: unknown key '%s'%s" % (self.file, k, " in " + self.where if self.where else "")
+            else:
+                yield from _unread(v)
+
+
+def _wrap(file, where, value):
+    if isinstance(value, dict):
+        return _Table(file, where, value)
+    if isinstance(value, list):
+        return [_wrap(file, "%s #%d" % (where, i + 1), v) for i, v in enumerate(value)]
+    return value
+
+
+def _unread(value):
+    if isinstance(value, _Table):
+        yield from value.unread()
+    elif isinstance(value, list):
+        for v in value:
+            yield from _unread(v)
+
+
+_DESIGNS = []
+
+
 def design(name):
-    """A data file of assets/design/ (TOML)."""
-    with open(os.path.join(DESIGN, name), "rb") as f:
-        return tomllib.load(f)
+    """A data file of the design folder (TOML), checked as it is read."""
+    try:
+        with open(os.path.join(DESIGN, name), "rb") as f:
+            table = _Table(name, "", tomllib.load(f))
+    except tomllib.TOMLDecodeError as e:
+        raise DesignError("%s: %s" % (name, e)) from None
+    _DESIGNS.append(table)
+    return table
 
 
-# Mesh names the renderers know (src/engine/render/builtin_meshes.h):
-# plain shapes and the game's simple models, standing on y = 0 and facing +z.
-# "Terrain" draws the height field of the terrain collider on the same object.
-MESHES = {"Cube", "Sphere", "Cylinder", "Capsule", "Cone", "Plane", "Quad", "Terrain", "Vehicle", "Sedan", "SportsCar",
-          "SUV", "Jeep", "Truck", "Wheel", "Gate", "Board", "Diamond", "Arrow", "Lock", "Flag", "Ramp", "Tree",
-          "PineTree", "Bush", "Rock", "Barrel", "TrafficCone", "Fence", "House", "LampPost", "Spinner"}
+def unread_design_keys():
+    """Every key of the design files that the build did not read."""
+    return [line for table in _DESIGNS for line in table.unread()]
+
+
+def numbers(rows, count, where):
+    """Rows of `count` numbers each (points, [x, z, heading]...), as tuples of floats."""
+    out = []
+    for i, row in enumerate(rows):
+        if not isinstance(row, list) or len(row) != count or not all(
+                isinstance(v, (int, float)) and not isinstance(v, bool) for v in row):
+            raise DesignError("%s, entry %d: expected %d numbers, got %r" % (where, i + 1, count, row))
+        out.append(tuple(float(v) for v in row))
+    return out
+
+
+def _mesh_sizes():
+    with open(os.path.join(ASSETS, "meshes.json")) as f:
+        return json.load(f)
+
+
+# The built-in meshes (src/engine/render/builtin_meshes.h) as drawn at scale 1:
+# "size" and "centre" of their bounds, and for a vehicle model the "body" (the
+# part drawn in the material's colour). Models stand on y = 0 and face +z. A
+# test measures the meshes against the file. "Terrain" draws the height field
+# of the terrain collider on the same object and has no size of its own.
+MESH_SIZES = _mesh_sizes()
 
 
 def mesh(name):
-    if name not in MESHES:
+    if name not in MESH_SIZES and name != "Terrain":
         raise ValueError("unknown mesh " + name)
     return name
+
+
+def model_size(name):
+    """Width, height and length a shape is scaled by: its bounds; for a
+    vehicle model its body's width and length (the wheels stand outside it)
+    and its top."""
+    m = MESH_SIZES[mesh(name)]
+    if "body" in m:
+        return m["body"][0], m["centre"][1] + m["size"][1] / 2, m["body"][2]
+    return tuple(m["size"])
+
+
+def mesh_centre(name):
+    return MESH_SIZES[mesh(name)]["centre"]
 
 
 class Ref:
@@ -181,6 +271,23 @@ def emit(relative_path, text):
     OUTPUT[relative_path] = text
 
 
+def _targets(value):
+    if isinstance(value, Ref):
+        yield value.target
+    elif isinstance(value, dict):
+        for v in value.values():
+            yield from _targets(v)
+    elif isinstance(value, (list, tuple)):
+        for v in value:
+            yield from _targets(v)
+
+
+def _inside(o, roots):
+    while o.parent is not None:
+        o = o.parent
+    return o in roots
+
+
 def write_doc(kind, name, roots):
     ids = {}
     for r in roots:
@@ -191,6 +298,12 @@ def write_doc(kind, name, roots):
                     raise ValueError("%s %s: two objects referred to share the path %s; rename one" % (kind, name, path))
                 ids[path] = o
     doc = {"objects": [r.to_json() for r in roots]}
+    for r in roots:
+        for o in r.walk():
+            for target in _targets(o.components + o.overrides):
+                if not _inside(target, roots):
+                    raise ValueError("%s %s: %s refers to %s, which is not in the file" % (kind, name, o.path(),
+                                                                                          target.path()))
     path = "assets/%s/%s.json" % (kind, name)
     emit(path, dumps(doc) + "\n")
     return path

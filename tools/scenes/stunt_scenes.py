@@ -8,7 +8,7 @@ the HUD with the steering wheel and pedals, the pause page and the win and
 fail pages."""
 import math
 
-from scenelib import Obj, design, mesh, template_ref, write_scene, write_template
+from scenelib import DesignError, Obj, design, mesh, template_ref, write_scene, write_template
 import front_scenes as ui
 import hud
 import vehicles
@@ -199,23 +199,26 @@ def lay(course, pieces, where):
     for i, piece in enumerate(pieces):
         at = "%s, piece %d" % (where, i + 1)
         if "repeat" in piece:
-            if set(piece) != {"repeat", "pieces"}:
-                raise ValueError(at + ": a repeat takes only 'repeat' and 'pieces'")
+            if set(piece) != {"repeat", "pieces"} or not isinstance(piece["repeat"], int) or piece["repeat"] < 1:
+                raise DesignError(at + ": a repeat takes a count of 1 or more and its 'pieces'")
             for _ in range(piece["repeat"]):
                 lay(course, piece["pieces"], at)
             continue
         kinds = [k for k in piece if k in PIECES]
         if len(kinds) != 1:
-            raise ValueError(at + ": a piece names one of " + ", ".join(PIECES))
+            raise DesignError(at + ": a piece names one of " + ", ".join(PIECES))
         method, params = PIECES[kinds[0]]
         unknown = set(piece) - set(params) - {kinds[0]}
         if unknown:
-            raise ValueError(at + ": unknown key " + ", ".join(sorted(unknown)))
+            raise DesignError(at + ": unknown key " + ", ".join(sorted(unknown)))
         args = {}
         for name, default in params.items():
             if name not in piece and default is None:
-                raise ValueError(at + ": a %s needs '%s'" % (kinds[0], name))
+                raise DesignError(at + ": a %s needs '%s'" % (kinds[0], name))
             args[name] = piece.get(name, default)
+        for name, value in [(kinds[0], piece[kinds[0]])] + list(args.items()):
+            if not isinstance(value, (int, float)) or isinstance(value, bool):
+                raise DesignError(at + ": '%s' must be a number, not %r" % (name, value))
         getattr(course, method)(piece[kinds[0]], **args)
 
 
@@ -229,11 +232,9 @@ def courses():
     return out
 
 
-def build_scene(name, course):
+def build_scene(name, course, shared_hud):
     track = course.done()
-    # The HUD of the open world in its stunt form: steering wheel and pedals,
-    # pause page, and the win and fail pages with the stunt page buttons.
-    h = hud.driving_hud(stunt=True)
+    h = hud.PlacedHud(shared_hud, "StuntHUD")
     manager = Obj("LevelManager").add("LevelManager", mscript_levelWinUI=h.win_page.ref(),
                                       mscript_levelFailUI=h.fail_page.ref(), Newcontrols=h.new_controls.ref())
     # The vehicle chosen in the menu, with its follow camera, at the start facing along the track;
@@ -247,5 +248,9 @@ def build_scene(name, course):
 def build():
     for t in piece_templates():
         write_template(t.name, t)
+    # The HUD of the open world in its stunt form: steering wheel and pedals,
+    # pause page, and the win and fail pages with the stunt page buttons.
+    shared_hud = hud.driving_hud(stunt=True)
+    write_template("StuntHUD", shared_hud.roots[0])
     for name, course in courses():
-        build_scene(name, course)
+        build_scene(name, course, shared_hud)

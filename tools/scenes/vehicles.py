@@ -7,7 +7,7 @@ the guide arrow (tag "ArrowDirection") that the driving-scene manager turns.
 A stunt scene that places a vehicle itself can switch the arrow off with an
 override: {"path": "GuideArrow", "components": [{"type": "MeshRenderer",
 "enabled": false}]}."""
-from scenelib import Obj, mesh, write_template
+from scenelib import Obj, mesh, model_size, write_template
 
 # name, colour, (width, height, length), mass, engine force, top speed, grip, wheel radius, model
 VEHICLES = [
@@ -22,11 +22,6 @@ VEHICLES = [
     ("BlueJeep", [0.15, 0.3, 0.75], (1.95, 1.95, 4.3), 1750, 14000, 36, 1.65, 0.46, "Jeep"),
     ("ArmyJeep", [0.35, 0.4, 0.2], (2.1, 2.0, 4.6), 2000, 16500, 38, 1.70, 0.48, "Jeep"),
 ]
-
-# Width, length and height of the built-in vehicle models (they stand on y = 0,
-# wheels included), so each model is scaled to its vehicle's size.
-MODEL_SIZE = {"Vehicle": (1.8, 4.2, 1.5), "Sedan": (1.8, 4.4, 1.45), "SportsCar": (1.9, 4.3, 1.13),
-              "SUV": (2.0, 4.6, 2.0), "Jeep": (1.9, 3.8, 2.05)}
 
 WHEELS = [("FrontLeft", -1, 1, True), ("FrontRight", 1, 1, True),
           ("BackLeft", -1, -1, False), ("BackRight", 1, -1, False)]
@@ -45,7 +40,7 @@ def vehicle(spec, extra=None):
     root.add("BrakeLights")
     body = root.child(Obj("Body", tag="PlayerBody", pos=[0, h * 0.55, -0.1]))
     body.add("BoxCollider", size=[w * 0.92, h * 0.6, l * 0.7])
-    mw, ml, mh = MODEL_SIZE[model_mesh]
+    mw, mh, ml = model_size(model_mesh)
     model = root.child(Obj("Model", pos=[0, 0, 0], scale=[round(w / mw, 3), round(h / mh, 3), round(l / ml, 3)]))
     model.add("MeshFilter", mesh=mesh(model_mesh)).add("MeshRenderer", material={"name": name, "color": colour + [1]})
     parts = {"root": root, "body": body, "model": model, "wheels": {}}

@@ -21,7 +21,7 @@ import hud
 import layout
 import terrain
 import vehicles
-from scenelib import Obj, mesh, sound, template_ref, write_scene, write_template
+from scenelib import Obj, mesh, mesh_centre, model_size, sound, template_ref, write_scene, write_template
 
 MODES = ("Traffic", "FreeRoam", "CheckPoint")
 EYE_CAM_LAYER = 8
@@ -31,26 +31,16 @@ def _mat(name, colour):
     return {"name": name, "color": list(colour) + [1] if len(colour) == 3 else list(colour)}
 
 
-# The size of each built-in mesh as drawn at scale 1: width, height, length
-# and the height of its middle above its origin.
-MESH_SIZE = {"Cube": (1, 1, 1, 0), "Sphere": (1, 1, 1, 0), "Cylinder": (1, 2, 1, 0), "Plane": (10, 0, 10, 0),
-             "Quad": (1, 1, 0, 0), "Gate": (8.8, 5.5, 0.8, 2.75), "Board": (4.2, 4.6, 0.2, 2.3),
-             "Ramp": (4, 1.5, 6, 0.75), "Tree": (3.4, 5.3, 3.4, 2.65), "Rock": (1.56, 0.84, 1.2, 0.35),
-             "Fence": (4.1, 1.2, 0.12, 0.6), "House": (6, 4.8, 5, 2.4), "Lock": (1, 1.32, 0.4, 0.66),
-             "Diamond": (1, 1, 1, 0), "Wheel": (0.3, 1, 1, 0), "Spinner": (4, 4, 0.4, 0),
-             "Sedan": (1.8, 1.5, 4.4, 0.75)}
-
-
 def _shape(name, shape, pos, size, colour, rot=None, tag=None, collider=False, layer=None):
     """A drawn object of the given world size (width, height, length); a
     dimension of None keeps the mesh's own. With collider, a box of the
     drawn size."""
-    w, h, l, mid = MESH_SIZE[shape]
+    w, h, l = model_size(shape)
     scale = [1.0 if want is None or have == 0 else round(want / have, 4) for want, have in zip(size, (w, h, l))]
     o = Obj(name, tag=tag, pos=pos, rot=rot, scale=scale, layer=layer)
     o.add("MeshFilter", mesh=mesh(shape)).add("MeshRenderer", material=_mat(name.rstrip("0123456789"), colour))
     if collider:
-        o.add("BoxCollider", size=[w or 1, h or 0.1, l or 0.1], center=[0, mid, 0])
+        o.add("BoxCollider", size=[w or 1, h or 0.1, l or 0.1], center=list(mesh_centre(shape)))
     return o
 
 
@@ -61,18 +51,24 @@ def _trigger(obj, size, center=(0, 0, 0)):
 
 # ---- the ground ------------------------------------------------------------------
 
+RING_ROAD_STRIPS = 40
+
+
+def ring_road_template():
+    """One of the strips the ring road is drawn with, a little longer than its share of the ring."""
+    length = 2 * math.pi * terrain.RING_RADIUS / RING_ROAD_STRIPS + 1
+    return _shape("RingRoad", "Plane", None, [18, None, length], (0.35, 0.3, 0.25))
+
+
 def ground(heightmap):
     g = Obj("Ground", pos=[0, 0, 0])
     g.child(terrain.ground_object(Obj, heightmap))
     roads = g.child(Obj("Roads", pos=[0, 0, 0]))
     # The road surface is drawn as flat strips just above the cut-in ground.
-    seg = 40
-    for i in range(seg):
-        a = 360.0 * (i + 0.5) / seg
+    for i in range(RING_ROAD_STRIPS):
+        a = 360.0 * (i + 0.5) / RING_ROAD_STRIPS
         x, z = layout.ring_point(a)
-        length = 2 * math.pi * terrain.RING_RADIUS / seg + 1
-        roads.child(_shape("RingRoad%d" % (i + 1), "Plane", [x, 0.03, z], [18, None, length], (0.35, 0.3, 0.25),
-                           rot=[0, a + 90, 0]))
+        roads.child(Obj("RingRoad%d" % (i + 1), template="RingRoad", pos=[x, 0.03, z], rot=[0, a + 90, 0]))
     for name, rot in (("TrackNorthSouth", 0), ("TrackEastWest", 90)):
         roads.child(_shape(name, "Plane", [0, 0.02, 0], [18, None, 1000], (0.4, 0.34, 0.27), rot=[0, rot, 0]))
     roads.child(_shape("StartArea", "Cylinder", [0, -0.45, 0], [2 * terrain.START_RADIUS, 1, 2 * terrain.START_RADIUS],
@@ -394,11 +390,12 @@ def manager(mode, h, levels_parent, markers, positions, start):
     return m
 
 
-def scene(mode, heightmap):
-    h = hud.driving_hud()
+def scene(mode, heightmap, shared_hud):
+    h = hud.PlacedHud(shared_hud, "DrivingHUD")
     # The manager finds the countdown text by tag in "Traffic", so the group is
     # up when the scene starts there (the manager hides it); elsewhere it starts hidden.
-    h.timer_group.active = mode == "Traffic"
+    if mode == "Traffic":
+        h.show("timer_group")
     roots = [sounds_manager()] + weather() + [ground(heightmap), props(), obstacles(), airfield(), diamonds()]
     boards, levels = boards_and_levels(mode)
     roots += [boards, levels]
@@ -430,10 +427,12 @@ def build():
     heightmap = terrain.write_heightmap("world")
     written = vehicles.build()
     templates = [traffic_car_template(), diamond_effect(), diamond_template(), tree_template(), rock_template(),
-                 barrier_template(), ramp_template(), windmill_template(), lock_marker_template()]
+                 barrier_template(), ramp_template(), windmill_template(), lock_marker_template(), ring_road_template()]
     templates += [gate_template(name) for name in GATE_DETECTORS] + [board_template(name) for name in BOARD_COLOURS]
     for t in templates:
         written.append(write_template(t.name, t))
+    shared_hud = hud.driving_hud()
+    written.append(write_template("DrivingHUD", shared_hud.roots[0]))
     for mode in MODES:
-        written.append(write_scene(mode, scene(mode, heightmap)))
+        written.append(write_scene(mode, scene(mode, heightmap, shared_hud)))
     return written

@@ -63,8 +63,8 @@ void GuiRenderer::draw(const GuiDrawList& list, int width, int height) {
         break;
       case GuiDraw::Kind::ScreenText: text(d, Vec2(d.rect.x, d.rect.y), d.anchor); break;
       case GuiDraw::Kind::Element:
-        // A button or list without a picture of its own shows as a plain panel.
-        picture(d, d.texture ? d.color : Color{0.85f, 0.87f, 0.9f, 0.95f}, h);
+        // A button or list without a picture of its own shows as a plain panel, faded with it.
+        picture(d, d.texture ? d.color : Color{0.85f, 0.87f, 0.9f, 0.95f * d.color.a}, h);
         break;
       case GuiDraw::Kind::ElementText: text(d, TextMetrics::anchorIn(d.rect, d.anchor), d.anchor); break;
       case GuiDraw::Kind::Immediate: picture(d, d.color, h); break;

@@ -146,12 +146,13 @@ void GuiService::buildDrawList() {
     } else if (auto* list = dynamic_cast<Dropdown*>(e)) {
       // The list's box, then its chosen option.
       d.kind = GuiDraw::Kind::Element;
+      d.color.a = list->alpha();
       m_drawList.push_back(d);
       if (list->options().empty()) continue;
       d.kind = GuiDraw::Kind::ElementText;
       d.text = list->options()[static_cast<size_t>(list->value())];
       d.anchor = TextAnchor::MiddleLeft;
-      d.color = Color{0.1f, 0.1f, 0.1f, 1};
+      d.color = Color{0.1f, 0.1f, 0.1f, list->alpha()};
       d.fontSize = boxedTextPixels(d.text, 0, d.rect);
     } else if (e->clickable() && !e->gameObject().getComponent<UIImage>()) {
       d.kind = GuiDraw::Kind::Element;  // a button or switch without a picture of its own

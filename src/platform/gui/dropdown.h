@@ -1,6 +1,7 @@
 // A drop-down list. Selecting an entry runs the bound change operations,
 // only when the selection really changes; an index past the last entry
-// selects the last one, a negative index the first.
+// selects the last one, a negative index the first. Its box and chosen
+// entry are drawn with its alpha, so a panel's fade takes the list along.
 // Scene fields: "rect", "interactable", "options" (texts), "value",
 // "onValueChanged" (list of bindings).
 #pragma once
@@ -8,12 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/fadable.h"
 #include "platform/gui/op_binding.h"
 #include "platform/gui/ui_element.h"
 
 namespace rl {
 
-class Dropdown : public UIElement {
+class Dropdown : public UIElement, public Fadable {
  public:
   int value() const { return m_value; }
   void setValue(int index);
@@ -25,11 +27,14 @@ class Dropdown : public UIElement {
   // Scene data with an index past the list is brought onto it, silently.
   void awake() override;
   bool clickable() const override { return true; }
+  float alpha() const override { return m_alpha; }
+  void setAlpha(float alpha) override { m_alpha = alpha; }
   static void reflect(ClassBuilder<Dropdown>& c);
 
  private:
   std::vector<std::string> m_options;
   int m_value = 0;
+  float m_alpha = 1;
   std::vector<OpBinding> m_onValueChanged;
 };
 
