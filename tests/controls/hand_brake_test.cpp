@@ -87,6 +87,28 @@ TEST_F(HandBrakeButton, AStandingVehicleIsHeldThroughTheAxis) {
   EXPECT_FLOAT_EQ(drag(), 0.1f);
 }
 
+// The vehicle counts as standing within 0.05 miles per hour either way: there
+// the axis holds it ("HANDBRAKE"). Measured in the air, where no ground
+// friction changes a crawl between the steps.
+TEST_F(HandBrakeButton, AVehicleWithinFiveHundredthsOfAMileAnHourStands) {
+  world.findWithTag("Player")->transform().setPosition({0, 200, 0});
+  steps(1);
+  struct Case {
+    float mph;
+    bool standing;
+  };
+  for (const Case& c : {Case{0.04f, true}, Case{-0.04f, true}, Case{0.07f, false}, Case{-0.07f, false},
+                        Case{0.3f, false}}) {
+    SCOPED_TRACE(c.mph);
+    const size_t logs = world.log().count("HANDBRAKE");
+    hold();
+    rolling(1, c.mph / AxisTouchButton::MphtoMps);
+    EXPECT_EQ(world.log().count("HANDBRAKE") - logs, c.standing ? 1u : 0u);
+    letGo();
+    rolling(1, 0);
+  }
+}
+
 TEST_F(HandBrakeButton, SlidingOffTheButtonLetsGoToo) {
   registerManager();
   hold();

@@ -139,6 +139,31 @@ TEST_F(SteeringWheel, ReleasedWheelReturnsToTheMiddleAndSnapsToZero) {
   EXPECT_EQ(SteeringGUI::SteerAngle, 0);
 }
 
+// The frames where a hold begins and ends: a grab still lets the wheel spring
+// back that frame, a lift still turns it to where the finger was lifted, and a
+// cancelled touch lets go as a lifted one does.
+TEST_F(SteeringWheel, TheGrabAndTheLiftFramesTurnAsTheFingerSays) {
+  grabAbove();
+  touchUp(1, at(100, 0));  // lifted a quarter turn clockwise from where it rested
+  frame();
+  EXPECT_FALSE(wheel->wheelBeingHeld);
+  EXPECT_NEAR(SteeringGUI::wheelAngle, -90, 1e-3) << "the lift frame turns from the last position";
+
+  touchDown(2, at(0, 100));
+  frame();
+  EXPECT_TRUE(wheel->wheelBeingHeld);
+  EXPECT_NEAR(SteeringGUI::wheelAngle, -90 + 220.0f / 60, 1e-3) << "the grab frame still springs back";
+  frame();
+  EXPECT_NEAR(SteeringGUI::wheelAngle, -90 + 220.0f / 60, 1e-3) << "held: no more spring";
+
+  input().push(InputEvent::touchCancel(2));
+  frame();
+  EXPECT_FALSE(wheel->wheelBeingHeld) << "a cancelled touch lets go";
+  EXPECT_EQ(world.log().count("false "), 2u);
+  frame();
+  EXPECT_NEAR(SteeringGUI::wheelAngle, -90 + 2 * 220.0f / 60, 1e-3);
+}
+
 TEST_F(SteeringWheel, TheFirstHolderKeepsTheWheelAndTheLastOfASimultaneousPairTakesIt) {
   touchDown(5, at(-50, 50));
   touchDown(2, at(50, 50));

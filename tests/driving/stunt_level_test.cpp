@@ -244,10 +244,12 @@ TEST_F(StuntLevelTest, RetriesReturnToTheSavePointOrTheStart) {
   EXPECT_TRUE(playArea->activeSelf());
 
   manager->LevelWinPage(true);
+  Time::setTimeScale(0);
   body->setVelocity({0, 0, 7});
   manager->RetryStunt();
   expectPose(savedAt, savedRot);
   EXPECT_EQ(body->velocity(), Vec3(0, 0, 7));  // kept
+  EXPECT_EQ(Time::timeScale(), 1) << "a retry from the save point runs at full speed";
   EXPECT_FALSE(winPage->activeSelf());
   EXPECT_FALSE(StaticVariables::sv_levelComplete);
 }

@@ -112,6 +112,33 @@ TEST_F(MenuButtonsTest, StartScreenToDriveThroughModeAndVehicle) {
   EXPECT_EQ(adverts(), (std::vector<std::string>{"menu", "busselection", "menu"})) << "Drive asks for no advert";
 }
 
+TEST_F(MenuButtonsTest, EveryVehicleButtonRecordsAndShowsItsOwnVehicle) {
+  addChain();
+  ASSERT_EQ(world.loadSceneNow("CarSelection"), "");
+  frames(1);
+  struct Row {
+    const char* name;
+    int index;
+    const char* lock;  // a piece of the lock text shown
+  };
+  const Row rows[] = {{"Car01", 0, "CAR UNLOCKED"},     {"Car02", 1, "100 km"},     {"Car03", 2, "500 km"},
+                      {"FastCar", 3, "2000 km"},        {"BlackSUV", 4, "50 km"},   {"RedSUV", 5, "250 km"},
+                      {"GreenJeep", 6, "600 km"},       {"RedJeep", 7, "400 km"},   {"BlueJeep", 8, "1000 km"},
+                      {"ArmyJeep", 9, "1450 km"}};
+  // Backwards, so no button finds its vehicle already recorded or shown.
+  for (int n = 10; n >= 1; --n) {
+    const Row& r = rows[n - 1];
+    const std::string button = "Car" + std::to_string(n);
+    SCOPED_TRACE(button);
+    press(button);
+    EXPECT_EQ(StaticVariables::sv_carSelected, r.name);
+    EXPECT_EQ(StaticVariables::sv_carSelectedNumber, r.index);
+    const CarDisplay& table = *object("Turntable")->getComponent<CarDisplay>();
+    for (int m = 1; m <= 10; ++m) EXPECT_EQ(table.mg_carArray[static_cast<size_t>(m - 1)]->activeSelf(), m == n) << m;
+    EXPECT_NE(lockText().find(r.lock), std::string::npos) << lockText();
+  }
+}
+
 TEST_F(MenuButtonsTest, DriveBeforeAnyVehicleButtonStartsCarOne) {
   addChain();
   ASSERT_EQ(world.loadSceneNow("ModeSelection"), "");

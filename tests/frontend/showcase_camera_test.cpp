@@ -1,6 +1,7 @@
 // The menu's showcase camera: the flight at scene start, the glide home and
 // its stop, the instant marker return, the turn toward the look point, and
 // the menu camera that leaves garage scenes.
+#include "engine/tween/tween_state.h"
 #include "frontend/menu_camera.h"
 #include "support/menu_fixture.h"
 
@@ -101,6 +102,39 @@ TEST_F(ShowcaseCameraTest, TheTurnApproachesTheLookWithoutOvershoot) {
   camera().LookAtCar();
   EXPECT_FALSE(camera().mb_lookCS);
   EXPECT_TRUE(camera().mb_iniCamPosi);
+}
+
+// The flight, the marker's return and the turn as the camera's constants give them.
+TEST_F(ShowcaseCameraTest, TheFlightTheMarkerAndTheTurnUseTheirOwnEasesAndFactors) {
+  loadMenu();
+  ASSERT_GT(timeWhen([&] { return Tween::count(cam()) > 0; }), 0);
+  TweenAnimation* flight = cam().getComponent<TweenAnimation>();
+  ASSERT_NE(flight, nullptr);
+  ASSERT_EQ(flight->tweens().size(), 1u);
+  const detail::TweenState& t = flight->tweens().front();
+  EXPECT_EQ(t.type, TweenType::MoveToPath);
+  EXPECT_EQ(t.args.name, "CameraCarSelection");
+  EXPECT_EQ(t.args.ease, EaseType::EaseOutSine);
+  EXPECT_EQ(t.args.time, 2);
+  EXPECT_EQ(t.args.delay, 0);
+  ASSERT_GT(timeWhen([&] { return StaticVariables::sv_carSelected.has_value(); }), 0);
+
+  camera().IntroCam();
+  TweenAnimation* marker = object("Marker")->getComponent<TweenAnimation>();
+  ASSERT_NE(marker, nullptr);
+  ASSERT_FALSE(marker->tweens().empty());
+  EXPECT_EQ(marker->tweens().back().args.ease, EaseType::EaseOutCirc);
+  EXPECT_EQ(marker->tweens().back().args.time, 2);
+
+  // Each frame turns the camera by frame time x 2 of the angle left.
+  camera().mb_iniCamPosi = false;
+  camera().mb_lookCS = true;
+  cam().getComponent<InCamera>()->setEnabled(false);
+  const Vec3 at = cam().transform().position();
+  const Quat look = math::lookRotation(MenuScene::kLookPoint - at);
+  cam().transform().setRotation(look * math::euler(0, 60, 0));
+  frames(1, 0.05f);
+  EXPECT_NEAR(math::angle(cam().transform().rotation(), look), 60 * (1 - 0.05f * 2), 0.3f);
 }
 
 TEST_F(ShowcaseCameraTest, WithoutTheMenuControllerTheCameraStaysPut) {

@@ -63,6 +63,27 @@ TEST_F(SoundSwitchTest, ScreenButtonTogglesOnReleasesOverItsOwnVisibleButton) {
   EXPECT_TRUE(logged("Sound On"));
 }
 
+// The switch tests the button it is given, which may sit on another object:
+// while that object is hidden, a release over it changes nothing.
+TEST_F(SoundSwitchTest, AHiddenButtonOnAnotherObjectTakesNoRelease) {
+  script = &useFrameInputQueue(world);
+  ASSERT_EQ(load(R"({"id":1,"name":"Icon","position":[0.1,0.1,1],"scale":[0,0,1],"components":[
+                      {"type":"ScreenTexture","fields":{"pixelInset":[-20,-20,40,40]}},
+                      {"type":"SoundControl","fields":{"Btn_Sound":{"ref":2},"Sound_On_Texture":"on","Sound_Off_Texture":"off"}}]},
+                    {"id":2,"name":"Hotspot","position":[0.5,0.5,1],"scale":[0,0,1],"components":[
+                      {"type":"ScreenTexture","fields":{"pixelInset":[-50,-50,100,100]}}]})"),
+            "");
+  frames(1);
+  GameObject* hotspot = world.find("Hotspot");
+  hotspot->setActive(false);
+  release({640, 400});
+  EXPECT_TRUE(SoundControl::Sound) << "the button's object is hidden";
+  hotspot->setActive(true);
+  release({640, 400});
+  EXPECT_FALSE(SoundControl::Sound);
+  EXPECT_EQ(shownPicture("Icon"), "off");
+}
+
 TEST_F(SoundSwitchTest, ScreenButtonShowsOnAtLaunchWithoutTouchingTheVolume) {
   AudioListener::setVolume(0);
   ASSERT_EQ(load(button(1, "A", 0.5f, 0.5f)), "");

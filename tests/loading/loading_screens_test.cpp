@@ -50,6 +50,16 @@ TEST_F(Loading, TheLoadingSceneHandsOverHalfASecondAfterItsFirstFrameEvenFromAPa
   EXPECT_EQ(StaticVariables::sv_LoadScene, "Traffic") << "the loading scene does not change the target";
 }
 
+TEST_F(Loading, AScreenTextureWithoutAPictureKeepsItsInset) {
+  world.addScene("BareLoading", R"({"objects":[
+      {"id":1,"name":"Screen","components":[{"type":"ScreenTexture","fields":{"pixelInset":[10,20,30,40]}}]},
+      {"name":"Loader","components":[{"type":"LoadingScene","fields":{"_loadingScreen":{"ref":1}}}]}]})");
+  StaticVariables::sv_LoadScene = "Traffic";
+  ASSERT_EQ(world.loadSceneNow("BareLoading"), "");
+  frames(1, 0.1f);
+  EXPECT_EQ(world.find("Screen")->getComponent<ScreenTexture>()->pixelInset(), (Rect{10, 20, 30, 40}));
+}
+
 TEST_F(Loading, AMissingTargetLeavesTheLoadingScreenUpAndSaysWhy) {
   struct Case {
     std::optional<std::string> target;

@@ -90,9 +90,12 @@ TEST_F(ScreenFitTest, MaterialScrollsFromItsStartOffsetOnTheChosenAxes) {
   ASSERT_EQ(load(R"({"name":"Road","components":[{"type":"MeshRenderer","fields":{"material":{"name":"Road","offset":[0.25,0.5]}}},
                       {"type":"UVMapping","fields":{"mf_XSpeed":0.5,"mf_YSpeed":3,"mb_IsXMovement":true}}]},
                     {"name":"Still","components":[{"type":"MeshRenderer","fields":{"material":{"name":"Still","offset":[0.25,0.5]}}},
-                      {"type":"UVMapping","fields":{"mf_XSpeed":0.5}}]})"),
+                      {"type":"UVMapping","fields":{"mf_XSpeed":0.5}}]},
+                    {"name":"Falls","components":[{"type":"MeshRenderer","fields":{"material":{"name":"Falls","offset":[0.25,0.5]}}},
+                      {"type":"UVMapping","fields":{"mf_XSpeed":7,"mf_YSpeed":-0.75,"mb_IsYMovement":true}}]})"),
             "");
   frames(8, 0.25f);
+  EXPECT_EQ(get<Renderer>("Falls").material().mainTextureOffset(), Vec2(0.25f, -1)) << "along y alone";
   EXPECT_EQ(get<Renderer>("Road").material().mainTextureOffset(), Vec2(1.25f, 0.5f));
   EXPECT_EQ(get<UVMapping>("Road").Val, Vec2(1.25f, 0.5f));
   EXPECT_EQ(get<Renderer>("Still").material().mainTextureOffset(), Vec2(0.25f, 0.5f));
