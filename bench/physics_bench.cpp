@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/physics/physics_service.h"
+#include "engine/physics/physics_backend.h"
 #include "app/backends.h"
 #include "engine/world.h"
 
@@ -61,7 +61,7 @@ Result run(bool kinematicTraffic) {
     for (int x = 0; x < kSide; ++x)
       heights[static_cast<size_t>(z * kSide + x)] = groundHeight(float(x) * kSpacing - half, float(z) * kSpacing - half);
   ground->addComponent<TerrainCollider>()->setHeights(kSide, kSide, kSpacing, std::move(heights));
-  world.service<PhysicsService>()->syncTransforms();
+  world.service<PhysicsBackend>()->syncTransforms();
   const double buildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 
   // Traffic on rings around the middle, each a body box with a cabin.

@@ -1,5 +1,7 @@
 #include "engine/platform_classes.h"
 
+#include "engine/physics/physics_backend.h"
+
 #include "platform/adverts.h"
 #include "platform/audio.h"
 #include "platform/gui.h"
@@ -28,6 +30,8 @@ void registerPlatformClasses() {
   registerClass<AudioSource>("AudioSource");
 
   registerClass<AdvertStartup>("AdvertStartup");
+
+  registerPhysicsClasses();
 }
 
 }  // namespace rl

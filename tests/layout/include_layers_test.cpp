@@ -114,6 +114,40 @@ TEST(IncludeLayers, NoIncludeCrossesALayerTheWrongWay) {
   }
 }
 
+// The platform is what game code sees: no header of it names a type of a
+// backend, not even as a friend or an opaque pointer.
+TEST(IncludeLayers, PlatformHeadersNameNoBackendType) {
+  const fs::path src = fs::path(RL_SOURCE_DIR) / "src";
+  // Types a backend header declares at namespace level (not the nested ones).
+  static const std::regex kDeclared(R"(^(?:class|struct)\s+(\w+)[^;]*$)");
+  std::vector<std::string> backendTypes;
+  for (const auto& e : fs::recursive_directory_iterator(src / "backends")) {
+    if (e.path().extension() != ".h") continue;
+    std::ifstream in(e.path());
+    std::string line;
+    while (std::getline(in, line)) {
+      std::smatch m;
+      if (std::regex_search(line, m, kDeclared)) backendTypes.push_back(m[1].str());
+    }
+  }
+  ASSERT_FALSE(backendTypes.empty());
+  backendTypes.push_back("physics_detail");
+  std::string alternatives;
+  for (const std::string& type : backendTypes) alternatives += (alternatives.empty() ? "" : "|") + type;
+  const std::regex named("\\b(" + alternatives + ")\\b");
+  for (const auto& e : fs::recursive_directory_iterator(src / "platform")) {
+    if (e.path().extension() != ".h") continue;
+    std::ifstream in(e.path());
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+      if (line.find("//") != std::string::npos) line.resize(line.find("//"));
+      std::smatch m;
+      EXPECT_FALSE(std::regex_search(line, m, named))
+          << fs::relative(e.path(), src).generic_string() << ":" << n << " names the backend's " << m[1].str();
+    }
+  }
+}
+
 // The rules themselves, on includes that must pass and that must not.
 TEST(IncludeLayers, RulesRefuseEachKindOfCrossing) {
   struct Case {

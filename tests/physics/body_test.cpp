@@ -184,11 +184,11 @@ TEST_F(BodyTest, TimeScaleZeroStopsPhysics) {
   rb->setUseGravity(true);
   steps(5);
   const Vec3 p = rb->transform().position();
-  const uint64_t n = world.service<PhysicsService>()->stepCount();
+  const uint64_t n = world.service<PhysicsBackend>()->stepCount();
   world.setTimeScale(0);
   steps(20);
   EXPECT_EQ(rb->transform().position(), p);
-  EXPECT_EQ(world.service<PhysicsService>()->stepCount(), n);
+  EXPECT_EQ(world.service<PhysicsBackend>()->stepCount(), n);
   world.setTimeScale(1);
   steps(1);
   EXPECT_LT(rb->transform().position().y, p.y);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/physics/physics_service.h"
+#include "engine/physics/physics_backend.h"
 #include "support/world_fixture.h"
 
 namespace rl::test {

@@ -124,7 +124,7 @@ TEST_F(TriggerTest, HidingOrDestroyingEitherSideInsideIsSafe) {
     if (rootRec) {
       EXPECT_EQ(rootRec->events, c.rootAfter);
     }
-    EXPECT_EQ(world.service<PhysicsService>()->touchingPairs(), 0u);
+    EXPECT_EQ(world.service<PhysicsBackend>()->touchingPairs(), 0u);
   }
 }
 

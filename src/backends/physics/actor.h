@@ -3,15 +3,20 @@
 // collider, a trigger volume or a character capsule.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/physics_backend.h"
 #include "platform/physics.h"
 
 namespace rl::physics_detail {
+
+// Which broad class of collision object a collider became.
+enum class ActorKind : uint8_t { None, Static, Body, Trigger, Character };
 
 // A Bullet shape built from one collider, with the storage it points into.
 struct ShapeHolder {
@@ -41,6 +46,7 @@ struct Actor {
   bool needsRebuild = false;
   bool kinematic = false;  // Body: built as kinematic
   Vec3 builtScale{1, 1, 1};  // Body: lossy scale of its object when built
+  BodyMotion motion;         // Body: its velocities while no simulated body holds them
 
   btRigidBody* rigid() const { return kind == ActorKind::Body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
   // The collider a contact point refers to (compound child index for bodies).

@@ -31,7 +31,7 @@ Vec3 velocityOf(const Collider& c) {
 
 }  // namespace
 
-void ContactTracker::update(btDispatcher& dispatcher) {
+void ContactTracker::update(btDispatcher& dispatcher, const std::function<uint64_t(const Collider&)>& serialOf) {
   std::vector<Pair> now;
   const int n = dispatcher.getNumManifolds();
   for (int i = 0; i < n; ++i) {
@@ -55,10 +55,11 @@ void ContactTracker::update(btDispatcher& dispatcher) {
       cp.point = toVec(pt.getPositionWorldOnB());
       cp.normal = toVec(pt.m_normalWorldOnB);  // from b towards a
       cp.separation = pt.getDistance();
-      if (ca->m_serial < cb->m_serial) {
-        p.ka = ca->m_serial, p.kb = cb->m_serial, p.a = ca, p.b = cb;
+      const uint64_t sa = serialOf(*ca), sb = serialOf(*cb);
+      if (sa < sb) {
+        p.ka = sa, p.kb = sb, p.a = ca, p.b = cb;
       } else {
-        p.ka = cb->m_serial, p.kb = ca->m_serial, p.a = cb, p.b = ca;
+        p.ka = sb, p.kb = sa, p.a = cb, p.b = ca;
         cp.normal = -cp.normal;
       }
       p.points.push_back(cp);
@@ -99,8 +100,7 @@ void ContactTracker::update(btDispatcher& dispatcher) {
     for (auto& e : *list) m_queue.push_back(std::move(e));
 }
 
-void ContactTracker::colliderRemoved(const Collider& c) {
-  const uint64_t s = c.m_serial;
+void ContactTracker::colliderRemoved(uint64_t s) {
   for (size_t i = 0; i < m_touching.size();) {
     if (m_touching[i].ka == s || m_touching[i].kb == s) {
       if (m_touching[i].trigger) m_queue.push_back({Kind::TriggerExit, m_touching[i]});

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -19,11 +20,12 @@ namespace rl::physics_detail {
 
 class ContactTracker {
  public:
-  // Reads the contact manifolds of the step just taken.
-  void update(btDispatcher& dispatcher);
-  // A collider leaves the scene: its trigger contacts end now. The other
+  // Reads the contact manifolds of the step just taken; `serialOf` gives
+  // each collider's place in the event order.
+  void update(btDispatcher& dispatcher, const std::function<uint64_t(const Collider&)>& serialOf);
+  // A collider (by its serial) leaves the scene: its trigger contacts end now. The other
   // side hears the exit if the collider still exists at delivery.
-  void colliderRemoved(const Collider& c);
+  void colliderRemoved(uint64_t serial);
   // Runs the hooks of everything queued since the last delivery.
   void deliver(World& world);
   void clear();

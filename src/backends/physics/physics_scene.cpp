@@ -63,17 +63,16 @@ Scene::~Scene() {
       if (btRigidBody* b = a->rigid()) m_dynamics->removeRigidBody(b);
       else m_dynamics->removeCollisionObject(a->object.get());
     }
-  for (Collider* c : m_colliders) c->m_actor = nullptr;
-  for (Rigidbody* b : m_bodies) b->m_actor = nullptr;
   m_actors.clear();
 }
 
 // ---- registration -----------------------------------------------------------
 
 void Scene::addCollider(Collider& c) {
-  if (c.m_serial == 0) c.m_serial = m_nextSerial++;
+  ColliderRecord& r = recordOf(c);
+  if (r.serial == 0) r.serial = m_nextSerial++;
   m_colliders.push_back(&c);
-  c.m_shapeDirty = true;
+  r.shapeDirty = true;
   m_failed.erase(&c);
   m_structureDirty = true;
 }
@@ -81,60 +80,114 @@ void Scene::addCollider(Collider& c) {
 void Scene::removeCollider(Collider& c) {
   detachCollider(c);
   m_colliders.erase(std::remove(m_colliders.begin(), m_colliders.end(), &c), m_colliders.end());
-  m_contacts.colliderRemoved(c);
+  m_contacts.colliderRemoved(recordOf(c).serial);
   m_failed.erase(&c);
   m_structureDirty = true;
 }
 
 void Scene::colliderChanged(Collider& c) {
-  c.m_shapeDirty = true;
+  recordOf(c).shapeDirty = true;
   m_failed.erase(&c);
   m_structureDirty = true;
 }
 
-void Scene::addBody(Rigidbody& rb) {
+void Scene::addBody(Rigidbody& rb, BodyMotion start) {
   auto a = std::make_unique<Actor>();
   a->kind = ActorKind::Body;
   a->body = &rb;
   a->needsRebuild = true;
-  rb.m_actor = a.get();
+  a->motion = start;
+  m_bodyActors[&rb] = a.get();
   m_actors.push_back(std::move(a));
   m_bodies.push_back(&rb);
   m_structureDirty = true;
 }
 
-void Scene::removeBody(Rigidbody& rb) {
-  Actor* a = rb.m_actor;
-  if (!a) return;
+BodyMotion Scene::removeBody(Rigidbody& rb) {
+  Actor* a = actorOf(rb);
+  if (!a) return {rb.velocity(), rb.angularVelocity()};
   if (btRigidBody* b = a->rigid(); b && !a->kinematic) {
-    rb.m_velocity = toVec(b->getLinearVelocity());
-    rb.m_angularVelocity = toVec(b->getAngularVelocity());
+    a->motion.velocity = toVec(b->getLinearVelocity());
+    a->motion.angularVelocity = toVec(b->getAngularVelocity());
   }
+  const BodyMotion left = a->motion;
   for (Collider* c : m_colliders)
-    if (c->m_actor == a) c->m_actor = nullptr;
+    if (ColliderRecord& r = recordOf(*c); r.actor == a) r.actor = nullptr;
   for (auto& other : m_actors)
     if (other->kind == ActorKind::Trigger && other->body == &rb) other->body = nullptr;
-  rb.m_actor = nullptr;
+  m_bodyActors.erase(&rb);
   destroyActor(a);
   m_bodies.erase(std::remove(m_bodies.begin(), m_bodies.end(), &rb), m_bodies.end());
   m_structureDirty = true;
+  return left;
 }
 
 void Scene::bodyChanged(Rigidbody& rb) {
-  if (Actor* a = rb.m_actor) {
+  if (Actor* a = actorOf(rb)) {
     a->needsRebuild = true;
     m_structureDirty = true;
   }
 }
 
 void Scene::bodySettingsChanged(Rigidbody& rb) {
-  if (rb.m_actor) applyBodySettings(*rb.m_actor);
+  if (Actor* a = actorOf(rb)) applyBodySettings(*a);
 }
 
-void Scene::addVehicle(VehicleController& v) { m_vehicles.push_back(&v); }
+void Scene::addVehicle(VehicleController& v) {
+  auto& state = m_vehicleStates[&v];
+  if (!state) state = std::make_unique<VehicleState>();
+  m_vehicles.push_back(&v);
+}
 
 void Scene::removeVehicle(VehicleController& v) {
   m_vehicles.erase(std::remove(m_vehicles.begin(), m_vehicles.end(), &v), m_vehicles.end());
+}
+
+void Scene::forget(const Component& c) {
+  if (auto* collider = dynamic_cast<const Collider*>(&c)) {
+    auto& all = m_colliders;
+    if (std::find(all.begin(), all.end(), collider) != all.end()) removeCollider(const_cast<Collider&>(*collider));
+    m_records.erase(collider);
+  } else if (auto* rb = dynamic_cast<const Rigidbody*>(&c)) {
+    if (actorOf(*rb)) removeBody(const_cast<Rigidbody&>(*rb));
+  } else if (auto* v = dynamic_cast<const VehicleController*>(&c)) {
+    removeVehicle(const_cast<VehicleController&>(*v));
+    m_vehicleStates.erase(v);
+  } else if (auto* w = dynamic_cast<const VehicleWheel*>(&c)) {
+    m_wheels.erase(w);
+  }
+}
+
+Actor* Scene::actorOf(const Collider& c) const {
+  auto it = m_records.find(&c);
+  return it == m_records.end() ? nullptr : it->second.actor;
+}
+
+Actor* Scene::actorOf(const Rigidbody& rb) const {
+  auto it = m_bodyActors.find(&rb);
+  return it == m_bodyActors.end() ? nullptr : it->second;
+}
+
+int Scene::childIndexOf(const Collider& c) const {
+  auto it = m_records.find(&c);
+  return it == m_records.end() ? -1 : it->second.childIndex;
+}
+
+btRigidBody* Scene::dynamicBody(const Rigidbody& rb) {
+  Actor* a = actorOf(rb);
+  if (a && (!a->object || a->needsRebuild)) sync();
+  if (!a || a->kinematic) return nullptr;
+  return a->rigid();
+}
+
+VehicleState* Scene::vehicleState(const VehicleController& v) {
+  auto it = m_vehicleStates.find(&v);
+  return it == m_vehicleStates.end() ? nullptr : it->second.get();
+}
+
+const WheelSim* Scene::findWheelSim(const VehicleWheel& w) const {
+  auto it = m_wheels.find(&w);
+  return it == m_wheels.end() ? nullptr : &it->second;
 }
 
 void Scene::setGravity(Vec3 g) {
@@ -166,7 +219,7 @@ void Scene::unloaded() { m_contacts.clear(); }
 Rigidbody* Scene::ownerOf(const Collider& c) const {
   for (const GameObject* g = &c.gameObject(); g; g = g->parentObject())
     for (auto& comp : g->components())
-      if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->m_actor) return rb;
+      if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && actorOf(*rb)) return rb;
   return nullptr;
 }
 
@@ -177,10 +230,11 @@ ActorKind Scene::kindFor(const Collider& c, const Rigidbody* owner) const {
 }
 
 void Scene::detachCollider(Collider& c) {
-  Actor* a = c.m_actor;
+  ColliderRecord& r = recordOf(c);
+  Actor* a = r.actor;
   if (!a) return;
-  c.m_actor = nullptr;
-  c.m_childIndex = -1;
+  r.actor = nullptr;
+  r.childIndex = -1;
   if (a->kind == ActorKind::Body) {
     a->needsRebuild = true;
     m_structureDirty = true;
@@ -212,13 +266,11 @@ void Scene::buildSingle(Collider& c, ActorKind kind, Rigidbody* owner) {
   a->body = kind == ActorKind::Trigger ? owner : nullptr;
   a->shapes.resize(1);
   Transform& t = c.transform();
-  std::string err = buildShape(m_world, c, t.lossyScale(), false, a->shapes[0]);
+  std::string err = buildShape(c, t.lossyScale(), false, a->shapes[0]);
   if (!err.empty()) {
     reportShapeError(c, err);
     return;
   }
-  if (auto* terrain = dynamic_cast<TerrainCollider*>(&c); terrain && terrain->m_heights.empty())
-    terrain->m_heights = a->shapes[0].floats;
   auto obj = std::make_unique<btCollisionObject>();
   obj->setCollisionShape(a->shapes[0].shape.get());
   obj->setWorldTransform(frameOf(t) * a->shapes[0].local);
@@ -247,8 +299,9 @@ void Scene::buildSingle(Collider& c, ActorKind kind, Rigidbody* owner) {
   a->version = t.worldVersion();
   m_dynamics->addCollisionObject(obj.get(), a->group, a->mask);
   a->object = std::move(obj);
-  c.m_actor = a.get();
-  c.m_childIndex = 0;
+  ColliderRecord& r = recordOf(c);
+  r.actor = a.get();
+  r.childIndex = 0;
   m_actors.push_back(std::move(a));
 }
 
@@ -256,8 +309,8 @@ void Scene::rebuildBody(Actor& a) {
   Rigidbody& rb = *a.body;
   if (a.object) {
     if (!a.kinematic) {
-      rb.m_velocity = toVec(a.rigid()->getLinearVelocity());
-      rb.m_angularVelocity = toVec(a.rigid()->getAngularVelocity());
+      a.motion.velocity = toVec(a.rigid()->getLinearVelocity());
+      a.motion.angularVelocity = toVec(a.rigid()->getAngularVelocity());
     }
     m_dynamics->removeRigidBody(a.rigid());
     a.object.reset();
@@ -270,21 +323,22 @@ void Scene::rebuildBody(Actor& a) {
 
   Transform& t = rb.transform();
   a.builtScale = t.lossyScale();
-  a.comOffset = btTransform(btQuaternion::getIdentity(), toBt(rb.m_centerOfMass * a.builtScale));
+  a.comOffset = btTransform(btQuaternion::getIdentity(), toBt(rb.centerOfMass() * a.builtScale));
   const btTransform bodyFrame = frameOf(t) * a.comOffset;
   const btTransform toBody = bodyFrame.inverse();
   float friction = -1, restitution = 0;
   for (Collider* c : m_colliders) {
-    if (c->m_actor != &a) continue;
+    ColliderRecord& r = recordOf(*c);
+    if (r.actor != &a) continue;
     ShapeHolder h;
-    std::string err = buildShape(m_world, *c, c->transform().lossyScale(), true, h);
+    std::string err = buildShape(*c, c->transform().lossyScale(), true, h);
     if (!err.empty()) {
       reportShapeError(*c, err);
-      c->m_childIndex = -1;
+      r.childIndex = -1;
       continue;
     }
     a.compound->addChildShape(toBody * frameOf(c->transform()) * h.local, h.shape.get());
-    c->m_childIndex = static_cast<int>(a.children.size());
+    r.childIndex = static_cast<int>(a.children.size());
     a.children.push_back(c);
     a.childVersions.push_back(c->transform().worldVersion());
     friction = std::max(friction, c->friction());
@@ -293,8 +347,8 @@ void Scene::rebuildBody(Actor& a) {
   }
   if (friction < 0) friction = 0.6f;
 
-  const bool kin = rb.m_kinematic;
-  const float mass = std::max(Rigidbody::kMinMass, rb.m_mass);
+  const bool kin = rb.isKinematic();
+  const float mass = std::max(Rigidbody::kMinMass, rb.mass());
   btVector3 inertia(0, 0, 0);
   if (!kin) {
     if (a.children.empty()) inertia = btVector3(1, 1, 1) * (mass * 0.1f);
@@ -309,12 +363,12 @@ void Scene::rebuildBody(Actor& a) {
   if (kin) {
     body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     body->setActivationState(DISABLE_DEACTIVATION);
-    rb.m_velocity = rb.m_angularVelocity = Vec3(0, 0, 0);
+    a.motion = BodyMotion{};
   } else {
     // A body let go from kinematic starts at rest.
-    if (a.kinematic) rb.m_velocity = rb.m_angularVelocity = Vec3(0, 0, 0);
-    body->setLinearVelocity(toBt(rb.m_velocity));
-    body->setAngularVelocity(toBt(rb.m_angularVelocity));
+    if (a.kinematic) a.motion = BodyMotion{};
+    body->setLinearVelocity(toBt(a.motion.velocity));
+    body->setAngularVelocity(toBt(a.motion.angularVelocity));
     // The vehicle kit drives its chassis every step; it must never sleep.
     if (rb.getComponent<VehicleController>()) body->setActivationState(DISABLE_DEACTIVATION);
   }
@@ -341,7 +395,7 @@ void Scene::rebuildBody(Actor& a) {
 void Scene::applyBodySettings(Actor& a) {
   btRigidBody* b = a.rigid();
   if (!b) return;
-  if (a.body->m_useGravity) {
+  if (a.body->useGravity()) {
     b->setFlags(b->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
     b->setGravity(toBt(m_gravity));
   } else {
@@ -357,16 +411,18 @@ void Scene::sync() {
       for (Collider* c : m_colliders) {
         Rigidbody* owner = ownerOf(*c);
         const ActorKind kind = kindFor(*c, owner);
-        Actor* cur = c->m_actor;
-        const bool same = cur && !c->m_shapeDirty && cur->kind == kind &&
+        ColliderRecord& r = recordOf(*c);
+        Actor* cur = r.actor;
+        const bool same = cur && !r.shapeDirty && cur->kind == kind &&
                           (kind == ActorKind::Body || kind == ActorKind::Trigger ? cur->body == owner : true);
         if (same) continue;
-        if (!cur && !c->m_shapeDirty && m_failed.count(c)) continue;
+        if (!cur && !r.shapeDirty && m_failed.count(c)) continue;
         detachCollider(*c);
-        c->m_shapeDirty = false;
+        r.shapeDirty = false;
         if (kind == ActorKind::Body) {
-          c->m_actor = owner->m_actor;
-          owner->m_actor->needsRebuild = true;
+          Actor* body = actorOf(*owner);
+          r.actor = body;
+          body->needsRebuild = true;
         } else {
           buildSingle(*c, kind, owner);
         }
@@ -464,16 +520,16 @@ void Scene::step(float dt) {
     Actor& a = *ap;
     btRigidBody* b = a.rigid();
     if (!b || a.kinematic) continue;
-    b->setDamping(dampingFor(a.body->m_drag, dt), dampingFor(a.body->m_angularDrag, dt));
+    b->setDamping(dampingFor(a.body->drag(), dt), dampingFor(a.body->angularDrag(), dt));
   }
   // Vehicles that lost their body this step are skipped by their own checks.
   std::vector<VehicleController*> vehicles = m_vehicles;
-  for (VehicleController* v : vehicles) v->m_state->beforeStep(*this, *v, dt);
+  for (VehicleController* v : vehicles) m_vehicleStates[v]->beforeStep(*this, *v, dt);
   // An empty world has nothing to simulate: skip the solver's fixed cost.
   if (m_dynamics->getNumCollisionObjects() > 0) m_dynamics->stepSimulation(dt, 0, dt);
   writeBack();
-  for (VehicleController* v : vehicles) v->m_state->afterStep(*this, *v, dt);
-  m_contacts.update(*m_dispatcher);
+  for (VehicleController* v : vehicles) m_vehicleStates[v]->afterStep(*this, *v, dt);
+  m_contacts.update(*m_dispatcher, [this](const Collider& c) { return recordOf(c).serial; });
   m_contacts.deliver(m_world);
 }
 

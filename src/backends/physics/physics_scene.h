@@ -4,6 +4,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "backends/physics/actor.h"
 #include "backends/physics/collision_groups.h"
 #include "backends/physics/contact_tracker.h"
+#include "backends/physics/vehicle_state.h"
 #include "platform/physics.h"
 #include "platform/vehicle.h"
 
@@ -43,12 +46,31 @@ class Scene {
   void addCollider(Collider& c);
   void removeCollider(Collider& c);
   void colliderChanged(Collider& c);
-  void addBody(Rigidbody& rb);
-  void removeBody(Rigidbody& rb);
+  void addBody(Rigidbody& rb, BodyMotion start);
+  BodyMotion removeBody(Rigidbody& rb);
   void bodyChanged(Rigidbody& rb);  // mass, kinematic, centre of mass: rebuilt before the next use
   void bodySettingsChanged(Rigidbody& rb);  // gravity flag: applied at once
   void addVehicle(VehicleController& v);
   void removeVehicle(VehicleController& v);
+  // The component is destroyed: it leaves the scene and its records go.
+  void forget(const Component& c);
+
+  // The collision object a collider belongs to, or nullptr.
+  Actor* actorOf(const Collider& c) const;
+  // The collision object of a registered body, or nullptr.
+  Actor* actorOf(const Rigidbody& rb) const;
+  // Its place in its body's compound shape (-1 when none).
+  int childIndexOf(const Collider& c) const;
+  // The simulated body of a registered, non-kinematic Rigidbody, built
+  // first if new; nullptr otherwise.
+  btRigidBody* dynamicBody(const Rigidbody& rb);
+  // The kit's state of a vehicle, or nullptr before it was first enabled.
+  VehicleState* vehicleState(const VehicleController& v);
+  // What the kit keeps of a wheel from step to step.
+  WheelSim& wheelSim(const VehicleWheel& w) { return m_wheels[&w]; }
+  const WheelSim* findWheelSim(const VehicleWheel& w) const;
+  // Slides a character capsule; nullopt when it is not simulated.
+  std::optional<CharacterStep> moveCharacter(CharacterController& cc, Vec3 motion);
 
   // Structure (which colliders form which objects), then moved transforms.
   void sync();
@@ -91,9 +113,23 @@ class Scene {
   std::unique_ptr<PairFilter> m_filter;
   Vec3 m_gravity{0, -9.81f, 0};
 
+  // What the scene keeps of a collider; it outlives a disable, so that the
+  // collider keeps its place in the event order.
+  struct ColliderRecord {
+    Actor* actor = nullptr;  // the collision object it belongs to
+    int childIndex = -1;     // its place in a body's compound shape
+    uint64_t serial = 0;     // first registration order, for a fixed event order
+    bool shapeDirty = true;
+  };
+  ColliderRecord& recordOf(const Collider& c) { return m_records[&c]; }
+
   std::vector<Collider*> m_colliders;  // registration order
+  std::unordered_map<const Collider*, ColliderRecord> m_records;
   std::vector<Rigidbody*> m_bodies;
+  std::unordered_map<const Rigidbody*, Actor*> m_bodyActors;
   std::vector<VehicleController*> m_vehicles;
+  std::unordered_map<const VehicleController*, std::unique_ptr<VehicleState>> m_vehicleStates;
+  std::unordered_map<const VehicleWheel*, WheelSim> m_wheels;
   std::vector<std::unique_ptr<Actor>> m_actors;
   std::unordered_set<const Collider*> m_failed;  // shapes that could not be built, reported once
   bool m_structureDirty = false;

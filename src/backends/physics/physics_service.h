@@ -1,14 +1,12 @@
-// The physics service of the runtime: owns the physics scene, steps it on
-// each fixed step (after the fixedUpdate hooks) and delivers its contact
-// hooks. Components register themselves with it while enabled. Holds no
-// Bullet types in its interface.
+// The Bullet physics backend of the runtime: owns the physics scene, steps it
+// on each fixed step (after the fixedUpdate hooks) and delivers its contact
+// hooks. The physics components reach it through PhysicsBackend while they
+// are enabled. Holds no Bullet types in its interface.
 #pragma once
 
 #include <memory>
 
-#include "engine/world.h"
-#include "platform/physics.h"
-#include "platform/vehicle.h"
+#include "engine/physics/physics_backend.h"
 
 namespace rl {
 
@@ -16,40 +14,60 @@ namespace physics_detail {
 class Scene;
 }
 
-class PhysicsService final : public Service {
+class PhysicsService final : public PhysicsBackend {
  public:
   explicit PhysicsService(World& world);
   ~PhysicsService() override;
 
-  // The service of the component's world, or nullptr.
-  static PhysicsService* of(const Component& c);
-
   void fixedStep(float dt) override;
   void sceneUnloaded() override;
 
-  // Brings the physics scene up to date with the objects now (new or changed
-  // components, transforms moved by game code); queries do this themselves.
-  void syncTransforms();
-  bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, int layerMask, bool hitTriggers);
-  Vec3 gravity() const;
-  void setGravity(Vec3 g);
-  void setLayerCollision(int a, int b, bool collide);
-  bool layersCollide(int a, int b) const;
-  uint64_t stepCount() const;
-  // Pairs of colliders touching after the last step (tests, tools).
-  size_t touchingPairs() const;
+  void addCollider(Collider& c) override;
+  void removeCollider(Collider& c) override;
+  void colliderChanged(Collider& c) override;
+  void addBody(Rigidbody& rb, BodyMotion start) override;
+  BodyMotion removeBody(Rigidbody& rb) override;
+  void bodyChanged(Rigidbody& rb) override;
+  void bodySettingsChanged(Rigidbody& rb) override;
+  void addVehicle(VehicleController& v) override;
+  void removeVehicle(VehicleController& v) override;
+  void forget(const Component& c) override;
 
-  physics_detail::Scene& scene() { return *m_scene; }
+  std::optional<Rigidbody*> attachedBody(const Collider& c) override;
+  bool bounds(const Collider& c, Vec3& min, Vec3& max) override;
+
+  std::optional<BodyMotion> motion(const Rigidbody& rb) override;
+  void setVelocity(Rigidbody& rb, Vec3 v) override;
+  void setAngularVelocity(Rigidbody& rb, Vec3 w) override;
+  void addForce(Rigidbody& rb, Vec3 force, ForceMode mode) override;
+  void addForceAtPosition(Rigidbody& rb, Vec3 force, Vec3 worldPoint, ForceMode mode) override;
+  void addTorque(Rigidbody& rb, Vec3 torque, ForceMode mode) override;
+  std::optional<Vec3> pointVelocity(const Rigidbody& rb, Vec3 worldPoint) override;
+  void sleep(Rigidbody& rb) override;
+  void wakeUp(Rigidbody& rb) override;
+  bool isSleeping(const Rigidbody& rb) override;
+
+  std::optional<CharacterStep> moveCharacter(CharacterController& cc, Vec3 motion) override;
+
+  VehicleWheel::Contact wheelContact(const VehicleWheel& w) override;
+  std::optional<std::vector<VehicleWheel*>> wheels(const VehicleController& v) override;
+  bool anyWheelOnGround(const VehicleController& v) override;
+
+  void syncTransforms() override;
+  bool raycast(Vec3 origin, Vec3 direction, float maxDistance, RaycastHit* hit, int layerMask,
+               bool hitTriggers) override;
+  Vec3 gravity() const override;
+  void setGravity(Vec3 g) override;
+  void setLayerCollision(int a, int b, bool collide) override;
+  bool layersCollide(int a, int b) const override;
+  uint64_t stepCount() const override;
+  size_t touchingPairs() const override;
 
  private:
   std::unique_ptr<physics_detail::Scene> m_scene;
 };
 
-// Registers the physics and vehicle component classes for scene data.
-void registerPhysicsClasses();
-
-// Gives every world made from now on a Bullet physics scene (and registers
-// the physics component classes with each).
+// Gives every world made from now on a Bullet physics scene.
 void installBulletPhysics();
 
 }  // namespace rl

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "backends/physics/bt_convert.h"
-#include "engine/world.h"
 
 namespace rl::physics_detail {
 
@@ -94,31 +92,12 @@ std::string buildMesh(const MeshCollider& c, Vec3 scale, bool forBody, ShapeHold
   return {};
 }
 
-std::string readHeightmap(World& world, const std::string& path, std::vector<float>& out) {
-  auto text = world.readAsset(path);
-  if (!text) return "heightmap '" + path + "' not found";
-  std::istringstream in(*text);
-  std::string word;
-  while (in >> word) {
-    char* end = nullptr;
-    float v = std::strtof(word.c_str(), &end);
-    if (end == word.c_str() || *end != '\0' || !std::isfinite(v))
-      return "heightmap '" + path + "': '" + word + "' at number " + std::to_string(out.size() + 1) + " is not a number";
-    out.push_back(v);
-  }
-  return {};
-}
-
-std::string buildTerrain(World& world, const TerrainCollider& c, const std::string& heightmap, Vec3 scale,
-                         ShapeHolder& out) {
+std::string buildTerrain(const TerrainCollider& c, Vec3 scale, ShapeHolder& out) {
   const int cols = c.columns(), rows = c.rows();
   if (cols < 2 || rows < 2) return "columns and rows must be at least 2 (are " + std::to_string(cols) + " and " + std::to_string(rows) + ")";
   if (c.spacing() <= 0) return "spacing must be above 0";
   out.floats = c.heights();
-  if (out.floats.empty() && !heightmap.empty()) {
-    std::string err = readHeightmap(world, heightmap, out.floats);
-    if (!err.empty()) return err;
-  }
+  if (out.floats.empty() && !c.heightmapError().empty()) return c.heightmapError();
   const size_t need = static_cast<size_t>(cols) * static_cast<size_t>(rows);
   if (out.floats.size() != need)
     return "has " + std::to_string(out.floats.size()) + " heights; columns x rows needs " + std::to_string(need);
@@ -149,7 +128,7 @@ std::string buildTerrain(World& world, const TerrainCollider& c, const std::stri
 
 }  // namespace
 
-std::string buildShape(World& world, const Collider& collider, Vec3 scale, bool forBody, ShapeHolder& out) {
+std::string buildShape(const Collider& collider, Vec3 scale, bool forBody, ShapeHolder& out) {
   out = ShapeHolder{};
   out.scale = scale;
   out.local.setOrigin(toBt(collider.center() * scale));
@@ -164,7 +143,7 @@ std::string buildShape(World& world, const Collider& collider, Vec3 scale, bool 
   else if (auto* t = dynamic_cast<const TerrainCollider*>(&collider)) {
     if (forBody) return "a terrain cannot move with a Rigidbody";
     btVector3 centre = out.local.getOrigin();
-    err = buildTerrain(world, *t, t->heightmap(), scale, out);
+    err = buildTerrain(*t, scale, out);
     out.local.setOrigin(out.local.getOrigin() + centre);
   } else {
     err = "unknown collider kind";

@@ -7,12 +7,8 @@
 
 #include "backends/physics/actor.h"
 
-namespace rl {
-class World;
-}
-
 namespace rl::physics_detail {
 
-std::string buildShape(World& world, const Collider& collider, Vec3 scale, bool forBody, ShapeHolder& out);
+std::string buildShape(const Collider& collider, Vec3 scale, bool forBody, ShapeHolder& out);
 
 }  // namespace rl::physics_detail

@@ -28,7 +28,7 @@ btVector3 rotateAbout(const btVector3& v, const btVector3& axis, float radians) 
 
 }  // namespace
 
-std::vector<VehicleWheel*> VehicleState::liveWheels(VehicleController& vc) {
+std::vector<VehicleWheel*> VehicleState::liveWheels(Scene& scene, const VehicleController& vc) {
   if (!wheelsFound) {
     wheelsFound = true;
     for (VehicleWheel* w : vc.gameObject().getComponentsInChildren<VehicleWheel>(true)) wheels.emplace_back(w);
@@ -40,8 +40,9 @@ std::vector<VehicleWheel*> VehicleState::liveWheels(VehicleController& vc) {
     if (w->isActiveAndEnabled()) {
       out.push_back(w);
     } else {
-      w->m_onGround = false;
-      w->m_compression = 0;
+      WheelSim& sim = scene.wheelSim(*w);
+      sim.contact.onGround = false;
+      sim.contact.compression = 0;
     }
   }
   return out;
@@ -87,30 +88,31 @@ btVector3 groundPointVelocity(const btRigidBody* ground, const btVector3& point)
 
 // Suspension: one ray per wheel from the top of its travel; the spring and
 // damper push the chassis up (and whatever moving body it stands on down).
-std::vector<VehicleState::Contact> VehicleState::suspension(Scene& scene, VehicleController& vc,
+std::vector<VehicleState::Contact> VehicleState::suspension(Scene& scene, const VehicleController& vc,
                                                             const Chassis& c, const std::vector<VehicleWheel*>& live) {
   btRigidBody* body = c.body;
-  const float rest = std::max(0.01f, vc.m_suspensionRestLength);
+  const float rest = std::max(0.01f, vc.suspensionRestLength());
   const float maxLength = 2 * rest;
-  const float k = std::max(0.0f, vc.m_suspensionStiffness);
+  const float k = std::max(0.0f, vc.suspensionStiffness());
   const size_t n = live.size();
   std::vector<Contact> contacts;
   for (VehicleWheel* w : live) {
     const btVector3 hub = toBt(w->transform().position());
-    const float radius = std::max(0.01f, w->m_radius);
+    const float radius = std::max(0.01f, w->radius());
     const btVector3 top = hub + c.up * rest;
     const float rayLength = maxLength + radius;
     QueryHit hit;
-    w->m_onGround = scene.rayCast(toVec(top), toVec(top - c.up * rayLength), kMaskSolid, body, ~0, hit);
-    if (!w->m_onGround) {
-      w->m_suspensionLength = maxLength;
-      w->m_compression = 0;
+    WheelSim& sim = scene.wheelSim(*w);
+    sim.contact.onGround = scene.rayCast(toVec(top), toVec(top - c.up * rayLength), kMaskSolid, body, ~0, hit);
+    if (!sim.contact.onGround) {
+      sim.suspensionLength = maxLength;
+      sim.contact.compression = 0;
       continue;
     }
     const float length = std::clamp(hit.fraction * rayLength - radius, 0.0f, maxLength);
-    w->m_suspensionLength = length;
-    w->m_compression = 1 - length / maxLength;
-    w->m_contactPoint = hit.point;
+    sim.suspensionLength = length;
+    sim.contact.compression = 1 - length / maxLength;
+    sim.contact.contactPoint = hit.point;
     btVector3 pointVel = body->getVelocityInLocalPoint(hub - c.com);
     const btRigidBody* groundBody = movingBody(hit.object);
     if (groundBody) pointVel -= groundPointVelocity(groundBody, toBt(hit.point));
@@ -119,7 +121,7 @@ std::vector<VehicleState::Contact> VehicleState::suspension(Scene& scene, Vehicl
     // Preloaded so that, standing on level ground, each wheel carries its
     // share of the weight with its centre where the scene put it.
     const float preload = c.mass * c.gravity.length() / static_cast<float>(n);
-    float load = k * c.mass * (rest - length) + preload + vc.m_suspensionDamping * critical * compressionSpeed;
+    float load = k * c.mass * (rest - length) + preload + vc.suspensionDamping() * critical * compressionSpeed;
     load = std::clamp(load, 0.0f, kMaxSuspensionG * c.mass * 9.81f);
     body->applyForce(c.up * load, hub - c.com);
     if (groundBody)
@@ -133,8 +135,8 @@ std::vector<VehicleState::Contact> VehicleState::suspension(Scene& scene, Vehicl
 // Pedal: forward drives, backward brakes until stopped, then reverses. The
 // steering turns tight when slow and makes small corrections at speed.
 VehicleState::Pedals VehicleState::pedals(const VehicleController& vc, float speed) {
-  const float throttle = std::clamp(vc.m_throttle, -1.0f, 1.0f);
-  const float steering = std::clamp(vc.m_steering, -1.0f, 1.0f);
+  const float throttle = std::clamp(vc.throttleInput(), -1.0f, 1.0f);
+  const float steering = std::clamp(vc.steeringInput(), -1.0f, 1.0f);
   Pedals p;
   if (throttle > 0) {
     if (speed < -kStoppedSpeed) p.brake = throttle;
@@ -144,32 +146,32 @@ VehicleState::Pedals VehicleState::pedals(const VehicleController& vc, float spe
     else p.drive = throttle;
   }
   if (p.drive > 0) {
-    const float top = std::max(0.1f, vc.m_topSpeed);
-    p.driveForce = vc.m_engineForce * p.drive * std::clamp((1 - speed / top) / kTopSpeedBand, 0.0f, 1.0f);
+    const float top = std::max(0.1f, vc.topSpeed());
+    p.driveForce = vc.engineForce() * p.drive * std::clamp((1 - speed / top) / kTopSpeedBand, 0.0f, 1.0f);
   } else if (p.drive < 0) {
-    const float top = std::max(0.1f, vc.m_reverseSpeed);
+    const float top = std::max(0.1f, vc.reverseSpeed());
     p.driveForce =
-        vc.m_engineForce * kReverseForceShare * p.drive * std::clamp((1 + speed / top) / kTopSpeedBand, 0.0f, 1.0f);
+        vc.engineForce() * kReverseForceShare * p.drive * std::clamp((1 + speed / top) / kTopSpeedBand, 0.0f, 1.0f);
   }
-  p.speedShare = std::clamp(std::fabs(speed) / std::max(0.1f, vc.m_topSpeed), 0.0f, 1.0f);
-  p.steerDeg = steering * (vc.m_maxSteerAngle + (vc.m_highSpeedSteerAngle - vc.m_maxSteerAngle) * p.speedShare);
+  p.speedShare = std::clamp(std::fabs(speed) / std::max(0.1f, vc.topSpeed()), 0.0f, 1.0f);
+  p.steerDeg = steering * (vc.maxSteerAngle() + (vc.highSpeedSteerAngle() - vc.maxSteerAngle()) * p.speedShare);
   return p;
 }
 
 // Tyres: each wheel on the ground grips sideways and drives, brakes, holds
 // or rolls along its own forward direction, within its grip of its load.
-void VehicleState::tyres(VehicleController& vc, const Chassis& c, const Pedals& p,
+void VehicleState::tyres(Scene& scene, const VehicleController& vc, const Chassis& c, const Pedals& p,
                          const std::vector<Contact>& contacts, const std::vector<VehicleWheel*>& live, float dt) {
   btRigidBody* body = c.body;
   size_t drivenOnGround = 0;
   for (auto& ct : contacts)
-    if (ct.wheel->m_drive) ++drivenOnGround;
+    if (ct.wheel->drives()) ++drivenOnGround;
   const float share = contacts.empty() ? 0 : c.mass / static_cast<float>(contacts.size());
 
-  for (VehicleWheel* w : live) w->m_steerAngle = w->m_steer ? p.steerDeg : 0;
+  for (VehicleWheel* w : live) scene.wheelSim(*w).contact.steerAngle = w->steers() ? p.steerDeg : 0;
   for (auto& ct : contacts) {
     VehicleWheel* w = ct.wheel;
-    btVector3 wheelFwd = w->m_steer ? rotateAbout(c.fwd, c.up, p.steerDeg * math::kDeg2Rad) : c.fwd;
+    btVector3 wheelFwd = w->steers() ? rotateAbout(c.fwd, c.up, p.steerDeg * math::kDeg2Rad) : c.fwd;
     btVector3 f = wheelFwd - ct.normal * wheelFwd.dot(ct.normal);
     if (f.length2() < 1e-8f) continue;
     f.normalize();
@@ -178,7 +180,7 @@ void VehicleState::tyres(VehicleController& vc, const Chassis& c, const Pedals& 
     const btRigidBody* groundBody = movingBody(ct.ground);
     if (groundBody) pointVel -= groundPointVelocity(groundBody, ct.point);
     const float vLong = pointVel.dot(f), vLat = pointVel.dot(side);
-    const float gripMax = std::max(0.0f, vc.m_grip) * ct.load;
+    const float gripMax = std::max(0.0f, vc.grip()) * ct.load;
 
     // Sideways: take out the slip and the pull of gravity across a slope.
     float lat = -share * (vLat / dt * kLateralResponse + c.gravity.dot(side));
@@ -187,12 +189,12 @@ void VehicleState::tyres(VehicleController& vc, const Chassis& c, const Pedals& 
     float lon = 0;
     const float stop = -share * (vLong / dt + c.gravity.dot(f));
     if (p.brake > 0) {
-      const float limit = vc.m_brakeForce * p.brake / static_cast<float>(contacts.size());
+      const float limit = vc.brakeForce() * p.brake / static_cast<float>(contacts.size());
       lon = std::clamp(stop, -limit, limit);
     } else if (p.drive != 0) {
-      if (w->m_drive && drivenOnGround) lon = p.driveForce / static_cast<float>(drivenOnGround);
+      if (w->drives() && drivenOnGround) lon = p.driveForce / static_cast<float>(drivenOnGround);
     } else if (std::fabs(c.speed) < kHoldSpeed) {
-      const float limit = vc.m_brakeForce / static_cast<float>(contacts.size());
+      const float limit = vc.brakeForce() / static_cast<float>(contacts.size());
       lon = std::clamp(stop, -limit, limit);
     } else {
       const float limit = kRollingResistance * ct.load;
@@ -203,17 +205,18 @@ void VehicleState::tyres(VehicleController& vc, const Chassis& c, const Pedals& 
     // Tyre forces act near the height of the centre of mass, so the body
     // leans little in turns and does not trip over its own wheels.
     const btVector3 at =
-        ct.point + c.up * ((c.com - ct.point).dot(c.up) * (1 - std::clamp(vc.m_rollInfluence, 0.0f, 1.0f)));
+        ct.point + c.up * ((c.com - ct.point).dot(c.up) * (1 - std::clamp(vc.rollInfluence(), 0.0f, 1.0f)));
     const btVector3 force = f * lon + side * lat;
     body->applyForce(force, at - c.com);
     if (groundBody)
       const_cast<btRigidBody*>(groundBody)->applyForce(-force, ct.point - groundBody->getCenterOfMassPosition());
-    w->m_spin = std::fmod(w->m_spin + vLong / std::max(0.01f, w->m_radius) * dt * math::kRad2Deg, 360.0f);
+    float& spin = scene.wheelSim(*w).contact.spin;
+    spin = std::fmod(spin + vLong / std::max(0.01f, w->radius()) * dt * math::kRad2Deg, 360.0f);
   }
 
   // Extra load at speed (downforce is in chassis weights at top speed).
   if (!contacts.empty())
-    body->applyCentralForce(-c.up * (vc.m_downforce * c.mass * 9.81f * p.speedShare * p.speedShare));
+    body->applyCentralForce(-c.up * (vc.downforce() * c.mass * 9.81f * p.speedShare * p.speedShare));
 }
 
 // Keeps the wheels under the vehicle: always in the air, and on the ground
@@ -222,8 +225,8 @@ void VehicleState::keepUpright(const VehicleController& vc, const Chassis& c, bo
   btRigidBody* body = c.body;
   const btVector3 worldUp = c.gravity.length2() > 0 ? -c.gravity.normalized() : btVector3(0, 1, 0);
   const float cosTilt = c.up.dot(worldUp);
-  if (!(vc.m_uprightTorque > 0 && (airborne || cosTilt < 0.5f))) return;
-  const float kUp = vc.m_uprightTorque * (airborne ? 1.0f : 3.0f);
+  if (!(vc.uprightTorque() > 0 && (airborne || cosTilt < 0.5f))) return;
+  const float kUp = vc.uprightTorque() * (airborne ? 1.0f : 3.0f);
   btVector3 axis = c.up.cross(worldUp);
   const float sinTilt = axis.length();
   axis = sinTilt > 1e-4f ? axis / sinTilt : c.fwd;
@@ -238,13 +241,13 @@ void VehicleState::keepUpright(const VehicleController& vc, const Chassis& c, bo
   body->applyTorque(c.basis * torqueLocal);
 }
 
-void VehicleState::beforeStep(Scene& scene, VehicleController& vc, float dt) {
-  std::vector<VehicleWheel*> live = liveWheels(vc);
+void VehicleState::beforeStep(Scene& scene, const VehicleController& vc, float dt) {
+  std::vector<VehicleWheel*> live = liveWheels(scene, vc);
   Rigidbody* rb = vc.getComponent<Rigidbody>();
-  Actor* actor = rb ? rb->m_actor : nullptr;
+  Actor* actor = rb ? scene.actorOf(*rb) : nullptr;
   btRigidBody* body = actor ? actor->rigid() : nullptr;
   if (!body || actor->kinematic) {
-    for (VehicleWheel* w : live) w->m_onGround = false;
+    for (VehicleWheel* w : live) scene.wheelSim(*w).contact.onGround = false;
     if (!rb && !reportedNoBody) {
       reportedNoBody = true;
       scene.world().log().write("[error] VehicleController on '" + vc.gameObject().path() +
@@ -260,24 +263,25 @@ void VehicleState::beforeStep(Scene& scene, VehicleController& vc, float dt) {
 
   const std::vector<Contact> contacts = suspension(scene, vc, c, live);
   const Pedals p = pedals(vc, c.speed);
-  tyres(vc, c, p, contacts, live, dt);
+  tyres(scene, vc, c, p, contacts, live, dt);
   keepUpright(vc, c, contacts.empty());
 }
 
-void VehicleState::afterStep(Scene&, VehicleController& vc, float) {
+void VehicleState::afterStep(Scene& scene, const VehicleController& vc, float) {
   Rigidbody* rb = vc.getComponent<Rigidbody>();
   if (!rb) return;
   const Quat rot = rb->transform().rotation();
   const Vec3 up = rot * Vec3(0, 1, 0);
-  const float rest = std::max(0.01f, vc.m_suspensionRestLength);
+  const float rest = std::max(0.01f, vc.suspensionRestLength());
   for (auto& r : wheels) {
     VehicleWheel* w = r.get();
     if (!w || !w->isActiveAndEnabled()) continue;
-    Transform* visual = w->m_visual.get();
+    Transform* visual = w->visual();
     if (!visual || visual == &w->transform()) continue;
-    const Vec3 centre = w->transform().position() + up * (rest - w->m_suspensionLength);
-    visual->setPositionAndRotation(centre, rot * math::angleAxis(w->m_steerAngle, Vec3(0, 1, 0)) *
-                                               math::angleAxis(w->m_spin, Vec3(1, 0, 0)));
+    const WheelSim& sim = scene.wheelSim(*w);
+    const Vec3 centre = w->transform().position() + up * (rest - sim.suspensionLength);
+    visual->setPositionAndRotation(centre, rot * math::angleAxis(sim.contact.steerAngle, Vec3(0, 1, 0)) *
+                                               math::angleAxis(sim.contact.spin, Vec3(1, 0, 0)));
   }
 }
 

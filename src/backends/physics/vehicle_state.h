@@ -13,10 +13,18 @@ namespace rl::physics_detail {
 
 class Scene;
 
+// What the kit keeps of a wheel from one step to the next.
+struct WheelSim {
+  VehicleWheel::Contact contact;
+  float suspensionLength = 0;
+};
+
 struct VehicleState {
-  void beforeStep(Scene& scene, VehicleController& vc, float dt);
-  void afterStep(Scene& scene, VehicleController& vc, float dt);
-  std::vector<VehicleWheel*> liveWheels(VehicleController& vc);
+  void beforeStep(Scene& scene, const VehicleController& vc, float dt);
+  void afterStep(Scene& scene, const VehicleController& vc, float dt);
+  // The wheels found on the first call, those enabled now; the others
+  // read as off the ground.
+  std::vector<VehicleWheel*> liveWheels(Scene& scene, const VehicleController& vc);
 
   std::vector<Ref<VehicleWheel>> wheels;
   bool wheelsFound = false;
@@ -27,11 +35,11 @@ struct VehicleState {
   struct Chassis;
   struct Contact;
   struct Pedals;
-  static std::vector<Contact> suspension(Scene& scene, VehicleController& vc, const Chassis& c,
+  static std::vector<Contact> suspension(Scene& scene, const VehicleController& vc, const Chassis& c,
                                          const std::vector<VehicleWheel*>& live);
   static Pedals pedals(const VehicleController& vc, float speed);
-  static void tyres(VehicleController& vc, const Chassis& c, const Pedals& p, const std::vector<Contact>& contacts,
-                    const std::vector<VehicleWheel*>& live, float dt);
+  static void tyres(Scene& scene, const VehicleController& vc, const Chassis& c, const Pedals& p,
+                    const std::vector<Contact>& contacts, const std::vector<VehicleWheel*>& live, float dt);
   static void keepUpright(const VehicleController& vc, const Chassis& c, bool airborne);
 };
 

@@ -13,7 +13,6 @@ class BoxCollider final : public Collider {
   static void reflect(ClassBuilder<BoxCollider>& c);
 
  private:
-  friend class PhysicsService;
   Vec3 m_size{1, 1, 1};
 };
 

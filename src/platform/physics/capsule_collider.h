@@ -17,7 +17,6 @@ class CapsuleCollider final : public Collider {
   static void reflect(ClassBuilder<CapsuleCollider>& c);
 
  private:
-  friend class PhysicsService;
   float m_radius = 0.5f;
   float m_height = 2;
   int m_direction = 1;

@@ -18,11 +18,12 @@ class CharacterController final : public Collider {
   Vec3 velocity() const { return m_lastVelocity; }
   float height() const { return m_height; }
   float radius() const { return m_radius; }
+  // Steepest walkable ground (degrees), and the gap kept to what it touches.
+  float slopeLimit() const { return m_slopeLimit; }
+  float skinWidth() const { return m_skinWidth; }
   static void reflect(ClassBuilder<CharacterController>& c);
 
  private:
-  friend class PhysicsService;
-  friend class physics_detail::Scene;
   float m_height = 2;
   float m_radius = 0.5f;
   float m_slopeLimit = 45;

@@ -3,8 +3,6 @@
 // Common scene fields: isTrigger, center, friction, bounciness.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/reflect.h"
@@ -38,7 +36,6 @@ class Collider : public Component {
   Collider() = default;
   // Tells the physics scene that the shape's size or kind changed.
   void shapeChanged();
-  physics_detail::Actor* actor() const { return m_actor; }
   template <class T>
   static void reflectCommon(ClassBuilder<T>& c) {
     c.field("isTrigger", static_cast<bool T::*>(&Collider::m_isTrigger))
@@ -51,16 +48,6 @@ class Collider : public Component {
   Vec3 m_center{0, 0, 0};
   float m_friction = 0.6f;
   float m_bounciness = 0;
-
- private:
-  friend struct physics_detail::Actor;
-  friend class PhysicsService;
-  friend class physics_detail::Scene;
-  friend class physics_detail::ContactTracker;
-  physics_detail::Actor* m_actor = nullptr;  // the collision object it belongs to
-  int m_childIndex = -1;                     // its place in a body's compound shape
-  uint64_t m_serial = 0;                     // registration order, for a fixed event order
-  bool m_shapeDirty = true;
 };
 
 }  // namespace rl

@@ -21,7 +21,6 @@ class MeshCollider final : public Collider {
   static void reflect(ClassBuilder<MeshCollider>& c);
 
  private:
-  friend class PhysicsService;
   std::vector<Vec3> m_vertices;
   std::vector<int> m_triangles;
   bool m_convex = false;

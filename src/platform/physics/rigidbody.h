@@ -56,20 +56,15 @@ class Rigidbody final : public Component {
   ~Rigidbody() override;
 
  private:
-  friend struct physics_detail::Actor;
-  friend class PhysicsService;
-  friend class physics_detail::Scene;
-  friend struct physics_detail::VehicleState;
   float m_mass = 1;
   float m_drag = 0;
   float m_angularDrag = 0.05f;
   bool m_useGravity = true;
   bool m_kinematic = false;
   Vec3 m_centerOfMass{0, 0, 0};
-  // Mirrors kept while no simulated body exists yet.
+  // The motion kept while the body is out of the physics scene.
   Vec3 m_velocity{0, 0, 0};
   Vec3 m_angularVelocity{0, 0, 0};
-  physics_detail::Actor* m_actor = nullptr;
 };
 
 }  // namespace rl

@@ -13,7 +13,6 @@ class SphereCollider final : public Collider {
   static void reflect(ClassBuilder<SphereCollider>& c);
 
  private:
-  friend class PhysicsService;
   float m_radius = 0.5f;
 };
 

@@ -2,7 +2,8 @@
 // +z and columns along +x from the object's position (the corner), `spacing`
 // metres apart. Scene data: "TerrainCollider" with columns, rows, spacing and
 // heights (rows x columns metres, row by row), or heightmap: an asset path of
-// a text file holding the same numbers separated by white space.
+// a text file holding the same numbers separated by white space, read when
+// the collider is enabled.
 #pragma once
 
 #include <string>
@@ -24,16 +25,21 @@ class TerrainCollider final : public Collider {
   // Height of the ground at a world x, z (bilinear between samples); the
   // object's own height when outside.
   float sampleHeight(float worldX, float worldZ) const;
+  // Why the heightmap gave no heights (missing, not numbers, the wrong
+  // count); empty when it did or when there is none.
+  const std::string& heightmapError() const { return m_heightmapError; }
   static void reflect(ClassBuilder<TerrainCollider>& c);
 
+  void onEnable() override;
+
  private:
-  friend class PhysicsService;
-  friend class physics_detail::Scene;
+  void loadHeightmap();
   int m_columns = 0;
   int m_rows = 0;
   float m_spacing = 1;
   std::vector<float> m_heights;
   std::string m_heightmap;
+  std::string m_heightmapError;
 };
 
 }  // namespace rl

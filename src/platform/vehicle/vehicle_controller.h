@@ -10,13 +10,11 @@
 // (1/s^2: how firmly the kit keeps the wheels down in the air and when tipping).
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/reflect.h"
-#include "platform/physics/physics_types.h"
 #include "platform/vehicle/vehicle_wheel.h"
 
 namespace rl {
@@ -36,17 +34,28 @@ class VehicleController final : public Component {
   float steeringInput() const { return m_steering; }
   float throttleInput() const { return m_throttle; }
 
+  // The tuning, as scene data set it.
+  float engineForce() const { return m_engineForce; }
+  float brakeForce() const { return m_brakeForce; }
+  float topSpeed() const { return m_topSpeed; }
+  float reverseSpeed() const { return m_reverseSpeed; }
+  float maxSteerAngle() const { return m_maxSteerAngle; }
+  float highSpeedSteerAngle() const { return m_highSpeedSteerAngle; }
+  float grip() const { return m_grip; }
+  float suspensionRestLength() const { return m_suspensionRestLength; }
+  float suspensionStiffness() const { return m_suspensionStiffness; }
+  float suspensionDamping() const { return m_suspensionDamping; }
+  float rollInfluence() const { return m_rollInfluence; }
+  float downforce() const { return m_downforce; }
+  float uprightTorque() const { return m_uprightTorque; }
+
   static void reflect(ClassBuilder<VehicleController>& c);
 
-  VehicleController();
   void onEnable() override;
   void onDisable() override;
   ~VehicleController() override;
 
  private:
-  friend struct physics_detail::VehicleState;
-  friend class PhysicsService;
-  friend class physics_detail::Scene;
   float m_engineForce = 9000;
   float m_brakeForce = 14000;
   float m_topSpeed = 30;
@@ -63,7 +72,6 @@ class VehicleController final : public Component {
 
   float m_steering = 0;
   float m_throttle = 0;
-  std::unique_ptr<physics_detail::VehicleState> m_state;
 };
 
 }  // namespace rl

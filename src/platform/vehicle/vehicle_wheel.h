@@ -11,7 +11,6 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/reflect.h"
-#include "platform/physics/physics_types.h"
 
 namespace rl {
 
@@ -20,30 +19,32 @@ class VehicleWheel final : public Component {
   float radius() const { return m_radius; }
   bool steers() const { return m_steer; }
   bool drives() const { return m_drive; }
-  // Ground contact of the last fixed step (false while disabled).
-  bool onGround() const { return m_onGround; }
-  // Suspension compression of the last step, 0 (extended) to 1 (fully up).
-  float compression() const { return m_compression; }
-  Vec3 contactPoint() const { return m_contactPoint; }
-  // Steering angle (degrees) and spin (degrees) of the wheel.
-  float steerAngle() const { return m_steerAngle; }
-  float spin() const { return m_spin; }
+  // The transform the kit places for this wheel, or nullptr.
+  Transform* visual() const { return m_visual.get(); }
+
+  // What the kit found for the wheel in the last fixed step.
+  struct Contact {
+    bool onGround = false;  // false while disabled
+    float compression = 0;  // of the suspension, 0 (extended) to 1 (fully up)
+    Vec3 contactPoint{0, 0, 0};
+    float steerAngle = 0;  // degrees
+    float spin = 0;        // degrees
+  };
+  Contact contact() const;
+  bool onGround() const { return contact().onGround; }
+  float compression() const { return contact().compression; }
+  Vec3 contactPoint() const { return contact().contactPoint; }
+  float steerAngle() const { return contact().steerAngle; }
+  float spin() const { return contact().spin; }
 
   static void reflect(ClassBuilder<VehicleWheel>& c);
+  ~VehicleWheel() override;
 
  private:
-  friend class VehicleController;
-  friend struct physics_detail::VehicleState;
   float m_radius = 0.4f;
   bool m_steer = false;
   bool m_drive = true;
   Ref<Transform> m_visual;
-  bool m_onGround = false;
-  float m_compression = 0;
-  float m_suspensionLength = 0;
-  float m_steerAngle = 0;
-  float m_spin = 0;
-  Vec3 m_contactPoint{0, 0, 0};
 };
 
 }  // namespace rl

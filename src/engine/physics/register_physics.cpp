@@ -1,6 +1,5 @@
 // Registers the physics and vehicle kit components under their scene names.
-#include "backends/physics/physics_service.h"
-#include "platform/physics/contact_message.h"
+#include "engine/physics/physics_backend.h"
 
 namespace rl {
 
@@ -16,14 +15,5 @@ void registerPhysicsClasses() {
   registerClass<VehicleWheel>("VehicleWheel");
   registerClass<ContactMessage>("ContactMessage");
 }
-
-namespace {
-void addPhysicsService(World& world) {
-  registerPhysicsClasses();
-  world.addService(std::make_unique<PhysicsService>(world));
-}
-}  // namespace
-
-void installBulletPhysics() { addBackendService(addPhysicsService); }
 
 }  // namespace rl

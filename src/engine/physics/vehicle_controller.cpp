@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "backends/physics/scene_access.h"
-#include "backends/physics/vehicle_state.h"
+#include "engine/physics/physics_backend.h"
 #include "platform/physics/rigidbody.h"
 
 namespace rl {
@@ -28,21 +27,16 @@ void VehicleController::reflect(ClassBuilder<VehicleController>& c) {
       .field("uprightTorque", &VehicleController::m_uprightTorque);
 }
 
-VehicleController::VehicleController() = default;
-
 VehicleController::~VehicleController() {
-  // Only a controller that was ever enabled can still be listed.
-  if (m_state)
-    if (auto* s = physics_detail::sceneOf(*this)) s->removeVehicle(*this);
+  if (auto* p = PhysicsBackend::of(*this)) p->forget(*this);
 }
 
 void VehicleController::onEnable() {
-  if (!m_state) m_state = std::make_unique<physics_detail::VehicleState>();
-  if (auto* s = physics_detail::sceneOf(*this)) s->addVehicle(*this);
+  if (auto* p = PhysicsBackend::of(*this)) p->addVehicle(*this);
 }
 
 void VehicleController::onDisable() {
-  if (auto* s = physics_detail::sceneOf(*this)) s->removeVehicle(*this);
+  if (auto* p = PhysicsBackend::of(*this)) p->removeVehicle(*this);
 }
 
 void VehicleController::move(float steering, float throttleOrBrake) {
@@ -56,19 +50,14 @@ float VehicleController::currentSpeed() const {
 }
 
 bool VehicleController::anyWheelOnGround() const {
-  if (!m_state) return false;
-  for (auto& r : m_state->wheels)
-    if (VehicleWheel* w = r.get(); w && w->isActiveAndEnabled() && w->onGround()) return true;
-  return false;
+  auto* p = PhysicsBackend::of(*this);
+  return p && p->anyWheelOnGround(*this);
 }
 
 std::vector<VehicleWheel*> VehicleController::wheels() const {
-  if (!m_state) return gameObject().getComponentsInChildren<VehicleWheel>(true);
-  m_state->liveWheels(const_cast<VehicleController&>(*this));
-  std::vector<VehicleWheel*> out;
-  for (auto& r : m_state->wheels)
-    if (VehicleWheel* w = r.get()) out.push_back(w);
-  return out;
+  if (auto* p = PhysicsBackend::of(*this))
+    if (auto found = p->wheels(*this)) return *found;
+  return gameObject().getComponentsInChildren<VehicleWheel>(true);
 }
 
 }  // namespace rl

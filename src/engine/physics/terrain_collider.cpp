@@ -1,10 +1,34 @@
 #include "platform/physics/terrain_collider.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
 
+#include "engine/world.h"
 #include "platform/engine/transform.h"
 
 namespace rl {
+
+namespace {
+
+// The numbers of a heightmap asset; an error text when it is missing or holds a non-number.
+std::string readHeightmap(World& world, const std::string& path, std::vector<float>& out) {
+  auto text = world.readAsset(path);
+  if (!text) return "heightmap '" + path + "' not found";
+  std::istringstream in(*text);
+  std::string word;
+  while (in >> word) {
+    char* end = nullptr;
+    float v = std::strtof(word.c_str(), &end);
+    if (end == word.c_str() || *end != '\0' || !std::isfinite(v))
+      return "heightmap '" + path + "': '" + word + "' at number " + std::to_string(out.size() + 1) + " is not a number";
+    out.push_back(v);
+  }
+  return {};
+}
+
+}  // namespace
 
 void TerrainCollider::reflect(ClassBuilder<TerrainCollider>& c) {
   reflectCommon(c);
@@ -20,7 +44,25 @@ void TerrainCollider::setHeights(int columns, int rows, float spacing, std::vect
   m_rows = rows;
   m_spacing = spacing;
   m_heights = std::move(heights);
+  loadHeightmap();
   shapeChanged();
+}
+
+void TerrainCollider::onEnable() {
+  loadHeightmap();
+  Collider::onEnable();
+}
+
+void TerrainCollider::loadHeightmap() {
+  m_heightmapError.clear();
+  if (!m_heights.empty() || m_heightmap.empty()) return;
+  std::vector<float> heights;
+  std::string err = readHeightmap(gameObject().world(), m_heightmap, heights);
+  const size_t need = static_cast<size_t>(std::max(0, m_columns)) * static_cast<size_t>(std::max(0, m_rows));
+  if (err.empty() && heights.size() != need)
+    err = "has " + std::to_string(heights.size()) + " heights; columns x rows needs " + std::to_string(need);
+  if (err.empty()) m_heights = std::move(heights);
+  else m_heightmapError = std::move(err);
 }
 
 float TerrainCollider::sampleHeight(float worldX, float worldZ) const {
