@@ -112,10 +112,12 @@ class PictureCatalogueTest : public ::testing::Test {
 
 TEST_F(PictureCatalogueTest, SizesComeFromTheIndexThenThePictureHeader) {
   test::TempAssets assets("pictures");
-  assets.write("pictures.json", R"({"wheel": [300, 300], "bad": [1], "neg": [-1, 4]})");
+  assets.write("pictures.json", R"({"wheel": {"size": [300, 300], "style": "wheel"}, "bad": [1], "neg": {"size": [-1, 4]},
+                                        "plain": [20, 10]})");
   assets.write("pictures/logo.png", png(640, 400));
   World world(WorldConfig{assets.root()});
   EXPECT_EQ(Texture::named("wheel").width(), 300);
+  EXPECT_EQ(Texture::named("plain").height(), 10) << "a bare [w, h] entry still gives its size";
   Texture logo = Texture::named("logo");
   EXPECT_EQ(logo.width(), 640);
   EXPECT_EQ(logo.height(), 400);
@@ -128,9 +130,11 @@ TEST_F(PictureCatalogueTest, SizesComeFromTheIndexThenThePictureHeader) {
                               "pictures/nothing.png; its size reads 0 x 0"),
             1u);
   EXPECT_TRUE(world.log().contains(
-      "[error] pictures.json: entry 'bad' must be [width, height] in whole pixels from 0 to 65536; skipped"));
+      "[error] pictures.json: entry 'bad' must have \"size\": [width, height] in whole pixels from 0 to 65536; "
+      "skipped"));
   EXPECT_TRUE(world.log().contains(
-      "[error] pictures.json: entry 'neg' must be [width, height] in whole pixels from 0 to 65536; skipped"));
+      "[error] pictures.json: entry 'neg' must have \"size\": [width, height] in whole pixels from 0 to 65536; "
+      "skipped"));
   EXPECT_EQ(Texture::named("../pictures/logo").width(), 0) << "names cannot leave the pictures folder";
 }
 

@@ -47,13 +47,9 @@ bool isPlainName(const std::string& name) {
 
 void readPictureIndex(const std::string& path, ArtIndex& out) {
   forEachEntry(path, out, [&](const std::string& name, const nlohmann::json& v, const std::string& where) {
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer() ||
-        v[0].get<int64_t>() < 1 || v[1].get<int64_t>() < 1 || v[0].get<int64_t>() > 4096 ||
-        v[1].get<int64_t>() > 4096) {
-      out.errors.push_back(where + ": expected [width, height] in whole pixels from 1 to 4096");
-      return;
-    }
-    out.pictures.push_back({name, v[0].get<int>(), v[1].get<int>()});
+    std::string error;
+    if (auto spec = readPictureSpec(name, v, error)) out.pictures.push_back(std::move(*spec));
+    else out.errors.push_back(where + ": " + error);
   });
 }
 

@@ -1,16 +1,14 @@
-// Reads the lists of pictures (name -> [w, h]) and sounds (name -> {"kind",
-// "seconds"}) that the scenes use, checking every entry.
+// Reads the lists of pictures (name -> {"size", "style", ...}, see
+// picture_spec.h) and sounds (name -> {"kind", "seconds"}) that the scenes
+// use, checking every entry.
 #pragma once
 
 #include <string>
 #include <vector>
 
-namespace artgen {
+#include "picture_spec.h"
 
-struct PictureEntry {
-  std::string name;
-  int width = 0, height = 0;
-};
+namespace artgen {
 
 struct SoundEntry {
   std::string name;
@@ -19,7 +17,7 @@ struct SoundEntry {
 };
 
 struct ArtIndex {
-  std::vector<PictureEntry> pictures;
+  std::vector<PictureSpec> pictures;
   std::vector<SoundEntry> sounds;
   std::vector<std::string> errors;  // "<file>: entry 'x': ..." for each bad entry
 };

@@ -117,14 +117,45 @@ void Canvas::line(Point a, Point b, float width, Rgba c) {
 
 void Canvas::text(const Font* font, const std::string& s, float cx, float cy, float pixelHeight, float maxWidth,
                   Rgba c) {
+  text(font, s, cx, cy, pixelHeight, maxWidth, c, c, c, 0);
+}
+
+void Canvas::text(const Font* font, const std::string& s, float cx, float cy, float pixelHeight, float maxWidth,
+                  Rgba top, Rgba bottom, Rgba outline, float outlineWidth) {
   if (!font || s.empty() || pixelHeight < 2) return;
-  const float w = font->measure(s, pixelHeight);
-  if (w > maxWidth && w > 0) pixelHeight *= maxWidth / w;
+  const float w = font->measure(s, pixelHeight) + 2 * outlineWidth;
+  if (w > maxWidth && w > 0) {
+    const float k = maxWidth / w;
+    pixelHeight *= k;
+    outlineWidth *= k;
+  }
   const Font::Bitmap b = font->render(s, pixelHeight);
   const int ox = static_cast<int>(std::round(cx - b.width / 2.0f));
   const int oy = static_cast<int>(std::round(cy - b.height / 2.0f));
-  for (int y = 0; y < b.height; ++y)
-    for (int x = 0; x < b.width; ++x) blend(ox + x, oy + y, c, b.coverage[static_cast<size_t>(y) * b.width + x]);
+  auto at = [&](int x, int y) {
+    return x < 0 || y < 0 || x >= b.width || y >= b.height ? 0.0f : b.coverage[static_cast<size_t>(y) * b.width + x];
+  };
+  if (outlineWidth > 0.5f) {
+    // The outline is the glyphs grown by the width: the most coverage within that distance.
+    const int r = static_cast<int>(std::ceil(outlineWidth));
+    for (int y = -r; y < b.height + r; ++y)
+      for (int x = -r; x < b.width + r; ++x) {
+        float best = 0;
+        for (int dy = -r; dy <= r && best < 1; ++dy)
+          for (int dx = -r; dx <= r; ++dx) {
+            const float d = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
+            if (d > outlineWidth + 0.5f) continue;
+            best = std::max(best, at(x + dx, y + dy) * clamp01(outlineWidth + 0.5f - d));
+          }
+        blend(ox + x, oy + y, outline, best);
+      }
+  }
+  for (int y = 0; y < b.height; ++y) {
+    const float t = b.height > 1 ? static_cast<float>(y) / (b.height - 1) : 0;
+    const Rgba c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t,
+                 top.a + (bottom.a - top.a) * t};
+    for (int x = 0; x < b.width; ++x) blend(ox + x, oy + y, c, at(x, y));
+  }
 }
 
 }  // namespace artgen

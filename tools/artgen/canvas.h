@@ -39,6 +39,9 @@ class Canvas {
   void line(Point a, Point b, float width, Rgba c);
   // Text centred on (cx, cy), shrunk to fit `maxWidth`; nothing without a font.
   void text(const Font* font, const std::string& s, float cx, float cy, float pixelHeight, float maxWidth, Rgba c);
+  // The same with a fill running from `top` to `bottom` and an outline `outlineWidth` pixels wide.
+  void text(const Font* font, const std::string& s, float cx, float cy, float pixelHeight, float maxWidth, Rgba top,
+            Rgba bottom, Rgba outline, float outlineWidth);
 
  private:
   // Blends colour c with coverage 0..1 into the pixel.

@@ -1,5 +1,5 @@
 // Generates the game's pictures and sounds from the lists the scenes use:
-//   artgen --pictures pictures.json --sounds sounds.json --font FONT.ttf --out DIR
+//   artgen --pictures pictures.json --sounds sounds.json --font FONT.ttf [--bold-font BOLD.ttf] --out DIR
 // writes DIR/pictures/<name>.png at exactly the listed size and
 // DIR/sounds/<name>.wav. Bad entries are named; every good one is still made.
 #include <cstdio>
@@ -16,12 +16,13 @@
 #include <stb_image_write.h>
 
 int main(int argc, char** argv) {
-  std::string pictures, sounds, fontPath, outDir;
+  std::string pictures, sounds, fontPath, boldPath, outDir;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
     if (a == "--pictures") pictures = argv[i + 1];
     else if (a == "--sounds") sounds = argv[i + 1];
     else if (a == "--font") fontPath = argv[i + 1];
+    else if (a == "--bold-font") boldPath = argv[i + 1];
     else if (a == "--out") outDir = argv[i + 1];
     else {
       std::fprintf(stderr, "artgen: unknown option '%s'\n", a.c_str());
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     }
   }
   if (outDir.empty()) {
-    std::fprintf(stderr, "usage: artgen --pictures FILE --sounds FILE --font FILE --out DIR\n");
+    std::fprintf(stderr, "usage: artgen --pictures FILE --sounds FILE --font FILE [--bold-font FILE] --out DIR\n");
     return 2;
   }
   namespace fs = std::filesystem;
@@ -47,11 +48,13 @@ int main(int argc, char** argv) {
 
   auto font = fontPath.empty() ? nullptr : artgen::Font::load(fontPath);
   if (!font) std::fprintf(stderr, "artgen: no font at '%s'; pictures get no label text\n", fontPath.c_str());
-  const artgen::PicturePainter painter(font.get());
+  auto bold = boldPath.empty() ? nullptr : artgen::Font::load(boldPath);
+  if (!boldPath.empty() && !bold) std::fprintf(stderr, "artgen: no font at '%s'; titles use the plain font\n", boldPath.c_str());
+  const artgen::PicturePainter painter(font.get(), bold.get());
 
   int failures = 0;
   for (const auto& p : index.pictures) {
-    const artgen::Canvas c = painter.paint(p.name, p.width, p.height);
+    const artgen::Canvas c = painter.paint(p);
     const std::string file = (fs::path(outDir) / "pictures" / (p.name + ".png")).string();
     const auto bytes = c.bytes();
     if (!stbi_write_png(file.c_str(), c.width(), c.height(), 4, bytes.data(), c.width() * 4)) {

@@ -3,258 +3,146 @@
 #include <algorithm>
 #include <cmath>
 
+#include "control_painter.h"
+#include "icon_painter.h"
+#include "scenery_painter.h"
+
 namespace artgen {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 const Rgba kWhite{1, 1, 1, 1};
-const Rgba kInk{0.12f, 0.12f, 0.14f, 1};
 const Rgba kShade{0, 0, 0, 0.35f};
-
-Rgba hueColor(unsigned hue, float light) {
-  // A few friendly colours picked by the name.
-  static const Rgba kColors[] = {{0.95f, 0.55f, 0.1f, 1}, {0.2f, 0.65f, 0.25f, 1}, {0.15f, 0.5f, 0.85f, 1},
-                                 {0.85f, 0.2f, 0.25f, 1}, {0.55f, 0.3f, 0.8f, 1},  {0.1f, 0.65f, 0.65f, 1}};
-  Rgba c = kColors[hue % 6];
-  c.r = std::min(1.0f, c.r * light), c.g = std::min(1.0f, c.g * light), c.b = std::min(1.0f, c.b * light);
-  return c;
-}
 
 Rgba scaled(Rgba c, float k) { return {std::min(1.0f, c.r * k), std::min(1.0f, c.g * k), std::min(1.0f, c.b * k), c.a}; }
 
-std::vector<Point> regular(float cx, float cy, float r, int n, float turn, float inner = 0) {
-  std::vector<Point> p;
-  const int count = inner > 0 ? n * 2 : n;
-  for (int i = 0; i < count; ++i) {
-    const float a = turn + 2 * kPi * i / count;
-    const float rr = inner > 0 && i % 2 ? inner : r;
-    p.push_back({cx + rr * std::sin(a), cy - rr * std::cos(a)});
-  }
-  return p;
+// The glossy face shared by buttons and vehicle buttons: a drop shadow, a gradient and a shine.
+void glossy(Canvas& c, Rgba base, bool pressed, float radius) {
+  const float w = c.width(), h = c.height();
+  if (pressed) base = scaled(base, 0.78f);
+  c.roundedRect(0, h * 0.06f, w, h * 0.94f, radius, kShade);
+  c.roundedRect(0, 0, w, h * 0.92f, radius, scaled(base, 1.22f), scaled(base, 0.78f));
+  c.roundedRect(w * 0.04f, h * 0.05f, w * 0.92f, h * 0.34f, radius * 0.8f, Rgba{1, 1, 1, 0.2f});
 }
 
 }  // namespace
 
-Canvas PicturePainter::paint(const std::string& name, int width, int height) const {
-  Canvas c(width, height);
-  if (width == 0 || height == 0) return c;
-  const PictureStyle s = styleFor(name);
-  using K = PictureStyle::Kind;
-  switch (s.kind) {
-    case K::Button: button(c, s); break;
-    case K::Pedal: pedal(c, s); break;
-    case K::HandBrake: handBrake(c, s); break;
-    case K::Wheel: wheel(c); break;
-    case K::Finger: finger(c); break;
-    case K::Logo: logo(c); break;
-    case K::Flipbook: flipbook(c, s); break;
-    case K::Icon: {
-      const float size = std::min(width, height) * 0.9f;
-      c.circle(width / 2.0f, height / 2.0f, size / 2, scaled(hueColor(s.hue, 1), s.off ? 0.5f : 1));
-      icon(c, s.icon, width / 2.0f, height / 2.0f, size * 0.62f, kWhite, s.off);
-      break;
-    }
-    case K::Panel: panel(c, s); break;
-    case K::Bar: bar(c, s); break;
-    case K::Plain: plain(c, s); break;
+Canvas PicturePainter::paint(const PictureSpec& s) const {
+  Canvas c(s.width, s.height);
+  switch (s.style) {
+    case Style::Button: button(c, s); break;
+    case Style::Icon: icon(c, s); break;
+    case Style::Banner: banner(c, s); break;
+    case Style::Panel: panel(c, s); break;
+    case Style::Bar: bar(c, s); break;
+    case Style::Title: paintTitle(c, m_bold, s.label, 0, 0, s.width, s.height); break;
+    case Style::Backdrop: backdrop(c, s); break;
+    case Style::Vehicle: vehicle(c, s); break;
+    case Style::Pedal: paintPedal(c, s, m_bold); break;
+    case Style::HandBrake: paintHandBrake(c, s, m_bold); break;
+    case Style::Wheel: paintWheel(c); break;
+    case Style::Finger: paintFinger(c); break;
+    case Style::Spinner: paintSpinner(c, s); break;
+    case Style::Board: board(c, s); break;
   }
   return c;
 }
 
-void PicturePainter::button(Canvas& c, const PictureStyle& s) const {
-  const float w = c.width(), h = c.height(), r = std::min(w, h) * 0.25f;
-  const Rgba base = hueColor(s.hue, s.pressed ? 0.75f : 1);
-  c.roundedRect(0, h * 0.06f, w, h * 0.94f, r, kShade);
-  c.roundedRect(0, 0, w, h * 0.92f, r, scaled(base, 1.25f), scaled(base, 0.8f));
-  c.roundedRect(w * 0.04f, h * 0.05f, w * 0.92f, h * 0.35f, r * 0.8f, Rgba{1, 1, 1, 0.18f});
-  const bool oneWord = s.label.find(' ') == std::string::npos;
-  if (!s.icon.empty() && oneWord) {
-    const float size = std::min(w, h) * 0.6f;
-    icon(c, s.icon, w / 2, h * 0.46f, size, kWhite, s.off);
+void PicturePainter::button(Canvas& c, const PictureSpec& s) const {
+  const float w = c.width(), h = c.height(), r = std::min(w, h) * 0.24f;
+  glossy(c, s.color, s.pressed, r);
+  const float cy = h * 0.46f;
+  if (!s.icon.empty() && !s.label.empty() && w < h * 1.8f) {
+    // A squarish button: a large icon above its words.
+    paintIcon(c, s.icon, w / 2, h * 0.38f, std::min(w, h) * 0.46f, kWhite, s.off);
+    c.text(m_bold, s.label, w / 2, h * 0.74f, h * 0.13f, w * 0.84f, kWhite, kWhite, Rgba{0, 0, 0, 0.25f},
+           std::max(1.0f, h * 0.01f));
+  } else if (!s.icon.empty() && !s.label.empty()) {
+    // Icon on the left, words beside it.
+    const float size = std::min(h * 0.5f, w * 0.3f);
+    const float ix = std::max(size * 0.75f, w * 0.14f);
+    paintIcon(c, s.icon, ix, cy, size, kWhite, s.off);
+    c.text(m_bold, s.label, (ix + size * 0.6f + w) / 2, cy, h * 0.36f, w - ix - size * 0.6f - w * 0.06f, kWhite,
+           kWhite, Rgba{0, 0, 0, 0.25f}, std::max(1.0f, h * 0.02f));
+  } else if (!s.icon.empty()) {
+    paintIcon(c, s.icon, w / 2, cy, std::min(w, h) * 0.58f, kWhite, s.off);
   } else {
-    c.text(m_font, s.label, w / 2, h * 0.46f, h * 0.5f, w * 0.86f, kWhite);
+    c.text(m_bold, s.label, w / 2, cy, h * 0.42f, w * 0.84f, kWhite, kWhite, Rgba{0, 0, 0, 0.25f},
+           std::max(1.0f, h * 0.02f));
   }
 }
 
-void PicturePainter::pedal(Canvas& c, const PictureStyle& s) const {
+void PicturePainter::icon(Canvas& c, const PictureSpec& s) const {
+  const float w = c.width(), h = c.height(), size = std::min(w, h) * 0.94f;
+  c.circle(w / 2, h / 2 + size * 0.03f, size / 2, kShade);
+  c.circle(w / 2, h / 2, size / 2, s.off ? scaled(s.color, 0.55f) : s.color);
+  c.ring(w / 2, h / 2, size / 2, size / 2 - std::max(1.5f, size * 0.05f), Rgba{1, 1, 1, 0.85f});
+  paintIcon(c, s.icon, w / 2, h / 2, size * 0.58f, kWhite, s.off);
+}
+
+void PicturePainter::banner(Canvas& c, const PictureSpec& s) const {
   const float w = c.width(), h = c.height();
-  const float sink = s.pressed ? 0.06f : 0;
-  const Rgba metal = s.pressed ? Rgba{0.45f, 0.45f, 0.48f, 1} : Rgba{0.62f, 0.62f, 0.66f, 1};
-  c.roundedRect(w * 0.08f, h * (0.04f + sink), w * 0.84f, h * (0.92f - sink), w * 0.18f, scaled(metal, 1.2f),
-                scaled(metal, 0.7f));
-  for (int i = 0; i < 5; ++i) {
-    const float y = h * (0.2f + sink + i * 0.14f);
-    c.roundedRect(w * 0.2f, y, w * 0.6f, h * 0.06f, h * 0.03f, Rgba{0.2f, 0.2f, 0.22f, 1});
-  }
-  const Rgba tag = s.label == "BRAKE" ? Rgba{0.85f, 0.15f, 0.15f, 1} : Rgba{0.15f, 0.7f, 0.2f, 1};
-  c.text(m_font, s.label, w / 2, h * (0.9f - sink / 2), h * 0.1f, w * 0.7f, tag);
+  // A ribbon: folded tails at both ends behind a wide band.
+  const Rgba tail = scaled(s.color, 0.6f);
+  c.polygon({{0, h * 0.25f}, {w * 0.14f, h * 0.25f}, {w * 0.14f, h * 0.95f}, {0, h * 0.95f}, {w * 0.05f, h * 0.6f}}, tail);
+  c.polygon({{w, h * 0.25f}, {w * 0.86f, h * 0.25f}, {w * 0.86f, h * 0.95f}, {w, h * 0.95f}, {w * 0.95f, h * 0.6f}}, tail);
+  c.roundedRect(w * 0.07f, h * 0.08f, w * 0.86f, h * 0.8f, h * 0.12f, kShade);
+  c.roundedRect(w * 0.06f, h * 0.02f, w * 0.88f, h * 0.8f, h * 0.12f, scaled(s.color, 1.2f), scaled(s.color, 0.8f));
+  c.roundedRect(w * 0.08f, h * 0.06f, w * 0.84f, h * 0.72f, h * 0.1f, Rgba{0, 0, 0, 0}, Rgba{0, 0, 0, 0});
+  c.roundedRect(w * 0.08f, h * 0.07f, w * 0.84f, h * 0.25f, h * 0.1f, Rgba{1, 1, 1, 0.22f});
+  c.text(m_bold, s.label, w / 2, h * 0.43f, h * 0.5f, w * 0.78f, kWhite, Rgba{0.95f, 0.95f, 0.95f, 1},
+         scaled(s.color, 0.4f), std::max(1.5f, h * 0.04f));
 }
 
-void PicturePainter::handBrake(Canvas& c, const PictureStyle& s) const {
-  const float w = c.width(), h = c.height(), r = std::min(w, h) / 2;
-  c.circle(w / 2, h / 2, r * 0.96f, s.pressed ? Rgba{0.6f, 0.1f, 0.1f, 1} : Rgba{0.85f, 0.15f, 0.15f, 1});
-  c.ring(w / 2, h / 2, r * 0.96f, r * 0.84f, kWhite);
-  c.ring(w / 2, h / 2, r * 0.5f, r * 0.4f, kWhite);
-  c.text(m_font, "P", w / 2, h / 2, r * 0.7f, r, kWhite);
+void PicturePainter::panel(Canvas& c, const PictureSpec& s) const {
+  const float w = c.width(), h = c.height(), r = std::min({w, h, 400.0f}) * 0.09f;
+  const float border = std::max(2.0f, std::min(w, h) * 0.012f);
+  c.roundedRect(0, 0, w, h, r, Rgba{0.9f, 0.92f, 0.96f, 0.55f});
+  c.roundedRect(border, border, w - 2 * border, h - 2 * border, r - border, Rgba{0.12f, 0.15f, 0.2f, 0.94f},
+                Rgba{0.07f, 0.09f, 0.13f, 0.94f});
+  if (s.label.empty()) return;
+  const float band = std::min(h * 0.16f, 72.0f);
+  c.roundedRect(border * 2, border * 2, w - 4 * border, band, r * 0.8f, scaled(s.color, 1.1f), scaled(s.color, 0.8f));
+  c.text(m_bold, s.label, w / 2, border * 2 + band / 2, band * 0.6f, w * 0.8f, kWhite);
 }
 
-void PicturePainter::wheel(Canvas& c) const {
-  const float w = c.width(), h = c.height(), r = std::min(w, h) / 2;
-  const float cx = w / 2, cy = h / 2;
-  const Rgba rim{0.15f, 0.15f, 0.17f, 1};
-  c.ring(cx, cy, r * 0.98f, r * 0.78f, rim);
-  c.ring(cx, cy, r * 0.94f, r * 0.9f, Rgba{0.35f, 0.35f, 0.38f, 1});
-  for (float a : {-kPi / 2, kPi / 2, kPi})
-    c.line({cx, cy}, {cx + r * 0.8f * std::cos(a), cy + r * 0.8f * std::sin(a)}, r * 0.18f, rim);
-  c.circle(cx, cy, r * 0.24f, Rgba{0.3f, 0.3f, 0.33f, 1});
-  c.circle(cx, cy, r * 0.1f, Rgba{0.85f, 0.15f, 0.15f, 1});
-  // The top mark shows how far the wheel is turned.
-  c.roundedRect(cx - r * 0.05f, cy - r * 0.98f, r * 0.1f, r * 0.2f, r * 0.03f, Rgba{0.95f, 0.75f, 0.1f, 1});
-}
-
-void PicturePainter::finger(Canvas& c) const {
-  const float w = c.width(), h = c.height(), u = std::min(w, h);
-  const Rgba skin{0.98f, 0.85f, 0.7f, 1}, line{0.45f, 0.3f, 0.2f, 1};
-  c.ring(w * 0.42f, h * 0.2f, u * 0.17f, u * 0.13f, Rgba{1, 1, 1, 0.8f});
-  c.line({w * 0.42f, h * 0.2f}, {w * 0.42f, h * 0.62f}, u * 0.18f + 4, line);
-  c.line({w * 0.42f, h * 0.2f}, {w * 0.42f, h * 0.62f}, u * 0.18f, skin);
-  c.roundedRect(w * 0.3f, h * 0.5f, w * 0.5f, h * 0.46f, u * 0.14f, line);
-  c.roundedRect(w * 0.3f + 2, h * 0.5f + 2, w * 0.5f - 4, h * 0.46f - 4, u * 0.13f, skin);
-}
-
-void PicturePainter::logo(Canvas& c) const {
+void PicturePainter::bar(Canvas& c, const PictureSpec& s) const {
   const float w = c.width(), h = c.height();
-  c.roundedRect(0, 0, w, h, std::min(w, h) * 0.1f, Rgba{0.2f, 0.45f, 0.8f, 1}, Rgba{0.65f, 0.85f, 1, 1});
-  // Ridges of mountains under the name.
-  c.polygon({{0, h}, {w * 0.25f, h * 0.45f}, {w * 0.45f, h * 0.75f}, {w * 0.7f, h * 0.35f}, {w, h * 0.8f}, {w, h}},
-            Rgba{0.2f, 0.45f, 0.25f, 1});
-  c.polygon({{w * 0.62f, h * 0.47f}, {w * 0.7f, h * 0.35f}, {w * 0.78f, h * 0.47f}}, kWhite);
-  c.text(m_font, "RIDGELINE", w / 2 + 2, h * 0.3f + 2, h * 0.28f, w * 0.85f, Rgba{0, 0, 0, 0.4f});
-  c.text(m_font, "RIDGELINE", w / 2, h * 0.3f, h * 0.28f, w * 0.85f, Rgba{1, 0.85f, 0.2f, 1});
+  c.roundedRect(0, 0, w, h, h / 2, Rgba{0.06f, 0.07f, 0.09f, 0.88f});
+  c.roundedRect(h * 0.12f, h * 0.12f, w - h * 0.24f, h * 0.76f, h * 0.38f, scaled(s.color, 1.15f), scaled(s.color, 0.75f));
+  c.roundedRect(h * 0.2f, h * 0.16f, w - h * 0.4f, h * 0.22f, h * 0.1f, Rgba{1, 1, 1, 0.18f});
+  if (!s.icon.empty()) paintIcon(c, s.icon, w - h * 0.5f, h / 2, h * 0.45f, Rgba{0.15f, 0.17f, 0.2f, 1}, false);
 }
 
-void PicturePainter::flipbook(Canvas& c, const PictureStyle& s) const {
+void PicturePainter::vehicle(Canvas& c, const PictureSpec& s) const {
+  const float w = c.width(), h = c.height(), r = std::min(w, h) * 0.2f;
+  // The vehicle stands on a light plate, so dark and light bodies both read.
+  glossy(c, Rgba{0.82f, 0.86f, 0.9f, 1}, s.pressed, r);
+  c.roundedRect(w * 0.06f, h * 0.68f, w * 0.88f, h * 0.08f, h * 0.04f, Rgba{0, 0, 0, 0.18f});
+  paintVehicleSide(c, s.model, s.color, w * 0.07f, h * 0.14f, w * 0.86f, h * 0.6f);
+  if (!s.label.empty())
+    c.text(m_bold, s.label, w * 0.12f, h * 0.16f, h * 0.18f, w * 0.2f, Rgba{0.2f, 0.22f, 0.26f, 1});
+}
+
+void PicturePainter::board(Canvas& c, const PictureSpec& s) const {
   const float w = c.width(), h = c.height();
-  // Eight dots turning with the frame number: a frame sequence visibly moves.
-  const float r = std::min(w, h) * 0.38f;
-  for (int i = 0; i < 8; ++i) {
-    const float a = 2 * kPi * (i + s.frame) / 8;
-    const float fade = (i + 1) / 8.0f;
-    c.circle(w / 2 + r * std::sin(a), h / 2 - r * std::cos(a), std::min(w, h) * 0.07f,
-             Rgba{0.8f, 0.9f, 1, fade});
-  }
-  // Streaks that fall by a step each frame.
-  for (int i = 0; i < 12; ++i) {
-    const float x = std::fmod(i * 37.0f + s.hue % 17, w);
-    const float y = std::fmod(i * 53.0f + s.frame * h / 8, h);
-    c.line({x, y}, {x - w * 0.02f, y + h * 0.08f}, std::max(1.0f, w * 0.01f), Rgba{0.75f, 0.85f, 1, 0.6f});
+  PictureSpec back = s;
+  back.label.clear();
+  panel(c, back);
+  // A picture of what the board starts beside its words.
+  const float band = h * 0.3f, u = std::min(w * 0.5f, h * 0.62f);
+  c.roundedRect(w * 0.05f, h * 0.08f, w * 0.9f, band, band * 0.25f, scaled(s.color, 1.1f), scaled(s.color, 0.75f));
+  c.text(m_bold, s.label, w / 2, h * 0.08f + band / 2, band * 0.5f, w * 0.82f, kWhite);
+  if (!s.icon.empty()) {
+    c.circle(w / 2, h * 0.66f, u * 0.5f, Rgba{1, 1, 1, 0.1f});
+    paintIcon(c, s.icon, w / 2, h * 0.66f, u * 0.72f, scaled(s.color, 1.3f), false);
   }
 }
 
-void PicturePainter::panel(Canvas& c, const PictureStyle& s) const {
-  const float w = c.width(), h = c.height(), r = std::min(w, h) * 0.08f;
-  const Rgba base = hueColor(s.hue, 0.55f);
-  c.roundedRect(0, 0, w, h, r, Rgba{0.08f, 0.1f, 0.14f, 0.92f}, Rgba{0.16f, 0.2f, 0.26f, 0.92f});
-  c.roundedRect(w * 0.02f, h * 0.02f, w * 0.96f, std::min(h * 0.16f, 80.0f), r * 0.8f, base);
-  c.text(m_font, s.label, w / 2, h * 0.02f + std::min(h * 0.16f, 80.0f) / 2, std::min(h * 0.1f, 48.0f), w * 0.8f,
-         kWhite);
-}
-
-void PicturePainter::bar(Canvas& c, const PictureStyle& s) const {
-  const float w = c.width(), h = c.height();
-  c.roundedRect(0, 0, w, h, h / 2, Rgba{0.1f, 0.1f, 0.12f, 0.9f});
-  c.roundedRect(h * 0.15f, h * 0.15f, w - h * 0.3f, h * 0.7f, h * 0.35f, scaled(hueColor(s.hue, 1), 1.2f),
-                hueColor(s.hue, 0.8f));
-}
-
-void PicturePainter::plain(Canvas& c, const PictureStyle& s) const {
-  const float w = c.width(), h = c.height();
-  const Rgba base = hueColor(s.hue, 0.9f);
-  c.roundedRect(0, 0, w, h, std::min(w, h) * 0.12f, scaled(base, 1.15f), scaled(base, 0.75f));
-  c.text(m_font, s.label, w / 2, h / 2, std::min(h * 0.3f, 64.0f), w * 0.9f, kWhite);
-}
-
-void PicturePainter::icon(Canvas& c, const std::string& word, float cx, float cy, float size, Rgba ink,
-                          bool off) const {
-  const float r = size / 2, t = std::max(1.5f, size * 0.1f);
-  auto arrow = [&](float turn) {
-    std::vector<Point> p = {{0, -1}, {0.8f, 0}, {0.3f, 0}, {0.3f, 0.9f}, {-0.3f, 0.9f}, {-0.3f, 0}, {-0.8f, 0}};
-    for (Point& q : p) {
-      const float x = q.x * r, y = q.y * r;
-      q = {cx + x * std::cos(turn) - y * std::sin(turn), cy + x * std::sin(turn) + y * std::cos(turn)};
-    }
-    c.polygon(p, ink);
-  };
-  if (word == "left" || word == "back") arrow(-kPi / 2);
-  else if (word == "right" || word == "next" || word == "arrow") arrow(kPi / 2);
-  else if (word == "up") arrow(0);
-  else if (word == "down") arrow(kPi);
-  else if (word == "play") c.polygon({{cx - r * 0.5f, cy - r * 0.8f}, {cx + r * 0.8f, cy}, {cx - r * 0.5f, cy + r * 0.8f}}, ink);
-  else if (word == "pause") {
-    c.roundedRect(cx - r * 0.6f, cy - r * 0.8f, r * 0.4f, r * 1.6f, t * 0.3f, ink);
-    c.roundedRect(cx + r * 0.2f, cy - r * 0.8f, r * 0.4f, r * 1.6f, t * 0.3f, ink);
-  } else if (word == "lock" || word == "unlock") {
-    c.ring(cx, cy - r * 0.25f, r * 0.55f, r * 0.55f - t, ink);
-    c.roundedRect(cx - r * 0.75f, cy - r * 0.15f, r * 1.5f, r * 1.05f, t, ink);
-  } else if (word == "star" || word == "achievement" || word == "rate") {
-    c.polygon(regular(cx, cy, r, 5, 0, r * 0.42f), ink);
-  } else if (word == "diamond" || word == "coin" || word == "shop") {
-    c.polygon({{cx, cy - r}, {cx + r * 0.75f, cy - r * 0.2f}, {cx, cy + r}, {cx - r * 0.75f, cy - r * 0.2f}}, ink);
-  } else if (word == "trophy") {
-    c.polygon({{cx - r * 0.7f, cy - r * 0.8f}, {cx + r * 0.7f, cy - r * 0.8f}, {cx + r * 0.4f, cy + r * 0.1f},
-               {cx - r * 0.4f, cy + r * 0.1f}}, ink);
-    c.roundedRect(cx - r * 0.12f, cy, r * 0.24f, r * 0.6f, 1, ink);
-    c.roundedRect(cx - r * 0.5f, cy + r * 0.6f, r, r * 0.25f, 2, ink);
-  } else if (word == "home") {
-    c.polygon({{cx, cy - r}, {cx + r, cy}, {cx - r, cy}}, ink);
-    c.roundedRect(cx - r * 0.65f, cy - r * 0.05f, r * 1.3f, r * 0.95f, 1, ink);
-  } else if (word == "sound" || word == "music" || word == "mute") {
-    c.polygon({{cx - r * 0.9f, cy - r * 0.3f}, {cx - r * 0.4f, cy - r * 0.3f}, {cx + r * 0.1f, cy - r * 0.8f},
-               {cx + r * 0.1f, cy + r * 0.8f}, {cx - r * 0.4f, cy + r * 0.3f}, {cx - r * 0.9f, cy + r * 0.3f}}, ink);
-    if (!off && word != "mute") {
-      c.ring(cx + r * 0.1f, cy, r * 0.55f, r * 0.55f - t * 0.7f, ink);
-      c.ring(cx + r * 0.1f, cy, r * 0.85f, r * 0.85f - t * 0.7f, ink);
-    }
-  } else if (word == "settings" || word == "gear") {
-    c.polygon(regular(cx, cy, r, 8, 0, r * 0.75f), ink);
-    c.circle(cx, cy, r * 0.3f, Rgba{0.3f, 0.3f, 0.3f, 1});
-  } else if (word == "car" || word == "vehicle") {
-    c.roundedRect(cx - r, cy - r * 0.15f, r * 2, r * 0.55f, r * 0.15f, ink);
-    c.polygon({{cx - r * 0.55f, cy - r * 0.15f}, {cx - r * 0.3f, cy - r * 0.6f}, {cx + r * 0.35f, cy - r * 0.6f},
-               {cx + r * 0.6f, cy - r * 0.15f}}, ink);
-    c.circle(cx - r * 0.55f, cy + r * 0.45f, r * 0.25f, kInk);
-    c.circle(cx + r * 0.55f, cy + r * 0.45f, r * 0.25f, kInk);
-  } else if (word == "timer" || word == "clock" || word == "stopwatch") {
-    c.ring(cx, cy, r, r - t, ink);
-    c.line({cx, cy}, {cx, cy - r * 0.7f}, t, ink);
-    c.line({cx, cy}, {cx + r * 0.5f, cy}, t, ink);
-  } else if (word == "check" || word == "tick") {
-    c.line({cx - r * 0.7f, cy}, {cx - r * 0.2f, cy + r * 0.5f}, t * 1.5f, ink);
-    c.line({cx - r * 0.2f, cy + r * 0.5f}, {cx + r * 0.8f, cy - r * 0.6f}, t * 1.5f, ink);
-  } else if (word == "close" || word == "cross" || word == "exit" || word == "quit") {
-    c.line({cx - r * 0.7f, cy - r * 0.7f}, {cx + r * 0.7f, cy + r * 0.7f}, t * 1.5f, ink);
-    c.line({cx + r * 0.7f, cy - r * 0.7f}, {cx - r * 0.7f, cy + r * 0.7f}, t * 1.5f, ink);
-  } else if (word == "retry" || word == "reset") {
-    c.ring(cx, cy, r * 0.8f, r * 0.8f - t * 1.3f, ink);
-    c.polygon({{cx + r * 0.3f, cy - r}, {cx + r, cy - r * 0.8f}, {cx + r * 0.5f, cy - r * 0.2f}}, ink);
-  } else if (word == "camera") {
-    c.roundedRect(cx - r, cy - r * 0.5f, r * 2, r * 1.3f, t, ink);
-    c.circle(cx, cy + r * 0.15f, r * 0.45f, kInk);
-  } else if (word == "tilt") {
-    c.roundedRect(cx - r * 0.45f, cy - r * 0.9f, r * 0.9f, r * 1.8f, t, ink);
-    c.roundedRect(cx - r * 0.33f, cy - r * 0.7f, r * 0.66f, r * 1.3f, t * 0.5f, kInk);
-  } else if (word == "steer") {
-    c.ring(cx, cy, r, r - t * 1.2f, ink);
-    c.line({cx - r, cy}, {cx + r, cy}, t, ink);
-    c.line({cx, cy}, {cx, cy + r}, t, ink);
-  } else if (word == "buttons") {
-    c.roundedRect(cx - r, cy - r * 0.3f, r * 0.8f, r * 0.8f, t, ink);
-    c.roundedRect(cx + r * 0.2f, cy - r * 0.3f, r * 0.8f, r * 0.8f, t, ink);
-  } else {
-    c.text(m_font, word.substr(0, 1) == "i" ? "i" : "?", cx, cy, size, size, ink);
-  }
-  if (off) c.line({cx - r, cy + r}, {cx + r, cy - r}, t * 1.2f, Rgba{0.9f, 0.1f, 0.1f, 1});
+void PicturePainter::backdrop(Canvas& c, const PictureSpec& s) const {
+  paintLandscape(c, s.variant);
+  if (!s.label.empty())
+    paintTitle(c, m_bold, s.label, s.width * 0.2f, s.height * 0.08f, s.width * 0.6f, s.height * 0.3f);
 }
 
 }  // namespace artgen

@@ -1,10 +1,8 @@
-// Paints a generated picture of a given size in the look its name asks for.
+// Paints one generated picture at its size in the style its entry declares.
 #pragma once
 
-#include <string>
-
 #include "canvas.h"
-#include "picture_style.h"
+#include "picture_spec.h"
 
 namespace artgen {
 
@@ -12,24 +10,22 @@ class Font;
 
 class PicturePainter {
  public:
-  explicit PicturePainter(const Font* font) : m_font(font) {}
-  Canvas paint(const std::string& name, int width, int height) const;
+  // `bold` is used for titles and labels; either font may be null (no words then).
+  PicturePainter(const Font* regular, const Font* bold) : m_regular(regular), m_bold(bold ? bold : regular) {}
+  Canvas paint(const PictureSpec& s) const;
 
  private:
-  void button(Canvas& c, const PictureStyle& s) const;
-  void pedal(Canvas& c, const PictureStyle& s) const;
-  void handBrake(Canvas& c, const PictureStyle& s) const;
-  void wheel(Canvas& c) const;
-  void finger(Canvas& c) const;
-  void logo(Canvas& c) const;
-  void flipbook(Canvas& c, const PictureStyle& s) const;
-  void panel(Canvas& c, const PictureStyle& s) const;
-  void bar(Canvas& c, const PictureStyle& s) const;
-  void plain(Canvas& c, const PictureStyle& s) const;
-  // An icon drawn into the square of side `size` centred on (cx, cy).
-  void icon(Canvas& c, const std::string& word, float cx, float cy, float size, Rgba ink, bool off) const;
+  void button(Canvas& c, const PictureSpec& s) const;
+  void icon(Canvas& c, const PictureSpec& s) const;
+  void banner(Canvas& c, const PictureSpec& s) const;
+  void panel(Canvas& c, const PictureSpec& s) const;
+  void bar(Canvas& c, const PictureSpec& s) const;
+  void vehicle(Canvas& c, const PictureSpec& s) const;
+  void board(Canvas& c, const PictureSpec& s) const;
+  void backdrop(Canvas& c, const PictureSpec& s) const;
 
-  const Font* m_font;
+  const Font* m_regular;
+  const Font* m_bold;
 };
 
 }  // namespace artgen

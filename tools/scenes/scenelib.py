@@ -323,16 +323,28 @@ def template_ref(name):
 
 # ---- catalogues ---------------------------------------------------------------
 
-_PICTURES = {}
+_PICTURES = None
 _SOUNDS = {}
 
 
+def _picture_catalogue():
+    """assets/pictures.json, written by hand: every picture with its size and declared style
+    (the art tool reads the rest)."""
+    global _PICTURES
+    if _PICTURES is None:
+        with open(os.path.join(ASSETS, "pictures.json")) as f:
+            _PICTURES = json.load(f)
+    return _PICTURES
+
+
 def picture(name, width, height):
-    """Names a picture and its pixel size; the art tool draws it at that size."""
-    old = _PICTURES.get(name)
-    if old and old != [width, height]:
-        raise ValueError("picture %s given two sizes: %s and %s" % (name, old, [width, height]))
-    _PICTURES[name] = [width, height]
+    """Names a picture of the catalogue at its pixel size; a picture the
+    catalogue does not declare, or declares at another size, is an error."""
+    entry = _picture_catalogue().get(name)
+    if entry is None:
+        raise ValueError("picture %s is not declared in assets/pictures.json" % name)
+    if entry["size"] != [width, height]:
+        raise ValueError("picture %s is used at %s but declared at %s" % (name, [width, height], entry["size"]))
     return name
 
 
@@ -343,6 +355,5 @@ def sound(name, kind, seconds):
 
 
 def write_catalogues():
-    """pictures.json and sounds.json from every picture and sound named while building."""
-    for file_name, table in (("pictures.json", _PICTURES), ("sounds.json", _SOUNDS)):
-        emit("assets/" + file_name, json.dumps(dict(sorted(table.items())), indent=1) + "\n")
+    """sounds.json from every sound named while building (pictures.json is written by hand)."""
+    emit("assets/sounds.json", json.dumps(dict(sorted(_SOUNDS.items())), indent=1) + "\n")

@@ -107,6 +107,8 @@ std::optional<int> runDesktop(const Options& options) {
   // Automated runs step by the fixed frame time, as headless ones do.
   const bool fixedStep = options.frames || options.seconds || !options.inputFile.empty();
   const float fixedDt = 1.0f / static_cast<float>(options.fps);
+  // A screenshot run draws only the frame it saves: drawing every frame in software is slow at large sizes.
+  const bool drawOnlyLast = fixedStep && !options.screenshotFile.empty() && !options.reportFps;
   Uint64 before = SDL_GetPerformanceCounter();
   long done = 0;
   bool closing = false;
@@ -126,9 +128,12 @@ std::optional<int> runDesktop(const Options& options) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const float elapsed = static_cast<float>(now - before) / static_cast<float>(SDL_GetPerformanceFrequency());
     before = now;
+    const bool drawn = !drawOnlyLast || session.over(done + 1);
+    renderer->setDrawing(drawn);
     world.step(fixedStep ? fixedDt : elapsed);
     ++done;
     const bool last = closing || session.over(done);
+    if (last && !drawn) renderer->drawNow();
     if (last && !options.screenshotFile.empty())
       screenshotError = rl::saveScreenshot(options.screenshotFile, world.screenWidth(), world.screenHeight());
     window.swap();

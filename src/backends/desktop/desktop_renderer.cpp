@@ -26,6 +26,10 @@ DesktopRenderer::DesktopRenderer(World& world, const DesktopRenderConfig& config
 DesktopRenderer::~DesktopRenderer() = default;
 
 void DesktopRenderer::render() {
+  if (m_drawing) drawNow();
+}
+
+void DesktopRenderer::drawNow() {
   if (!m_error.empty()) return;
   const int w = m_world.screenWidth(), h = m_world.screenHeight();
   const RenderQuality quality = renderQualityFor(m_world.qualityLevel());

@@ -30,6 +30,10 @@ class DesktopRenderer final : public Service {
   const std::string& error() const { return m_error; }
 
   void render() override;
+  // Off: the render hook draws nothing (frames that are stepped but never seen).
+  void setDrawing(bool on) { m_drawing = on; }
+  // Draws the last frame's lists now, whatever setDrawing says.
+  void drawNow();
 
   // Draw calls of the last frame, 3D and screen layer together.
   int drawCalls() const { return m_drawCalls; }
@@ -43,6 +47,7 @@ class DesktopRenderer final : public Service {
   std::unique_ptr<SpriteBatch> m_sprites;
   std::unique_ptr<SceneRenderer> m_scene;
   std::unique_ptr<GuiRenderer> m_gui;
+  bool m_drawing = true;
   int m_drawCalls = 0;
   long m_triangles = 0;
 };

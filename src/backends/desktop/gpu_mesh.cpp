@@ -5,7 +5,8 @@
 namespace rl {
 
 GpuMesh::GpuMesh(const MeshGeometry& g)
-    : m_indexCount(static_cast<GLsizei>(g.indices.size())), m_radius(g.radius()), m_min(g.boundsMin), m_max(g.boundsMax) {
+    : m_indexCount(static_cast<GLsizei>(g.indices.size())), m_radius(g.radius()), m_min(g.boundsMin), m_max(g.boundsMax),
+      m_surface(g.surface) {
   glGenVertexArrays(1, &m_vao);
   glGenBuffers(1, &m_vbo);
   glGenBuffers(1, &m_ibo);

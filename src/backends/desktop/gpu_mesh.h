@@ -29,12 +29,14 @@ class GpuMesh {
   float radius() const { return m_radius; }
   Vec3 boundsMin() const { return m_min; }
   Vec3 boundsMax() const { return m_max; }
+  int surface() const { return m_surface; }
 
  private:
   GLuint m_vao = 0, m_vbo = 0, m_ibo = 0;
   GLsizei m_indexCount = 0;
   float m_radius = 0;
   Vec3 m_min{0}, m_max{0};
+  int m_surface = 0;
 };
 
 }  // namespace rl

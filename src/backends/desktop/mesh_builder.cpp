@@ -59,6 +59,29 @@ void MeshBuilder::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 ua, Vec2 ub, Vec2 uc
   m_geometry.indices.insert(m_geometry.indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
 }
 
+void MeshBuilder::prism(const std::vector<Vec2>& zy, float x0, float x1) {
+  const size_t n = zy.size();
+  if (n < 3 || x1 <= x0) return;
+  Vec2 centre(0);
+  for (const Vec2& p : zy) centre += p;
+  centre /= static_cast<float>(n);
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 p = zy[i], q = zy[(i + 1) % n];
+    const Vec3 a(x0, p.y, p.x), b(x0, q.y, q.x), c(x1, q.y, q.x), d(x1, p.y, p.x);
+    const Vec2 mid = (p + q) * 0.5f - centre;
+    // Wind each side so it faces away from the profile's middle.
+    if (glm::dot(glm::cross(b - a, c - a), Vec3(0, mid.y, mid.x)) >= 0) quad(a, b, c, d);
+    else quad(d, c, b, a);
+  }
+  for (size_t i = 1; i + 1 < n; ++i)
+    for (float x : {x0, x1}) {
+      const Vec3 a(x, zy[0].y, zy[0].x), b(x, zy[i].y, zy[i].x), c(x, zy[i + 1].y, zy[i + 1].x);
+      const float outward = x == x1 ? 1.0f : -1.0f;
+      if (glm::cross(b - a, c - a).x * outward >= 0) triangle(a, b, c);
+      else triangle(a, c, b);
+    }
+}
+
 void MeshBuilder::box(Vec3 c, Vec3 s) {
   const Vec3 h = s * 0.5f;
   auto P = [&](float x, float y, float z) { return c + Vec3(x * h.x, y * h.y, z * h.z); };

@@ -13,6 +13,11 @@ class MeshBuilder {
   void place(const Mat4& m) { m_place = m; }
   void place(Vec3 position, Vec3 eulerDegrees = Vec3(0), Vec3 scale = Vec3(1));
   void color(float r, float g, float b, float a = 1) { m_color = packColor(r, g, b, a); }
+  // Parts in their own colour, whatever the material's (glass, tyres, chrome), and lamps
+  // that also glow; the world shader reads the kind from the vertex alpha.
+  void trim(float r, float g, float b) { m_color = packColor(r, g, b, kTrimAlpha); }
+  void lamp(float r, float g, float b) { m_color = packColor(r, g, b, kLampAlpha); }
+  static constexpr float kTrimAlpha = 0.8f, kLampAlpha = 0.5f;
 
   // A box of `size` centred on `center`.
   void box(Vec3 center, Vec3 size);
@@ -23,6 +28,9 @@ class MeshBuilder {
   void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec2 ua = Vec2(0, 0), Vec2 ub = Vec2(1, 0), Vec2 uc = Vec2(1, 1),
             Vec2 ud = Vec2(0, 1));
   void triangle(Vec3 a, Vec3 b, Vec3 c);
+  // A convex side profile (points as (z, y), in either turning order, no repeats) extruded
+  // across x from x0 to x1, closed at both ends.
+  void prism(const std::vector<Vec2>& profile, float x0, float x1);
 
   MeshGeometry build();
 

@@ -22,6 +22,8 @@ struct MeshGeometry {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
   Vec3 boundsMin{0}, boundsMax{0};
+  // How the world shader colours it (world_shader::Surface); 0 keeps the material's colours.
+  int surface = 0;
 
   // Radius of a sphere about the origin holding every vertex.
   float radius() const;

@@ -7,6 +7,9 @@
 #include <unordered_map>
 
 #include "backends/desktop/mesh_builder.h"
+#include "backends/desktop/vehicle_models.h"
+#include "backends/desktop/world_models.h"
+#include "backends/desktop/world_shader.h"
 #include "engine/render/builtin_meshes.h"
 
 namespace rl {
@@ -15,15 +18,7 @@ namespace {
 
 using Make = std::function<void(MeshBuilder&)>;
 
-void wheelAt(MeshBuilder& b, Vec3 at, float radius, float width) {
-  // A cylinder lying along x: tyre dark, hub light.
-  b.place(at, Vec3(0, 0, 90));
-  b.color(0.08f, 0.08f, 0.08f);
-  b.cylinder(Vec3(0, -width / 2, 0), radius, radius, width, 14);
-  b.color(0.7f, 0.7f, 0.72f);
-  b.cylinder(Vec3(0, -width / 2 - 0.01f, 0), radius * 0.5f, radius * 0.5f, width + 0.02f, 10);
-  b.place(Mat4(1.0f));
-}
+void wheelAt(MeshBuilder& b, Vec3 at, float radius, float width) { buildWheel(b, at, radius, width); }
 
 struct CarShape {
   float width, length, bodyHeight, bodyLift, cabinHeight, cabinLength, cabinShift, wheelRadius;
@@ -57,17 +52,6 @@ void car(MeshBuilder& b, const CarShape& s) {
     for (float z : {-wz, wz}) wheelAt(b, Vec3(x, s.wheelRadius, z), s.wheelRadius, 0.3f);
 }
 
-void tree(MeshBuilder& b, bool pine) {
-  b.color(0.45f, 0.3f, 0.15f);
-  b.cylinder(Vec3(0), 0.25f, 0.18f, pine ? 1.5f : 2.5f, 8);
-  b.color(pine ? 0.1f : 0.2f, pine ? 0.42f : 0.55f, pine ? 0.18f : 0.2f);
-  if (pine) {
-    for (int i = 0; i < 3; ++i) b.cylinder(Vec3(0, 1.2f + i * 1.4f, 0), 1.8f - i * 0.45f, 0, 2.4f, 9);
-  } else {
-    b.sphere(Vec3(0, 3.6f, 0), 1.7f, 6, 9);
-  }
-}
-
 const std::unordered_map<std::string, Make>& makers() {
   static const std::unordered_map<std::string, Make> kMakers = {
       {"Cube", [](MeshBuilder& b) { b.box(Vec3(0), Vec3(1)); }},
@@ -90,10 +74,10 @@ const std::unordered_map<std::string, Make>& makers() {
                 Vec2(0, 0), Vec2(0, 1), Vec2(1, 1));
        }},
       {"Vehicle", [](MeshBuilder& b) { car(b, {1.8f, 4.2f, 0.6f, 0.35f, 0.55f, 2.1f, -0.2f, 0.36f}); }},
-      {"Sedan", [](MeshBuilder& b) { car(b, {1.8f, 4.4f, 0.55f, 0.35f, 0.55f, 2.3f, -0.2f, 0.35f}); }},
-      {"SportsCar", [](MeshBuilder& b) { car(b, {1.9f, 4.3f, 0.45f, 0.28f, 0.4f, 1.7f, -0.3f, 0.33f}); }},
-      {"SUV", [](MeshBuilder& b) { car(b, {2.0f, 4.6f, 0.8f, 0.5f, 0.7f, 2.8f, -0.4f, 0.45f}); }},
-      {"Jeep", [](MeshBuilder& b) { car(b, {1.9f, 3.8f, 0.7f, 0.55f, 0.75f, 1.8f, -0.5f, 0.48f, true}); }},
+      {"Sedan", [](MeshBuilder& b) { buildVehicleModel(b, "Sedan", true); }},
+      {"SportsCar", [](MeshBuilder& b) { buildVehicleModel(b, "SportsCar", true); }},
+      {"SUV", [](MeshBuilder& b) { buildVehicleModel(b, "SUV", true); }},
+      {"Jeep", [](MeshBuilder& b) { buildVehicleModel(b, "Jeep", true); }},
       {"Truck",
        [](MeshBuilder& b) {
          car(b, {2.3f, 7.0f, 0.6f, 0.55f, 1.1f, 1.8f, 2.2f, 0.5f});
@@ -125,28 +109,8 @@ const std::unordered_map<std::string, Make>& makers() {
          b.quad(Vec3(2, 2.1f, -0.08f), Vec3(-2, 2.1f, -0.08f), Vec3(-2, 4.5f, -0.08f), Vec3(2, 4.5f, -0.08f), Vec2(1, 0),
                 Vec2(0, 0), Vec2(0, 1), Vec2(1, 1));
        }},
-      {"Diamond",
-       [](MeshBuilder& b) {
-         const int n = 8;
-         const Vec3 top(0, 0.5f, 0), bottom(0, -0.5f, 0);
-         for (int i = 0; i < n; ++i) {
-           const float a0 = 2 * math::kPi * i / n, a1 = 2 * math::kPi * (i + 1) / n;
-           const Vec3 p0(0.5f * std::sin(a0), 0.15f, 0.5f * std::cos(a0)), p1(0.5f * std::sin(a1), 0.15f, 0.5f * std::cos(a1));
-           b.triangle(top, p0, p1);
-           b.triangle(bottom, p1, p0);
-         }
-       }},
-      {"Arrow",
-       [](MeshBuilder& b) {
-         b.box(Vec3(0, 0, -0.4f), Vec3(0.4f, 0.25f, 1.2f));
-         const float y0 = -0.125f, y1 = 0.125f;
-         const Vec3 l(-0.6f, 0, 0.2f), r(0.6f, 0, 0.2f), t(0, 0, 1.0f);
-         b.triangle(Vec3(l.x, y1, l.z), Vec3(t.x, y1, t.z), Vec3(r.x, y1, r.z));
-         b.triangle(Vec3(l.x, y0, l.z), Vec3(r.x, y0, r.z), Vec3(t.x, y0, t.z));
-         b.quad(Vec3(l.x, y0, l.z), Vec3(t.x, y0, t.z), Vec3(t.x, y1, t.z), Vec3(l.x, y1, l.z));
-         b.quad(Vec3(t.x, y0, t.z), Vec3(r.x, y0, r.z), Vec3(r.x, y1, r.z), Vec3(t.x, y1, t.z));
-         b.quad(Vec3(r.x, y0, r.z), Vec3(l.x, y0, l.z), Vec3(l.x, y1, l.z), Vec3(r.x, y1, r.z));
-       }},
+      {"Diamond", world_models::diamond},
+      {"Arrow", world_models::arrow},
       {"Lock",
        [](MeshBuilder& b) {
          b.box(Vec3(0, 0.4f, 0), Vec3(1, 0.8f, 0.4f));
@@ -170,20 +134,12 @@ const std::unordered_map<std::string, Make>& makers() {
          b.triangle(Vec3(w, 0, l), Vec3(w, 0, -l), Vec3(w, h, l));
          b.triangle(Vec3(-w, 0, -l), Vec3(-w, 0, l), Vec3(-w, h, l));
        }},
-      {"Tree", [](MeshBuilder& b) { tree(b, false); }},
-      {"PineTree", [](MeshBuilder& b) { tree(b, true); }},
-      {"Bush",
-       [](MeshBuilder& b) {
-         b.color(0.25f, 0.5f, 0.2f);
-         b.place(Vec3(0, 0.4f, 0), Vec3(0), Vec3(1.4f, 0.8f, 1.2f));
-         b.sphere(Vec3(0), 0.6f, 5, 8);
-       }},
-      {"Rock",
-       [](MeshBuilder& b) {
-         b.color(0.5f, 0.48f, 0.45f);
-         b.place(Vec3(0, 0.35f, 0), Vec3(10, 30, 5), Vec3(1.3f, 0.7f, 1.0f));
-         b.sphere(Vec3(0), 0.6f, 4, 6);
-       }},
+      {"Tree", world_models::tree},
+      {"PineTree", world_models::pineTree},
+      {"Bush", world_models::bush},
+      {"Rock", world_models::rock},
+      {"Track", world_models::track},
+      {"Clearing", world_models::clearing},
       {"Barrel",
        [](MeshBuilder& b) {
          b.color(1, 1, 1);
@@ -246,16 +202,26 @@ const std::unordered_map<std::string, Make>& makers() {
 }  // namespace
 
 std::optional<MeshGeometry> builtInGeometry(std::string_view name) {
+  if (name == "Rain") return world_models::rain();
+  MeshBuilder b;
+  const std::string_view body = name.ends_with("Body") ? name.substr(0, name.size() - 4) : std::string_view();
+  if (buildVehicleModel(b, name, true) || (!body.empty() && buildVehicleModel(b, body, false))) return b.build();
   auto it = makers().find(std::string(name));
   if (it == makers().end()) return std::nullopt;
-  MeshBuilder b;
   it->second(b);
-  return b.build();
+  MeshGeometry g = b.build();
+  if (name == "Track" || name == "Clearing") g.surface = world_shader::kTrack;
+  if (name == "Diamond") g.surface = world_shader::kDiamond;
+  // The clearing is dirt all over: no ruts or verges.
+  if (name == "Clearing")
+    for (MeshVertex& v : g.vertices) v.uv = Vec2(0.5f);
+  return g;
 }
 
 bool isVehicleMesh(std::string_view name) {
-  return name == "Vehicle" || name == "Sedan" || name == "SportsCar" || name == "SUV" || name == "Jeep" ||
-         name == "Truck";
+  if (name.ends_with("Body")) name.remove_suffix(4);
+  const auto& models = vehicleModelNames();
+  return name == "Vehicle" || name == "Truck" || std::find(models.begin(), models.end(), name) != models.end();
 }
 
 std::optional<MeshGeometry> terrainGeometry(int columns, int rows, float spacing, const std::vector<float>& heights) {
@@ -288,6 +254,7 @@ std::optional<MeshGeometry> terrainGeometry(int columns, int rows, float spacing
       g.indices.insert(g.indices.end(), {a, d, e, a, e, b});
     }
   g.computeBounds();
+  g.surface = world_shader::kTerrain;
   return g;
 }
 

@@ -1,6 +1,7 @@
 #include "backends/desktop/scene_renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
@@ -12,74 +13,13 @@
 #include "backends/desktop/mesh_library.h"
 #include "backends/desktop/sprite_batch.h"
 #include "backends/desktop/texture_cache.h"
+#include "backends/desktop/world_shader.h"
 #include "engine/render/builtin_meshes.h"
 #include "platform/physics/terrain_collider.h"
 
 namespace rl {
 
 namespace {
-
-const char* kVertex = R"(
-layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
-layout(location = 8) in vec4 iColor;
-layout(location = 9) in vec2 iOffset;
-uniform mat4 uViewProj;
-uniform vec3 uCameraPos;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out float vDistance;
-void main() {
-  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-  vec4 world = model * vec4(aPos, 1.0);
-  vNormal = mat3(model) * aNormal;
-  vUv = aUv + iOffset;
-  vColor = aColor * iColor;
-  vDistance = distance(world.xyz, uCameraPos);
-  gl_Position = uViewProj * world;
-}
-)";
-
-// Two builds of one fragment shader: pictured materials test their alpha against a cut-out;
-// plain colours skip the picture and the test, which keeps the depth test ahead of shading in
-// software renderers.
-const char* kPicturedDefine = "#define PICTURED\n";
-const char* kFragment = R"(
-precision mediump float;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in float vDistance;
-uniform sampler2D uTexture;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform vec3 uFogColor;
-uniform vec2 uFogRange;
-uniform float uUnlit;
-uniform float uCutout;
-out vec4 fragColor;
-void main() {
-#ifdef PICTURED
-  vec4 base = texture(uTexture, vUv) * vColor;
-  if (base.a < uCutout) discard;
-#else
-  vec4 base = vColor;
-#endif
-  float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-  vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
-  vec3 color = mix(lit, base.rgb, uUnlit);
-  float fog = clamp((vDistance - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-  fragColor = vec4(mix(color, uFogColor, fog), base.a);
-}
-)";
 
 MeshInstance instanceOf(const Mat4& m, Color c, Vec2 offset) {
   MeshInstance i{};
@@ -112,9 +52,11 @@ struct Frustum {
 SceneRenderer::SceneRenderer(TextureCache& textures, FontAtlas& font, SpriteBatch& sprites,
                              std::function<void(const std::string&)> log)
     : m_textures(textures), m_font(font), m_sprites(sprites), m_log(std::move(log)) {
-  const std::string pictured = std::string(kPicturedDefine) + kFragment;
-  m_error = m_program.build(kVertex, pictured.c_str());
-  if (m_error.empty()) m_error = m_plain.build(kVertex, kFragment);
+  const std::string pictured = std::string(world_shader::kPicturedDefine) + world_shader::kFragment;
+  m_error = m_program.build(world_shader::kVertex, pictured.c_str());
+  if (m_error.empty()) m_error = m_plain.build(world_shader::kVertex, world_shader::kFragment);
+  if (m_error.empty()) m_error = m_skyProgram.build(world_shader::kSkyVertex, world_shader::kSkyFragment);
+  glGenVertexArrays(1, &m_skyVao);
   glGenBuffers(1, &m_instanceBuffer);
   MeshBuilder b;
   b.quad(Vec3(-0.5f, 0, -0.5f), Vec3(-0.5f, 0, 0.5f), Vec3(0.5f, 0, 0.5f), Vec3(0.5f, 0, -0.5f), Vec2(0, 0),
@@ -122,7 +64,10 @@ SceneRenderer::SceneRenderer(TextureCache& textures, FontAtlas& font, SpriteBatc
   m_shadowQuad = std::make_unique<GpuMesh>(b.build());
 }
 
-SceneRenderer::~SceneRenderer() { glDeleteBuffers(1, &m_instanceBuffer); }
+SceneRenderer::~SceneRenderer() {
+  glDeleteBuffers(1, &m_instanceBuffer);
+  glDeleteVertexArrays(1, &m_skyVao);
+}
 
 void SceneRenderer::warnOnce(const std::string& key, const std::string& line) {
   if (m_warned[key]) return;
@@ -226,9 +171,12 @@ void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, co
                                   glm::length(Vec3(d.world[2]))});
     const Vec3 centre(d.world * Vec4((mesh->boundsMin() + mesh->boundsMax()) * 0.5f, 1));
     const float radius = glm::length(mesh->boundsMax() - mesh->boundsMin()) * 0.5f * scale;
-    if (!frustum.visible(centre, radius)) continue;
-    const float distance = glm::distance(centre, view.position);
-    if (view.pixelsPerRadius > 0 && radius * view.pixelsPerRadius < quality.smallestPixels * distance) continue;
+    // Rain is drawn round the camera wherever its object stands.
+    const bool aroundCamera = mesh->surface() == world_shader::kRain;
+    if (!aroundCamera && !frustum.visible(centre, radius)) continue;
+    const float distance = aroundCamera ? 0.0f : glm::distance(centre, view.position);
+    if (!aroundCamera && view.pixelsPerRadius > 0 && radius * view.pixelsPerRadius < quality.smallestPixels * distance)
+      continue;
     const GLuint texture = d.texture ? m_textures.get(d.texture.name()) : m_textures.white();
     const MeshInstance inst = instanceOf(d.world, d.color, d.textureOffset);
     if (d.color.a < 0.99f) {
@@ -270,31 +218,27 @@ SceneRenderer::UploadRanges SceneRenderer::upload() {
   return r;
 }
 
-// Uniforms: the camera, the first light (or a default sun), ambient and fog,
-// the same for both programs.
+// Uniforms: the camera, the sun and the sky's light, haze, the surfaces' clock; the same for both programs.
 void SceneRenderer::setUniforms(const RenderFrame& frame, const RenderCamera& cam, const CameraView& view,
-                                const RenderQuality& quality) {
-  Vec3 lightDir(0.3f, -1, 0.4f), lightColor(0);
-  if (!frame.lights.empty()) {
-    const RenderLight& l = frame.lights.front();
-    lightDir = Vec3(l.world * Vec4(0, 0, 1, 0));
-    lightColor = Vec3(l.color.r, l.color.g, l.color.b) * l.intensity;
-  }
-  lightDir = glm::length(lightDir) > 1e-5f ? glm::normalize(lightDir) : Vec3(0, -1, 0);
-  const Vec3 ambient(0.42f, 0.44f, 0.48f);
-  const Color bg = cam.backgroundColor;
-  const bool fog = quality.fog && !cam.orthographic;
+                                const RenderQuality&) {
+  const WorldLight light = worldLight(frame, cam.backgroundColor);
+  // Haze at every quality: it hides where the drawing distance ends.
+  const bool fog = !cam.orthographic;
+  const float seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - m_started).count();
   for (GlProgram* p : {&m_plain, &m_program}) {
     p->use();
     glUniformMatrix4fv(p->uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProj));
     glUniform3fv(p->uniform("uCameraPos"), 1, glm::value_ptr(view.position));
-    glUniform3fv(p->uniform("uLightDirection"), 1, glm::value_ptr(lightDir));
-    glUniform3fv(p->uniform("uLightColor"), 1, glm::value_ptr(lightColor));
-    glUniform3fv(p->uniform("uAmbient"), 1, glm::value_ptr(ambient));
-    glUniform3f(p->uniform("uFogColor"), bg.r, bg.g, bg.b);
-    if (fog) glUniform2f(p->uniform("uFogRange"), view.farClip * 0.45f, view.farClip);
-    else glUniform2f(p->uniform("uFogRange"), 1e9f, 2e9f);
+    glUniform3fv(p->uniform("uLightDirection"), 1, glm::value_ptr(light.direction));
+    glUniform3fv(p->uniform("uLightColor"), 1, glm::value_ptr(light.color));
+    glUniform3fv(p->uniform("uSkyColor"), 1, glm::value_ptr(light.skyAmbient));
+    glUniform3fv(p->uniform("uGroundColor"), 1, glm::value_ptr(light.groundAmbient));
+    glUniform3fv(p->uniform("uFogColor"), 1, glm::value_ptr(light.horizon));
+    glUniform1f(p->uniform("uFogDensity"), fog ? 1.7f / view.farClip : 0.0f);
+    glUniform1f(p->uniform("uTime"), std::fmod(seconds, 3600.0f));
     glUniform1f(p->uniform("uUnlit"), 0);
+    glUniform1f(p->uniform("uGlowAlpha"), 1);
+    glUniform1i(p->uniform("uSurface"), 0);
   }
   glUniform1i(m_program.uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
@@ -318,6 +262,7 @@ void SceneRenderer::drawOpaque() {
     if (g.instances.empty()) continue;
     GlProgram& p = g.texture == m_textures.white() ? m_plain : m_program;
     if (&p != current) p.use(), current = &p;
+    glUniform1i(p.uniform("uSurface"), g.mesh->surface());
     glBindTexture(GL_TEXTURE_2D, g.texture);
     g.mesh->draw(m_instanceBuffer, at, g.instances.size());
     at += g.instances.size();
@@ -337,6 +282,7 @@ void SceneRenderer::drawBlended(const UploadRanges& ranges) {
   if (!m_shadows.empty()) {
     glUniform1f(m_program.uniform("uUnlit"), 1);
     glUniform1f(m_program.uniform("uCutout"), 0);
+    glUniform1i(m_program.uniform("uSurface"), 0);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -1);
     glBindTexture(GL_TEXTURE_2D, m_textures.blob());
@@ -346,7 +292,10 @@ void SceneRenderer::drawBlended(const UploadRanges& ranges) {
   }
   glUniform1f(m_program.uniform("uUnlit"), 0);
   glUniform1f(m_program.uniform("uCutout"), 0.004f);
+  glUniform1f(m_program.uniform("uGlowAlpha"), 0);
+  glUniform1i(m_program.uniform("uSurface"), 0);
   for (size_t i = 0; i < m_transparent.size(); ++i) {
+    glUniform1i(m_program.uniform("uSurface"), m_transparent[i].mesh->surface());
     glBindTexture(GL_TEXTURE_2D, m_transparent[i].texture);
     m_transparent[i].mesh->draw(m_instanceBuffer, ranges.transparentStart + i, 1);
     ++m_stats.drawCalls;
@@ -364,6 +313,7 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
   glClear(first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
   const CameraView view = viewOf(cam, width, height, quality);
+  if (first && !cam.orthographic) drawSky(view.viewProj, worldLight(frame, bg));
   gather(frame, cam, view, quality);
   const UploadRanges ranges = upload();
   setUniforms(frame, cam, view, quality);
@@ -377,6 +327,46 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
     m_groups.clear();
     m_groupIndex.clear();
   }
+}
+
+SceneRenderer::WorldLight SceneRenderer::worldLight(const RenderFrame& frame, Color background) const {
+  WorldLight l;
+  float intensity = 0.5f;
+  if (!frame.lights.empty()) {
+    const RenderLight& light = frame.lights.front();
+    l.direction = Vec3(light.world * Vec4(0, 0, 1, 0));
+    intensity = light.intensity;
+    l.color = Vec3(light.color.r, light.color.g, light.color.b) * std::min(intensity * 2.0f, 1.25f);
+  }
+  l.direction = glm::length(l.direction) > 1e-5f ? glm::normalize(l.direction) : Vec3(0, -1, 0);
+  // The whole sky dims with the sun: under rain the light drops and the day turns grey.
+  const float daylight = std::clamp(0.5f + intensity, 0.55f, 1.0f);
+  const Vec3 bg(background.r, background.g, background.b);
+  const float grey = (bg.x + bg.y + bg.z) / 3;
+  const Vec3 overcast = glm::mix(bg, Vec3(grey), (1 - daylight) * 1.6f);
+  l.zenith = overcast * Vec3(0.62f, 0.74f, 0.92f) * daylight;
+  l.horizon = glm::mix(overcast, Vec3(0.95f, 0.96f, 0.97f), 0.38f) * daylight;
+  l.skyAmbient = glm::mix(Vec3(0.46f, 0.5f, 0.56f), l.horizon * 0.6f, 0.35f) * daylight;
+  l.groundAmbient = Vec3(0.3f, 0.28f, 0.24f) * daylight;
+  return l;
+}
+
+void SceneRenderer::drawSky(const Mat4& viewProj, const WorldLight& light) {
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  m_skyProgram.use();
+  glUniformMatrix4fv(m_skyProgram.uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
+  glUniform3fv(m_skyProgram.uniform("uZenith"), 1, glm::value_ptr(light.zenith));
+  glUniform3fv(m_skyProgram.uniform("uHorizon"), 1, glm::value_ptr(light.horizon));
+  glUniform3fv(m_skyProgram.uniform("uSunDirection"), 1, glm::value_ptr(light.direction));
+  glUniform3fv(m_skyProgram.uniform("uSunColor"), 1, glm::value_ptr(light.color));
+  glBindVertexArray(m_skyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  ++m_stats.drawCalls;
 }
 
 void SceneRenderer::drawTexts(const RenderFrame& frame, const RenderCamera&, const Mat4& viewProj) {

@@ -4,6 +4,7 @@
 // fog, blob shadows under vehicles and 3D texts, as the quality allows.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,6 +58,14 @@ class SceneRenderer {
     std::unique_ptr<GpuMesh> mesh;
   };
 
+  // The light of the frame: the sun (the first light), the sky's colours from the camera's
+  // background, dimmed with the sun's intensity.
+  struct WorldLight {
+    Vec3 direction{0.3f, -1, 0.4f}, color{0};
+    Vec3 zenith{0}, horizon{0}, skyAmbient{0}, groundAmbient{0};
+  };
+  WorldLight worldLight(const RenderFrame& frame, Color background) const;
+  void drawSky(const Mat4& viewProj, const WorldLight& light);
   const GpuMesh* meshFor(const RenderDraw& d);
   const GpuMesh* terrainFor(const RenderDraw& d);
   // One camera's part of the frame, in its phases: gather, upload, uniforms, passes.
@@ -83,6 +92,9 @@ class SceneRenderer {
   std::function<void(const std::string&)> m_log;
   GlProgram m_program;  // pictured materials, with the alpha cut-out
   GlProgram m_plain;    // plain colours
+  GlProgram m_skyProgram;
+  GLuint m_skyVao = 0;
+  std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
   std::string m_error;
   GLuint m_instanceBuffer = 0;
   std::unordered_map<std::string, std::unique_ptr<GpuMesh>> m_meshes;

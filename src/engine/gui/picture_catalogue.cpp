@@ -29,19 +29,24 @@ void PictureCatalogue::readIndex() {
   if (!text) return;
   const Json j = Json::parse(*text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
-    m_world.log().write("[error] pictures.json: not a JSON object of name -> [width, height]");
+    m_world.log().write("[error] pictures.json: not a JSON object of name -> {\"size\": [width, height], ...}");
     return;
   }
   for (auto it = j.begin(); it != j.end(); ++it) {
-    const Json& v = it.value();
-    if (!v.is_array() || v.size() != 2 || !v[0].is_number_integer() || !v[1].is_number_integer() ||
-        v[0].get<int64_t>() < 0 || v[1].get<int64_t>() < 0 || v[0].get<int64_t>() > 65536 ||
-        v[1].get<int64_t>() > 65536) {
+    // An entry is {"size": [w, h], "style": ...}; the art tool reads the rest.
+    const Json* v = &it.value();
+    if (v->is_object()) {
+      auto size = v->find("size");
+      v = size == v->end() ? nullptr : &*size;
+    }
+    if (!v || !v->is_array() || v->size() != 2 || !(*v)[0].is_number_integer() || !(*v)[1].is_number_integer() ||
+        (*v)[0].get<int64_t>() < 0 || (*v)[1].get<int64_t>() < 0 || (*v)[0].get<int64_t>() > 65536 ||
+        (*v)[1].get<int64_t>() > 65536) {
       m_world.log().write("[error] pictures.json: entry '" + it.key() +
-                          "' must be [width, height] in whole pixels from 0 to 65536; skipped");
+                          "' must have \"size\": [width, height] in whole pixels from 0 to 65536; skipped");
       continue;
     }
-    m_sizes[it.key()] = {v[0].get<int>(), v[1].get<int>()};
+    m_sizes[it.key()] = {(*v)[0].get<int>(), (*v)[1].get<int>()};
   }
 }
 

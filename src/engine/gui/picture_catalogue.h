@@ -1,5 +1,5 @@
 // Pixel sizes of the picture assets by name. Read from the asset folder:
-// pictures.json ({"name": [w, h], ...}) first, then the header of
+// pictures.json ({"name": {"size": [w, h], ...}, ...}) first, then the header of
 // pictures/<name>.png (or .jpg) for names it does not list. A name found in
 // neither logs one error and has size 0.
 #pragma once

@@ -8,9 +8,15 @@ const std::vector<std::string>& builtInMeshNames() {
   // Shapes are unit sized about their centre; models stand on y = 0 and face +z.
   static const std::vector<std::string> kNames = {
       "Cube", "Sphere", "Cylinder", "Capsule", "Cone", "Plane", "Quad", std::string(kTerrainMesh),
-      "Vehicle", "Sedan", "SportsCar", "SUV", "Jeep", "Truck", "Wheel",
+      "Vehicle", "Truck", "Wheel",
+      // The ten vehicle models with their wheels, then each as a body whose wheels are objects of their own.
+      "Hatchback", "Sedan", "Pickup", "SportsCar", "SUV", "Crossover", "Jeep", "HardTop", "Safari", "MilitaryJeep",
+      "HatchbackBody", "SedanBody", "PickupBody", "SportsCarBody", "SUVBody", "CrossoverBody", "JeepBody",
+      "HardTopBody", "SafariBody", "MilitaryJeepBody",
       "Gate", "Board", "Diamond", "Arrow", "Lock", "Flag", "Ramp",
-      "Tree", "PineTree", "Bush", "Rock", "Barrel", "TrafficCone", "Fence", "House", "LampPost", "Spinner"};
+      "Tree", "PineTree", "Bush", "Rock", "Barrel", "TrafficCone", "Fence", "House", "LampPost", "Spinner",
+      // Dirt tracks and clearings, and rain that falls round the camera.
+      "Track", "Clearing", "Rain"};
   return kNames;
 }
 

@@ -1,0 +1,200 @@
+#include "backends/desktop/world_shader.h"
+
+namespace rl::world_shader {
+
+// Rain streaks: the mesh holds streaks in a unit box; the shader repeats that box round the
+// camera and lets them fall, so rain surrounds the viewer wherever the vehicle drives.
+const char* const kVertex = R"(
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 iModel0;
+layout(location = 5) in vec4 iModel1;
+layout(location = 6) in vec4 iModel2;
+layout(location = 7) in vec4 iModel3;
+layout(location = 8) in vec4 iColor;
+layout(location = 9) in vec2 iOffset;
+uniform mat4 uViewProj;
+uniform vec3 uCameraPos;
+uniform int uSurface;
+uniform float uTime;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColor;
+out float vDistance;
+const vec3 kRainBox = vec3(44.0, 26.0, 44.0);
+void main() {
+  vec4 world;
+  vec3 normal;
+  if (uSurface == 4) {
+    vec3 p = aPos * kRainBox;
+    p.y -= uTime * 17.0;
+    vec3 cell = uCameraPos - kRainBox * 0.5;
+    p = cell + mod(p - cell, kRainBox);
+    // aNormal.x is the streak's side (-1 or 1), aNormal.y its end (0 top, 1 bottom).
+    vec3 toEye = uCameraPos - p;
+    vec3 side = normalize(cross(vec3(0.0, 1.0, 0.0), toEye + vec3(0.001, 0.0, 0.0)));
+    p += side * aNormal.x * 0.018 * (1.0 + length(toEye) * 0.03);
+    p.y -= aNormal.y * 0.9;
+    world = vec4(p, 1.0);
+    normal = vec3(0.0, 1.0, 0.0);
+  } else {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    world = model * vec4(aPos, 1.0);
+    normal = mat3(model) * aNormal;
+  }
+  vNormal = normal;
+  vWorld = world.xyz;
+  vUv = aUv + iOffset;
+  vColor = aColor * iColor;
+  vDistance = distance(world.xyz, uCameraPos);
+  gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kPicturedDefine = "#define PICTURED\n";
+
+const char* const kFragment = R"(
+precision highp float;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+in float vDistance;
+uniform sampler2D uTexture;
+uniform vec3 uCameraPos;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uSkyColor;
+uniform vec3 uGroundColor;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform float uUnlit;
+uniform float uCutout;
+uniform float uGlowAlpha;
+uniform int uSurface;
+uniform float uTime;
+out vec4 fragColor;
+
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  vec2 u = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), u.x), u.y);
+}
+float fbm(vec2 p) {
+  float s = 0.0, a = 0.5;
+  for (int i = 0; i < 4; ++i) {
+    s += a * noise(p);
+    p = p * 2.03 + vec2(17.0, 9.0);
+    a *= 0.5;
+  }
+  return s;
+}
+
+// Grass on the flat, dirt on gentle slopes and in patches, rock on steep slopes and high up.
+vec3 terrainColor(vec3 n) {
+  float slope = 1.0 - clamp(n.y, 0.0, 1.0);
+  float large = fbm(vWorld.xz * 0.018);
+  float fine = fbm(vWorld.xz * 0.35);
+  float grain = noise(vWorld.xz * 3.1);
+  vec3 grass = mix(vec3(0.24, 0.42, 0.13), vec3(0.43, 0.55, 0.2), large) * (0.82 + 0.3 * fine);
+  grass = mix(grass, vec3(0.55, 0.55, 0.25), smoothstep(0.62, 0.8, fine) * 0.5);
+  vec3 dirt = mix(vec3(0.42, 0.31, 0.19), vec3(0.58, 0.45, 0.29), fine) * (0.9 + 0.2 * grain);
+  float strata = 0.5 + 0.5 * sin(vWorld.y * 2.3 + fine * 4.0);
+  vec3 rock = mix(vec3(0.38, 0.36, 0.34), vec3(0.58, 0.55, 0.5), strata * 0.6 + grain * 0.4);
+  float dirtWeight = max(smoothstep(0.1, 0.24, slope + (large - 0.5) * 0.12), smoothstep(0.68, 0.8, large) * 0.8);
+  float rockWeight = max(smoothstep(0.3, 0.45, slope + (fine - 0.5) * 0.15),
+                         smoothstep(24.0, 34.0, vWorld.y + fine * 6.0) * 0.85);
+  vec3 c = mix(grass, dirt, dirtWeight);
+  return mix(c, rock, rockWeight);
+}
+
+// Packed dirt: wheel ruts along the track, loose gravel, grassy verges at its sides.
+vec3 trackColor() {
+  float fine = fbm(vWorld.xz * 0.5);
+  float grain = noise(vWorld.xz * 4.7);
+  vec3 dirt = mix(vec3(0.47, 0.35, 0.22), vec3(0.62, 0.49, 0.33), fine) * (0.88 + 0.22 * grain);
+  float across = abs(vUv.x - 0.5) * 2.0;
+  float ruts = smoothstep(0.18, 0.0, abs(across - 0.45));
+  dirt = mix(dirt, dirt * 0.72, ruts * (0.6 + 0.4 * fine));
+  float verge = smoothstep(0.78, 1.0, across + (fine - 0.5) * 0.35);
+  vec3 grass = mix(vec3(0.28, 0.43, 0.15), vec3(0.4, 0.5, 0.2), fine);
+  return mix(dirt, grass, verge);
+}
+
+void main() {
+#ifdef PICTURED
+  vec4 base = texture(uTexture, vUv) * vColor;
+  if (base.a < uCutout) discard;
+#else
+  vec4 base = vColor;
+#endif
+  vec3 n = normalize(vNormal);
+  if (uSurface == 1) base.rgb = terrainColor(n);
+  else if (uSurface == 2) base.rgb = trackColor();
+  if (uSurface == 4) {
+    // A streak fades towards its tail and into the distance.
+    float a = base.a * (1.0 - vUv.y * 0.8) * clamp(1.0 - vDistance / 30.0, 0.0, 1.0);
+    fragColor = vec4(mix(base.rgb, uFogColor, 0.3), a);
+    return;
+  }
+  vec3 toEye = normalize(uCameraPos - vWorld);
+  vec3 toLight = -uLightDirection;
+  float diffuse = max(dot(n, toLight), 0.0);
+  vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
+  vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
+  float shine = uSurface == 1 || uSurface == 2 ? 0.0 : 0.22;
+  lit += uLightColor * shine * pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0);
+  if (uSurface == 3) {
+    // Facets catch the light in turn: a glint that wanders over the stone.
+    float facet = hash(floor(n.xz * 4.0 + 7.0));
+    float glint = pow(max(sin(uTime * 3.0 + facet * 6.283), 0.0), 12.0);
+    lit = base.rgb * (0.55 + 0.6 * diffuse) + vec3(1.0) * (glint * 0.9 +
+          0.6 * pow(max(dot(reflect(-toEye, n), toLight), 0.0), 16.0));
+  }
+  // In the opaque pass, vertex colours with alpha below 1 glow (lamps): they keep their own colour.
+  float glow = max(uUnlit, uGlowAlpha * (1.0 - step(0.99, vColor.a)));
+  vec3 color = mix(lit, base.rgb, glow);
+  float fog = 1.0 - exp(-pow(vDistance * uFogDensity, 2.0));
+  fragColor = vec4(mix(color, uFogColor, fog), base.a);
+}
+)";
+
+// The sky: a triangle over the whole screen at the far plane, coloured by the height of
+// each pixel's view direction, with a glow round the sun.
+const char* const kSkyVertex = R"(
+out vec2 vNdc;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vNdc = p;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInverseViewProj;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+void main() {
+  vec4 a = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
+  vec4 b = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  float up = clamp(dir.y, 0.0, 1.0);
+  vec3 c = mix(uHorizon, uZenith, pow(up, 0.55));
+  // Below the horizon the haze thickens to the horizon colour.
+  c = mix(c, uHorizon * 0.96, clamp(-dir.y * 4.0, 0.0, 1.0));
+  float sun = max(dot(dir, -uSunDirection), 0.0);
+  c += uSunColor * (pow(sun, 600.0) * 1.2 + pow(sun, 12.0) * 0.18);
+  fragColor = vec4(c, 1.0);
+}
+)";
+
+}  // namespace rl::world_shader
