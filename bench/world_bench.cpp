@@ -49,6 +49,9 @@ int main() {
     world.step(1.0f / 60.0f);
     frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
   }
+  std::printf("first frames:");
+  for (int f = 0; f < 5; ++f) std::printf(" %.3f", frames[f]);
+  std::printf(" ms\n");
   std::vector<double> sorted = frames;
   std::sort(sorted.begin(), sorted.end());
   std::printf("Traffic, 3000 frames driving: frame %.3f ms median, %.3f ms p99; scene load %.1f ms; %zu objects\n",

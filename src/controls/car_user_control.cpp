@@ -1,6 +1,7 @@
 #include "controls/car_user_control.h"
 
 #include "controls/steering_gui.h"
+#include "controls/steering_scheme.h"
 #include "driving/game_manager.h"
 #include "platform/virtual_input.h"
 #include "state/static_variables.h"
@@ -33,16 +34,17 @@ void CarUserControl::fixedUpdate() {
 void CarUserControl::readInput() {
   // Tilt first, then the wheel, then the buttons: after a stunt level the
   // wheel steers even though the button flag is set too.
-  if (StaticVariables::sv_tiltControl) {
-    TutorialSteps();
-  } else if (StaticVariables::sv_steeringControl) {
-    // The wheel publishes counter-clockwise as positive; the vehicle steers right on positive.
-    h = -SteeringGUI::SteerAngle;
-    if (h == 0) h = 0;  // no "-0" in the log
-    v = VirtualInput::getAxis("Vertical");
-    Debug::log("Steering: " + fmt::text(h));
-  } else if (StaticVariables::sv_btnController) {
-    TutorialSteps();
+  switch (game::steeringScheme()) {
+    case game::SteeringScheme::Tilt:
+    case game::SteeringScheme::Buttons: TutorialSteps(); break;
+    case game::SteeringScheme::Wheel:
+      // The wheel publishes counter-clockwise as positive; the vehicle steers right on positive.
+      h = -SteeringGUI::SteerAngle;
+      if (h == 0) h = 0;  // no "-0" in the log
+      v = VirtualInput::getAxis("Vertical");
+      Debug::log("Steering: " + fmt::text(h));
+      break;
+    case game::SteeringScheme::None: break;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "controls/hand_brake.h"
 #include "controls/in_camera.h"
 #include "controls/new_controls.h"
+#include "controls/scheme_controls.h"
 #include "controls/steering_gui.h"
 #include "controls/swipe_script.h"
 #include "controls/swipe_scriptnew.h"
@@ -29,6 +30,7 @@ void registerControlsClasses() {
   rl::registerClass<ControlEnabled>("ControlEnabled");
   rl::registerClass<ControlsInGameChange>("ControlsInGameChange");
   rl::registerClass<NewControls>("NewControls");
+  rl::registerClass<SchemeControls>("SchemeControls");
   rl::registerClass<AxisTouchButton>("AxisTouchButton");
   rl::registerClass<CarUserControl>("CarUserControl");
   rl::registerClass<FingerPosi>("FingerPosi");

@@ -30,10 +30,15 @@ Vec3 Transform::localEulerAngles() const { return math::eulerAngles(m_localRotat
 void Transform::setLocalEulerAngles(Vec3 d) { setLocalRotation(math::euler(d)); }
 
 Vec3 Transform::position() const {
-  Vec3 p = m_localPosition;
-  for (const Transform* t = m_parent; t; t = t->m_parent)
-    p = t->m_localPosition + t->m_localRotation * (t->m_localScale * p);
-  return p;
+  if (!m_parent) return m_localPosition;
+  if (m_positionVersion != m_worldVersion) {
+    Vec3 p = m_localPosition;
+    for (const Transform* t = m_parent; t; t = t->m_parent)
+      p = t->m_localPosition + t->m_localRotation * (t->m_localScale * p);
+    m_worldPosition = p;
+    m_positionVersion = m_worldVersion;
+  }
+  return m_worldPosition;
 }
 
 Quat Transform::rotation() const {
@@ -88,13 +93,16 @@ void Transform::lookAt(Vec3 target, Vec3 worldUp) {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
+  if (m_matrixVersion == m_worldVersion) return m_worldMatrix;
   // Translation * rotation * scale, written out: the rotation's columns scaled, the position last.
   Mat4 local = glm::mat4_cast(m_localRotation);
   local[0] *= m_localScale.x;
   local[1] *= m_localScale.y;
   local[2] *= m_localScale.z;
   local[3] = Vec4(m_localPosition, 1);
-  return m_parent ? m_parent->localToWorldMatrix() * local : local;
+  m_worldMatrix = m_parent ? m_parent->localToWorldMatrix() * local : local;
+  m_matrixVersion = m_worldVersion;
+  return m_worldMatrix;
 }
 
 Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }

@@ -1,6 +1,7 @@
 #include "engine/world.h"
 
 #include "engine/file_text.h"
+#include "platform/prefs.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -501,6 +502,12 @@ void World::processSceneLoads() {
     m_pendingScene.reset();
     loadSceneInternal(name);
   }
+}
+
+void World::setTimeScale(float s) {
+  const bool pausing = !(s > 0) && m_time.timeScale > 0;
+  m_time.timeScale = s < 0 ? 0 : s;
+  if (pausing) Prefs::foldJournal();
 }
 
 std::string World::loadSceneNow(std::string_view name) { return loadSceneInternal(std::string(name)); }

@@ -31,6 +31,7 @@ class Service {
   virtual void render() {}
   virtual void endFrame() {}            // after destroys and scene loads
   virtual void sceneUnloaded() {}       // the old scene's objects are gone
+  virtual void sceneLoaded() {}         // a new scene's objects have run their awake and onEnable
 };
 
 struct WorldConfig {
@@ -113,7 +114,8 @@ class World {
     bool inFixedStep = false;
   };
   const TimeState& time() const { return m_time; }
-  void setTimeScale(float s) { m_time.timeScale = s < 0 ? 0 : s; }
+  // Setting 0 pauses: the preference store folds its journal then, while nothing moves.
+  void setTimeScale(float s);
   static constexpr float kFixedStep = 0.02f;
 
   // ---- screen, quality ----

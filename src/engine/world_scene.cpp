@@ -4,6 +4,7 @@
 
 #include "engine/scene_loader.h"
 #include "engine/world.h"
+#include "platform/prefs.h"
 
 namespace rl {
 
@@ -63,6 +64,9 @@ std::string World::loadSceneInternal(const std::string& name) {
   m_activeScene = name;
   m_log.write("[engine] scene " + name);
   activateNew(roots);
+  // Work the services would do on the first frame (physics shapes) happens here, inside the load.
+  for (auto& s : m_services) s->sceneLoaded();
+  Prefs::foldJournal();
   return {};
 }
 

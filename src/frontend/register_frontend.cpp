@@ -5,6 +5,7 @@
 #include "frontend/menu_handler.h"
 #include "frontend/menubtns.h"
 #include "frontend/pausemenu.h"
+#include "frontend/recorded_vehicle_show.h"
 #include "frontend/settings.h"
 #include "frontend/settings_loader.h"
 #include "frontend/show_car_intro.h"
@@ -31,6 +32,7 @@ void registerFrontendClasses() {
   rl::registerClass<MenuHandler>("MenuHandler");
   rl::registerClass<ShowCarIntro>("ShowCarIntro");
   rl::registerClass<MenuCamera>("MenuCamera");
+  rl::registerClass<RecordedVehicleShow>("RecordedVehicleShow");
 }
 
 }  // namespace game

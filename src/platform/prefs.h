@@ -46,6 +46,10 @@ class PrefStore {
   // False while values live only in memory: the in-memory store, or a database that could not
   // be used (already reported through the log).
   virtual bool persistent() const = 0;
+
+  // Folds saved changes from the store's journal into its file. Costs a device flush, so the
+  // engine calls it where a frame may take long (a scene load, a pause), never inside a write.
+  virtual void foldJournal() {}
 };
 
 // A store that never touches disk, for tests.
@@ -77,6 +81,7 @@ class Prefs {
   static void setString(const std::string& key, const std::string& value);
   static bool hasKey(const std::string& key);
   static void deleteKey(const std::string& key);
+  static void foldJournal();
 
   // The store is not owned and must outlive its use; nullptr goes back to the in-memory store.
   static void setStore(PrefStore* store);

@@ -2,6 +2,7 @@
 // as a player reaches them with taps and the back key.
 #include "driving/game_manager.h"
 #include "driving/level_manager.h"
+#include "engine/gui/gui_service.h"
 #include "platform/prefs.h"
 #include "progression/achievement_handler.h"
 #include "state/game_save_data.h"
@@ -73,6 +74,58 @@ TEST_F(ShippedDrive, TheBackKeyStillPausesAndResumesADrive) {
   EXPECT_FALSE(shown("PausePage"));
   EXPECT_TRUE(shown("PlayArea"));
   EXPECT_EQ(Time::timeScale(), 1);
+}
+
+// Only the steering controls of the scheme in force are on screen and take
+// fingers: the wheel in the steering-wheel scheme (stunt scenes, the open
+// world after one), the steering buttons in the button scheme.
+TEST_F(ShippedDrive, OnlyTheSteeringControlsOfTheSchemeInForceShow) {
+  struct Case {
+    const char* scene;
+    bool wheelFlag;  // a stunt scene sets it itself
+    bool wheel;
+  };
+  for (const Case& c : {Case{"Traffic", false, false}, Case{"Traffic", true, true}, Case{"FreeRoam", false, false},
+                        Case{"StuntScene03", false, true}}) {
+    SCOPED_TRACE(std::string(c.scene) + (c.wheelFlag ? " after a stunt" : ""));
+    StaticVariables::restoreStartValues();
+    StaticVariables::sv_steeringControl = c.wheelFlag;
+    ASSERT_TRUE(drive(c.scene));
+    if (!shown("NewControls")) tapOn("TutorialOverlay");
+    ASSERT_TRUE(shown("NewControls"));
+    EXPECT_EQ(shown("SteeringWheel"), c.wheel);
+    EXPECT_EQ(shown("SteerLeft"), !c.wheel);
+    EXPECT_EQ(shown("SteerRight"), !c.wheel);
+    // A finger on the wheel's place grabs it only where the wheel steers.
+    const size_t grabs = timesLogged("steer");
+    const Vec2 wheelMiddle{1280 / 18 + 1280 / 9.0f, 800 - 800 / 1.8f - 1280 / 9.0f};
+    input().push(InputEvent::touchDown(5, wheelMiddle));
+    frames(2);
+    input().push(InputEvent::touchUp(5, wheelMiddle));
+    frames(2);
+    EXPECT_EQ(timesLogged("steer") - grabs, c.wheel ? 1u : 0u);
+  }
+}
+
+TEST_F(ShippedDrive, TheFollowTheArrowHintShowsOnlyWhereTheArrowPointsAtABoard) {
+  auto hintDrawn = [&] {
+    for (const GuiDraw& d : world.service<GuiService>()->drawList())
+      if (d.text == "Follow the arrow to a level board") return true;
+    return false;
+  };
+  struct Case {
+    const char* scene;
+    int unlocked;
+    bool hint;
+  };
+  for (const Case& c : {Case{"Traffic", 0, true}, Case{"Traffic", 11, false}, Case{"FreeRoam", 0, false},
+                        Case{"CheckPoint", 0, false}}) {
+    SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.unlocked));
+    StaticVariables::restoreStartValues();
+    Prefs::setInt(GameSaveData::prefs_unlockedLevels, c.unlocked);
+    ASSERT_TRUE(drive(c.scene));
+    EXPECT_EQ(hintDrawn(), c.hint);
+  }
 }
 
 TEST_F(ShippedDrive, ThePausePageShowsTheStoredDistanceEachTimeItOpens) {

@@ -95,6 +95,8 @@ TEST_F(QueryTest, BadColliderDataIsReportedAndLeftOut) {
     SCOPED_TRACE(c.component);
     world.log().clear();
     load(groundScene(R"({"id":10,"name":"Bad","position":[0,5,0],"components":[)" + c.component + "]}"));
+    // Shapes are built inside the load, not by the first frame after it.
+    EXPECT_TRUE(logged(c.message)) << "not reported by the load";
     GameObject* ball = world.createObject("Ball");
     ball->transform().setPosition({0, 3, 0});
     ball->addComponent<SphereCollider>();

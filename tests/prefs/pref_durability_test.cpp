@@ -30,6 +30,8 @@ std::string text(std::int32_t round) { return "round " + std::to_string(round) +
     store->setString("gone" + n, "x");
     store->deleteKey("gone" + n);
     store->setInt("count", round);
+    // As a scene load or a pause would, now and then.
+    if (round % 300 == 299) store->foldJournal();
     if (write(report, &round, sizeof round) != sizeof round) _exit(4);
   }
 }
@@ -37,7 +39,7 @@ std::string text(std::int32_t round) { return "round " + std::to_string(round) +
 TEST(PrefDurabilityTest, EveryReturnedChangeSurvivesAKill) {
   test::TempFolder folder;
   // Kills at different depths of the journal; by the last one the journal has been folded into
-  // the file during the writes.
+  // the file between the writes.
   for (const std::int32_t killAfter : {1, 60, 900}) {
     SCOPED_TRACE("killed after round " + std::to_string(killAfter));
     int fds[2];
@@ -98,6 +100,7 @@ TEST(PrefDurabilityTest, EveryReturnedChangeSurvivesAKill) {
     // Now and then a large value, so that the journal fills and is folded mid-run.
     if (round % 16 == 0) store->setString("big", big + n);
     store->setInt("count", round);
+    if (round % 200 == 0) store->foldJournal();  // a scene load or a pause
     if (write(report, &round, sizeof round) != sizeof round) _exit(4);
   }
 }

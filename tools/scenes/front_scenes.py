@@ -276,8 +276,13 @@ def car_selection():
 
     handler = Obj("MenuHandler").add("MenuHandler", ms_carSelectUI=panels.ref(), mg_vehicleSlider=strip.ref(),
                                      mg_kmText=km.ref(), mg_lockText=lock.ref(), mgui_finger=finger.ref())
-    # No showcase camera here: the panels and texts come in shortly after the screen does.
-    intro_call(handler, "CarSelection")
+    # No showcase camera here: the panels and texts come in shortly after the
+    # screen does, by the handler's own steps but without CarSelection, whose
+    # reset would drop a vehicle chosen before Home (or in the first moments).
+    intro_call(handler, "GameMode")
+    intro_call(handler, "CarSelecttionTextShow", after=1.2)
+    finger.add("TweenAnimation", type="fadeTo", alpha=0, time=0.5, delay=2.2)
+    handler.add("RecordedVehicleShow")
     write_scene("CarSelection", [cam, sun(), platform, table] + models +
                 [actions, progress, km, lock, strip, drive, home, finger, panels, handler, sounds_registry()])
 

@@ -133,8 +133,8 @@ def driving_controls():
     group = _group("NewControls").add("NewControls")
     # Right of the wheel's square (lower left, up to x 355 on the design screen), so a touch
     # meant for a button does not also grab the wheel.
-    group.child(_axis_button("SteerLeft", "btn_steer_left", 140, 96, 380, 8, "Horizontal", -1))
-    group.child(_axis_button("SteerRight", "btn_steer_right", 140, 96, 540, 8, "Horizontal", 1))
+    left = group.child(_axis_button("SteerLeft", "btn_steer_left", 140, 96, 380, 8, "Horizontal", -1))
+    right = group.child(_axis_button("SteerRight", "btn_steer_right", 140, 96, 540, 8, "Horizontal", 1))
     gas_up, gas_down = picture("pedal_gas_up", 130, 220), picture("pedal_gas_down", 130, 220)
     group.child(_axis_button("CarAccelerator", gas_up, 130, 220, 1130, 20, "Vertical", 1,
                              mgui_accUp=gas_up, mgui_accDown=gas_down))
@@ -144,9 +144,11 @@ def driving_controls():
     hand = group.child(_axis_button("Btn_Break", "btn_handbrake", 120, 120, 830, 24, "Vertical", -1))
     hand.add("HandBrake")
     # The wheel places itself (lower left, a fifth of the screen wide) and
-    # steers only in the wheel scheme; the buttons steer in theirs.
+    # steers only in the wheel scheme; the buttons steer in theirs. Only the
+    # controls of the scheme in force are shown and take fingers.
     wheel = group.child(Obj("SteeringWheel", pos=[0, 0, 0]))
     wheel.add("SteeringGUI", wheelTexture=picture("steering_wheel", 284, 284))
+    group.add("SchemeControls", mg_wheel=wheel.ref(), mg_steerButtons=[left.ref(), right.ref()])
     return group
 
 
@@ -266,8 +268,9 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
         timer.child(_hotspot("PauseHotspotLevel", PAUSE_RECT, root, "Pause", "btn_pause"))
         hud.timer_group = timer
         world_ui = root.child(_group("OpenWorldUI"))
+        # Shown only while the guide arrow turns toward a board.
         world_ui.child(screen_text("OpenWorldHint", "Follow the arrow to a level board", 640, 620,
-                                   anchor="MiddleCenter", size=22))
+                                   anchor="MiddleCenter", size=22)).add("GuideArrowHint")
         world_ui.child(_hotspot("PauseHotspot", PAUSE_RECT, root, "Pause", "btn_pause"))
         hud.open_world_group = world_ui
         # Board panels and the shared play button: the boards size and show them.

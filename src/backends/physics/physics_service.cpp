@@ -30,6 +30,7 @@ PhysicsService::~PhysicsService() = default;
 
 void PhysicsService::fixedStep(float dt) { m_scene->step(dt); }
 void PhysicsService::sceneUnloaded() { m_scene->unloaded(); }
+void PhysicsService::sceneLoaded() { m_scene->sync(); }
 
 // ---- registration -----------------------------------------------------------
 

@@ -21,6 +21,8 @@ class PhysicsService final : public PhysicsBackend {
 
   void fixedStep(float dt) override;
   void sceneUnloaded() override;
+  // Builds the new scene's shapes (the terrain's edge data is the costly part) before its first frame.
+  void sceneLoaded() override;
 
   void addCollider(Collider& c) override;
   void removeCollider(Collider& c) override;

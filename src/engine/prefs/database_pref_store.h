@@ -19,6 +19,9 @@ class DatabasePrefStore final : public CachedPrefStore {
                     std::vector<std::pair<std::string, PrefValue>> values, PrefLogFn log);
 
   bool persistent() const override { return m_database != nullptr; }
+  void foldJournal() override {
+    if (m_database) m_database->foldJournal();
+  }
 
  protected:
   void saveValue(const std::string& key, const PrefValue& value) override;

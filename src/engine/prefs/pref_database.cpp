@@ -284,13 +284,11 @@ PrefOpenResult PrefDatabase::open(const std::string& path) {
     refuse(result, PrefOpenStatus::unusable, "it cannot keep a write-ahead journal");
     return result;
   }
-  // A checkpoint flushes the device, far beyond a frame's budget, so it runs at start-up (below)
-  // and when the store closes; during play only a journal grown past this many pages (about
-  // 16 MB, thousands of writes) is folded into the file inside a write.
-  if (!execute(result, db, "PRAGMA synchronous=NORMAL") ||
-      !execute(result, db, "PRAGMA wal_autocheckpoint=4000")) {
-    return result;
-  }
+  // A checkpoint flushes the device, far beyond a frame's budget, so a write never runs one
+  // (the hook below replaces SQLite's automatic fold): the journal is folded at start-up
+  // (below), when the game asks at a scene load or a pause, and when the store closes.
+  if (!execute(result, db, "PRAGMA synchronous=NORMAL")) return result;
+  sqlite3_wal_hook(db, &PrefDatabase::journalGrew, database.get());
   if (fresh) {
     if (!execute(result, db, "BEGIN") || !createLayout(result, db) ||
         !execute(result, db, "COMMIT")) {
@@ -302,6 +300,7 @@ PrefOpenResult PrefDatabase::open(const std::string& path) {
   // Each run starts with an empty journal. A fold that fails (a full disk) loses nothing: the
   // journal stays valid and is folded later.
   sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  database->m_journalPages = 0;
   struct Prepared {
     sqlite3_stmt** target;
     const char* sql;
@@ -415,7 +414,24 @@ std::string PrefDatabase::run(sqlite3_stmt* statement) {
   std::string reason = rc == SQLITE_DONE ? std::string() : describe(m_db, rc);
   sqlite3_reset(statement);
   sqlite3_clear_bindings(statement);
+  // A game that never loads a scene or pauses still keeps its journal bounded.
+  if (reason.empty() && m_journalPages >= kJournalPageLimit) foldJournal();
   return reason;
+}
+
+int PrefDatabase::journalGrew(void* self, sqlite3*, const char*, int pages) {
+  static_cast<PrefDatabase*>(self)->m_journalPages = pages;
+  return SQLITE_OK;
+}
+
+void PrefDatabase::foldJournal() {
+  if (m_journalPages == 0) return;
+  // Passive: the lock is this process's, so it folds every page. One that fails (a full disk)
+  // loses nothing; the journal stays valid and is folded next time.
+  if (sqlite3_wal_checkpoint_v2(m_db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
+      SQLITE_OK) {
+    m_journalPages = 0;
+  }
 }
 
 std::string quotedKey(const std::string& key) {

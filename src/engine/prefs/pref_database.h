@@ -58,14 +58,22 @@ class PrefDatabase {
   std::string erase(const std::string& key);
   std::string eraseAll();
 
+  // Folds the write-ahead journal into the file: the device flush that a write never pays.
+  void foldJournal();
+  int journalPages() const { return m_journalPages; }
+  // Past this many journal pages (about 40 MB) a write folds the journal itself.
+  static constexpr int kJournalPageLimit = 10000;
+
  private:
   explicit PrefDatabase(sqlite3* db) : m_db(db) {}
   std::string run(sqlite3_stmt* statement);
+  static int journalGrew(void* self, sqlite3* db, const char* name, int pages);
 
   sqlite3* m_db;
   sqlite3_stmt* m_save = nullptr;
   sqlite3_stmt* m_erase = nullptr;
   sqlite3_stmt* m_eraseAll = nullptr;
+  int m_journalPages = 0;
 };
 
 // A key as it appears in a log line: quoted, with control bytes written as \xNN.

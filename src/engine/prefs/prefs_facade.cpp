@@ -27,5 +27,6 @@ void Prefs::setString(const std::string& key, const std::string& value) {
 }
 bool Prefs::hasKey(const std::string& key) { return store().hasKey(key); }
 void Prefs::deleteKey(const std::string& key) { store().deleteKey(key); }
+void Prefs::foldJournal() { store().foldJournal(); }
 
 }  // namespace rl

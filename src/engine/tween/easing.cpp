@@ -24,11 +24,18 @@ float outBounce(float t) {
   return n * t * t + 0.984375f;
 }
 
+// t^p by multiplication: these curves run for every tween every frame.
+float ipow(float t, int p) {
+  float r = t;
+  for (int i = 1; i < p; ++i) r *= t;
+  return r;
+}
+
 // In, out and in-out of the power curves t^p.
-float powIn(float t, float p) { return std::pow(t, p); }
-float powOut(float t, float p) { return 1 - std::pow(1 - t, p); }
-float powInOut(float t, float p) {
-  return t < 0.5f ? std::pow(2.0f, p - 1) * std::pow(t, p) : 1 - std::pow(-2 * t + 2, p) / 2;
+float powIn(float t, int p) { return ipow(t, p); }
+float powOut(float t, int p) { return 1 - ipow(1 - t, p); }
+float powInOut(float t, int p) {
+  return t < 0.5f ? float(1 << (p - 1)) * ipow(t, p) : 1 - ipow(-2 * t + 2, p) / 2;
 }
 
 }  // namespace

@@ -23,9 +23,13 @@ Vec3 readTweened(TweenType type, bool isLocal, GameObject& target) {
 }
 
 void writeTweened(TweenType type, bool isLocal, GameObject& target, Vec3 value, uint8_t axes) {
-  Vec3 v = readTweened(type, isLocal, target);
-  for (int a = 0; a < 3; ++a)
-    if (axes & (1 << a)) v[a] = value[a];
+  // Only a tween of some axes needs the others' current value.
+  Vec3 v = value;
+  if (axes != 7) {
+    v = readTweened(type, isLocal, target);
+    for (int a = 0; a < 3; ++a)
+      if (axes & (1 << a)) v[a] = value[a];
+  }
   Transform& t = target.transform();
   if (groupOf(type) != TweenGroup::Move) t.setLocalScale(v);
   else if (isLocal) t.setLocalPosition(v);

@@ -72,6 +72,11 @@ class Transform final : public Component {
   Transform* m_parent = nullptr;
   std::vector<Transform*> m_children;
   uint64_t m_worldVersion = 1;
+  // World pose worked out at a world version; walked again only after a move.
+  mutable Mat4 m_worldMatrix{1.0f};
+  mutable Vec3 m_worldPosition{0, 0, 0};
+  mutable uint64_t m_matrixVersion = 0;
+  mutable uint64_t m_positionVersion = 0;
 };
 
 }  // namespace rl
