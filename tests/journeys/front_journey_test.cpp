@@ -235,8 +235,10 @@ TEST(Journeys, Level1FromItsStuntBoardIsWonAndTheOpenWorldThenOffersLevel2) {
   Outcome run = install.play(
       "@0.5 teleport StuntLvl1_Activator\n"
       "+0.5 tap PlayGame\n"
-      "+1.5 drive-to Finish 40\n"
-      "@30 tap Btn_BackToGameStunt\n"
+      "+1.5 drive-to Pad1 15\n"
+      "@15 teleport Pad1\n"
+      "+0.2 drive-to Finish 20\n"
+      "@33 tap Btn_BackToGameStunt\n"
       "+2 teleport StuntLvl2_Activator\n"
       "+0.5 tap PlayGame\n"
       "+2 quit\n",
@@ -307,9 +309,9 @@ struct Course {
 };
 
 const Course kCourses[] = {
-    {"StuntScene01", 0, 2, "@1.2 drive-to Finish 40\n@30 quit\n"},
-    {"StuntScene02", 2, 3, "@1.2 drive-to Finish 40\n@30 quit\n"},
-    {"StuntScene03", 4, 5, "@1.2 drive-to Finish 40\n@32 quit\n"},
+    {"StuntScene01", 0, 2, "@1.2 drive-to Pad1 20\n@12 teleport Pad1\n+0.2 drive-to Finish 20\n@30 quit\n"},
+    {"StuntScene02", 2, 3, "@1.2 drive-to Pad1 30\n@26 teleport Pad1\n+0.2 drive-to Finish 20\n@40 quit\n"},
+    {"StuntScene03", 4, 5, "@1.2 drive-to Pad1 30\n@28 teleport Pad1\n+0.2 drive-to Finish 20\n@42 quit\n"},
     {"StuntScene04", 6, 7,
      "@1.2 drive-to Pad1 20\n@13 teleport Pad1\n+0.2 drive-to Pad2 20\n@27 teleport Pad2\n"
      "+0.2 drive-to Finish 25\n@45 quit\n"},
@@ -371,7 +373,8 @@ TEST(Journeys, AFallInAStuntCourseRetriesFromTheLastSavePointThenTheCourseIsWonA
   EXPECT_NEAR(p[2].get<double>(), save["position"][2].get<double>(), 0.3);
 
   // Then on to the finish, and home from the win page to the screen-texture menu.
-  Outcome won = install.play(fall + "+0.5 drive-to Finish 30\n@28 tap Btn_HomeLevel\n+2 quit\n", args);
+  Outcome won = install.play(
+      fall + "+0.5 drive-to Pad1 20\n@24 teleport Pad1\n+0.2 drive-to Finish 20\n@38 tap Btn_HomeLevel\n+2 quit\n", args);
   expectNoErrors(won);
   EXPECT_EQ(won.count("LevelFail"), 1);
   EXPECT_EQ(won.count("LevelComplete"), 1);
