@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/world.h"
+#include "game/register_all.h"
 #include "platform/prefs.h"
+#include "progression/achievement_handler.h"
+#include "state/game_save_data.h"
 
 namespace {
 
@@ -75,6 +79,49 @@ void BM_DurableIntWriteManyKeys(benchmark::State& state) {
   measureWrites(state, [&keys](rl::PrefStore& s, int i) { s.setInt(keys[static_cast<size_t>(i % 50)], i); });
 }
 BENCHMARK(BM_DurableIntWriteManyKeys)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+
+// The stay's distance stored while a vehicle drives at 100 km/h: each iteration is one frame's
+// bookkeeping after the drive (a check, and every 0.1 km one saved write). The counters give the
+// frames that wrote and what such a frame cost.
+void BM_DrivingDistanceStore(benchmark::State& state) {
+  TempFolder folder;
+  auto store = rl::openPrefStore(folder.path(), nullptr);
+  if (!store->persistent()) {
+    state.SkipWithError("no saved store");
+    return;
+  }
+  rl::Prefs::setStore(store.get());
+  game::registerAll();
+  {
+    rl::World world{rl::WorldConfig{}};
+    auto* handler = world.createObject("Achievements")->addComponent<AchievementHandler>();
+    const float dt = 1.0f / 60.0f;
+    world.step(dt);
+    const float metresPerFrame = 100.0f / 3.6f * dt;
+    std::vector<double> writing;
+    std::vector<double> all;
+    for (auto _ : state) {
+      const float before = rl::Prefs::getFloat(GameSaveData::prefs_driven);
+      const auto start = std::chrono::steady_clock::now();
+      handler->DistanceDriven(metresPerFrame);
+      handler->lateUpdate();
+      const auto end = std::chrono::steady_clock::now();
+      const double us = std::chrono::duration<double, std::micro>(end - start).count();
+      all.push_back(us);
+      if (rl::Prefs::getFloat(GameSaveData::prefs_driven) != before) writing.push_back(us);
+    }
+    state.counters["frame_median_us"] = percentile(all, 0.5);
+    state.counters["frame_max_us"] = *std::max_element(all.begin(), all.end());
+    state.counters["writes"] = static_cast<double>(writing.size());
+    if (!writing.empty()) {
+      state.counters["write_median_us"] = percentile(writing, 0.5);
+      state.counters["write_max_us"] = *std::max_element(writing.begin(), writing.end());
+    }
+    world.shutdown();
+  }
+  rl::Prefs::setStore(nullptr);
+}
+BENCHMARK(BM_DrivingDistanceStore)->Iterations(60 * 60 * 5)->Unit(benchmark::kMicrosecond);
 
 // Reads come from memory.
 void BM_CachedRead(benchmark::State& state) {

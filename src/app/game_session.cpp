@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "app/backends.h"
+#include "app/quit_signals.h"
+#include "app/report_files.h"
 #include "app/script_parser.h"
 #include "app/script_runner.h"
 #include "app/state_record.h"
@@ -25,6 +27,7 @@ GameSession::~GameSession() {
 }
 
 std::string GameSession::start(const std::function<void(rl::World&)>& beforeScene) {
+  catchQuitSignals();
   installBackends();
   game::registerAll();
   rl::WorldConfig config;
@@ -34,11 +37,15 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
   m_limit = m_options.frames.value_or(0);
   if (m_options.seconds) m_limit = std::max(1L, std::lround(*m_options.seconds * m_options.fps));
 
+  // Reports are checked before anything is written: none may land on the player's progress.
+  const std::string folder = m_options.dataDir.empty() ? rl::defaultPrefFolder() : m_options.dataDir;
+  if (std::string err = checkReportFiles(m_options, folder); !err.empty()) return err;
+
   std::vector<ScriptCommand> commands;
   if (!m_options.inputFile.empty()) {
-    auto text = rl::readWholeFile(m_options.inputFile);
-    if (!text) return "cannot read the input script '" + m_options.inputFile + "'";
-    ScriptParse parsed = parseInputScript(*text, m_options.inputFile);
+    const rl::FileRead script = rl::readFile(m_options.inputFile, rl::file_caps::kInputScript);
+    if (!script.bytes) return "cannot read the input script '" + m_options.inputFile + "': " + script.problem;
+    ScriptParse parsed = parseInputScript(*script.bytes, m_options.inputFile);
     if (!parsed.error.empty()) return parsed.error;
     commands = std::move(parsed.commands);
   }
@@ -65,7 +72,6 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
   const std::string scene = m_options.scene.value_or("Splash");
   if (!m_world->hasScene(scene)) return "scene '" + scene + "' is not in the build";
 
-  const std::string folder = m_options.dataDir.empty() ? rl::defaultPrefFolder() : m_options.dataDir;
   m_prefs = folder.empty() ? rl::makeMemoryPrefStore()
                            : rl::openPrefStore(folder, [this](const std::string& l) { m_world->log().write(l); });
   rl::Prefs::setStore(m_prefs.get());
@@ -88,17 +94,25 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
 
 bool GameSession::over(long framesDone) const {
   if (m_limit > 0 && framesDone >= m_limit) return true;
-  if (m_world->quitRequested()) return true;
+  if (m_world->quitRequested() || quitSignal()) return true;
   // With no bound given, a script run ends with its input.
   return m_script && m_limit == 0 && m_script->finished();
 }
 
 int GameSession::finish() {
   int code = m_script && m_script->failure() ? 4 : 0;
+  if (const int signal = quitSignal()) {
+    m_world->log().write("[app] " + signalName(signal) + ": the game quits as asked");
+    code = code ? code : 128 + signal;
+  }
+  // Progress first: every component is told the game ends and stores what it keeps, so no
+  // report written after can lose it.
+  m_world->applicationQuit();
   if (!m_options.stateFile.empty()) {
-    std::ofstream out(m_options.stateFile, std::ios::trunc);
-    out << finalStateJson(*m_world) << '\n';
-    if (!out) code = code ? code : 3;
+    if (std::string err = writeStateFile(m_options.stateFile, *m_world); !err.empty()) {
+      std::fprintf(stderr, "ridgeline: %s\n", err.c_str());
+      code = code ? code : 2;
+    }
   }
   m_world->shutdown();
   return code;

@@ -34,8 +34,9 @@ class GameSession {
   // Whether the run is over after `framesDone` frames: the frame or time
   // limit, a quit, or (with no limit) the end of the input script.
   bool over(long framesDone) const;
-  // Writes --state, shuts the world down; returns the exit code (4: the
-  // script failed, 3: the state file could not be written).
+  // Tells every component the game ends (progress is stored), writes --state, shuts the
+  // world down; returns the exit code (4: the script failed, 128 + N: ended by signal N, 2: the
+  // state file could not be written).
   int finish();
 
  private:

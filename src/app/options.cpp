@@ -1,11 +1,19 @@
 #include "app/options.h"
 
+#include <cstdio>
 
 #include "app/number_text.h"
 
 namespace app {
 
 namespace {
+
+std::string formatSeconds(double s) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", s);
+  return text;
+}
+
 std::string parsePref(const std::string& v, PrefSetting& out) {
   const size_t eq = v.find('=');
   if (eq == std::string::npos || eq == 0) return "--pref expects KEY=int:V, KEY=float:V or KEY=string:V, got '" + v + "'";
@@ -77,11 +85,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (!parseNumber(v, o.fps) || o.fps < 1 || o.fps > 1000) return bad("--fps expects a whole number from 1 to 1000, got '" + v + "'");
     } else if (a == "--frames") {
       long n = 0;
-      if (!parseNumber(v, n) || n < 0) return bad("--frames expects a whole number >= 0, got '" + v + "'");
+      if (!parseNumber(v, n) || n < 0 || n > kMaxRunFrames)
+        return bad("--frames expects a whole number from 0 (no limit) to " + std::to_string(kMaxRunFrames) + ", got '" +
+                   v + "'");
       o.frames = n;
     } else if (a == "--seconds") {
       double s = 0;
-      if (!parseNumber(v, s) || s < 0) return bad("--seconds expects a number of seconds >= 0, got '" + v + "'");
+      if (!parseNumber(v, s) || !(s > 0)) return bad("--seconds expects a number of seconds above 0, got '" + v + "'");
       o.seconds = s;
     } else if (a == "--size") {
       const size_t x = v.find('x');
@@ -92,6 +102,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       if (v.empty()) return bad("--scene expects a scene name");
       o.scene = v;
     } else if (a == "--data-dir") {
+      if (v.empty()) return bad("--data-dir expects a folder, got an empty name");
       o.dataDir = v;
     } else if (a == "--assets") {
       o.assetRoot = v;
@@ -113,6 +124,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       return bad("unknown option '" + a + "'");
     }
   }
+  // Checked once the frame rate is known, whatever the order of the options.
+  if (o.seconds && *o.seconds * o.fps > static_cast<double>(kMaxRunFrames))
+    return bad("--seconds " + formatSeconds(*o.seconds) + " at " + std::to_string(o.fps) +
+               " frames a second is beyond the longest run (" + std::to_string(kMaxRunFrames) + " frames)");
   return r;
 }
 

@@ -21,6 +21,9 @@ struct StateSetting {
   std::string value;
 };
 
+// The longest run a frame counter holds on every platform the game builds for.
+inline constexpr long kMaxRunFrames = 2147483647;
+
 struct Options {
   bool headless = false;
   bool help = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/tap_point.h"
 #include "backends/headless/frame_input_queue.h"
 #include "controls/steering_gui.h"
 #include "state/static_variables.h"
@@ -13,25 +14,6 @@
 namespace app {
 
 namespace {
-
-// Where a tap on the named object lands: the centre of its screen
-// rectangle, or the anchor point of a text.
-std::optional<rl::Vec2> tapPoint(const rl::World& world, const std::string& name) {
-  std::optional<rl::Vec2> found;
-  world.forEachObject([&](const rl::GameObject& g) {
-    if (found || !g.activeInHierarchy() || g.name() != name) return;
-    if (auto* t = g.getComponent<rl::ScreenTexture>(); t && t->enabled()) {
-      rl::Rect r = t->screenRect();
-      found = rl::Vec2(r.x + r.width / 2, r.y + r.height / 2);
-    } else if (auto* e = g.getComponent<rl::UIElement>(); e && e->enabled()) {
-      rl::Rect r = e->screenRect();
-      found = rl::Vec2(r.x + r.width / 2, r.y + r.height / 2);
-    } else if (auto* s = g.getComponent<rl::ScreenText>(); s && s->enabled()) {
-      found = s->screenPosition();
-    }
-  });
-  return found;
-}
 
 rl::GameObject* activeNamed(const rl::World& world, const std::string& name) { return world.find(name); }
 

@@ -3,6 +3,10 @@
 #include "app/number_text.h"
 #include "app/ui_record.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/physics.h"
@@ -62,7 +66,22 @@ std::string finalStateJson(const rl::World& world) {
     out["player"] = nullptr;
   }
   out["ui"] = uiRecord(world);
-  return out.dump(2);
+  // Stored strings and --set values are any bytes: what is not UTF-8 is written as U+FFFD.
+  return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string writeStateFile(const std::string& path, const rl::World& world) {
+  std::string text;
+  try {
+    text = finalStateJson(world);
+  } catch (const std::exception& e) {
+    return "cannot write the state file '" + path + "': " + e.what();
+  }
+  std::ofstream out(path, std::ios::trunc | std::ios::binary);
+  if (out) out << text << '\n';
+  out.close();
+  if (!out) return "cannot write the state file '" + path + "' (" + std::strerror(errno) + ")";
+  return {};
 }
 
 }  // namespace app

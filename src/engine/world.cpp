@@ -331,7 +331,9 @@ void World::applicationPause(bool paused) {
   for (Component* c : live) guarded(*c, "onApplicationPause", [&] { c->onApplicationPause(paused); });
 }
 
-void World::shutdown() {
+void World::applicationQuit() {
+  if (m_quitTold) return;
+  m_quitTold = true;
   std::vector<Ref<Component>> live;
   forEachObject([&](const GameObject& g) {
     for (auto& c : g.m_components)
@@ -339,6 +341,10 @@ void World::shutdown() {
   });
   for (auto& r : live)
     if (Component* c = r.get()) guarded(*c, "onApplicationQuit", [&] { c->onApplicationQuit(); });
+}
+
+void World::shutdown() {
+  applicationQuit();
   unloadScene();
   m_activeScene.clear();
 }
@@ -463,20 +469,31 @@ std::shared_ptr<AsyncLoad> World::requestLoadAsync(std::string_view name) {
   return load;
 }
 
-std::optional<std::string> World::readAsset(const std::string& rel) const {
-  if (m_config.assetRoot.empty()) return std::nullopt;
-  return readWholeFile(std::filesystem::path(m_config.assetRoot) / rel);
+FileRead World::readAsset(const std::string& rel, std::size_t maxBytes) const {
+  if (m_config.assetRoot.empty()) {
+    FileRead none;
+    none.problem = "does not exist";
+    none.missing = true;
+    return none;
+  }
+  return readFile(std::filesystem::path(m_config.assetRoot) / rel, maxBytes);
 }
 
-std::optional<std::string> World::sceneText(const std::string& name, std::string& sourceName) const {
+FileRead World::sceneText(const std::string& name, std::string& sourceName) const {
   auto it = m_scenes.find(name);
-  if (it == m_scenes.end()) return std::nullopt;
-  if (it->second.path.empty()) {
+  if (it != m_scenes.end() && it->second.path.empty()) {
     sourceName = "scene '" + name + "'";
-    return it->second.text;
+    FileRead given;
+    given.bytes = it->second.text;
+    return given;
+  }
+  if (it == m_scenes.end()) {
+    FileRead none;
+    none.missing = true;
+    return none;
   }
   sourceName = it->second.path;
-  return readWholeFile(it->second.path);
+  return readFile(it->second.path, file_caps::kScene);
 }
 
 void World::processSceneLoads() {

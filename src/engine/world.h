@@ -14,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/file_text.h"
 #include "engine/log_sink.h"
 #include "platform/engine.h"
 
@@ -59,7 +60,9 @@ class World {
   void requestQuit() { m_quitRequested = true; }
   // Tells every live component the game goes to the background or returns.
   void applicationPause(bool paused);
-  // Tells every live component the game ends, then unloads the scene.
+  // Tells every live component the game ends (once a run), so that each stores what it keeps.
+  void applicationQuit();
+  // Tells every component the game ends, if not told yet, then unloads the scene.
   void shutdown();
 
   // ---- scenes ----
@@ -76,8 +79,9 @@ class World {
   // Reads the template of that name (cached); nullptr with an error logged.
   GameObject* loadTemplate(std::string_view name, bool logMissing = true);
   const std::string& assetRoot() const { return m_config.assetRoot; }
-  // Reads a file of the asset folder; empty optional when missing.
-  std::optional<std::string> readAsset(const std::string& relativePath) const;
+  // Reads a file of the asset folder, a regular file of at most `maxBytes` (a cap of
+  // engine/file_text.h); no bytes when missing or refused, with the reason.
+  FileRead readAsset(const std::string& relativePath, std::size_t maxBytes) const;
 
   // ---- objects ----
   // A new empty object in the active scene (tests, tools).
@@ -216,7 +220,7 @@ class World {
   void unloadScene();
   void processSceneLoads();
   std::string loadSceneInternal(const std::string& name);
-  std::optional<std::string> sceneText(const std::string& name, std::string& sourceName) const;
+  FileRead sceneText(const std::string& name, std::string& sourceName) const;
   void cancelOwnedBy(GameObject& go);
   void compactObjects();
 
@@ -228,6 +232,7 @@ class World {
   double m_fixedAccumulator = 0;
   int m_quality = 3;
   bool m_quitRequested = false;
+  bool m_quitTold = false;
 
   std::vector<std::unique_ptr<GameObject>> m_objects;    // the active scene
   std::vector<std::unique_ptr<GameObject>> m_staging;    // a scene being read

@@ -38,10 +38,12 @@ void World::discard(std::vector<std::unique_ptr<GameObject>>& store, size_t from
 
 std::string World::loadSceneInternal(const std::string& name) {
   std::string source;
-  std::optional<std::string> text = sceneText(name, source);
+  const FileRead file = sceneText(name, source);
+  const std::optional<std::string>& text = file.bytes;
   if (!text) {
-    std::string err = hasScene(name) ? "scene '" + name + "': cannot read " + source
-                                     : "scene '" + name + "' is not in the build";
+    std::string err = !hasScene(name) ? "scene '" + name + "' is not in the build"
+                      : file.missing  ? "scene '" + name + "': cannot read " + source
+                                      : "scene '" + name + "': cannot read " + source + ": it " + file.problem;
     m_log.write("[error] " + err);
     return err;
   }
@@ -107,8 +109,13 @@ GameObject* World::loadTemplate(std::string_view nameView, bool logMissing) {
     text = it->second;
   } else if (isPlainAssetName(name)) {
     // Names come from data; only plain names map to files of the template folder.
-    text = readAsset("templates/" + name + ".json");
     source = "templates/" + name + ".json";
+    FileRead file = readAsset(source, file_caps::kTemplate);
+    if (!file.bytes && !file.missing) {
+      m_log.write("[error] " + refusedFileText(source, file));
+      return nullptr;
+    }
+    text = std::move(file.bytes);
   }
   if (!text) {
     if (logMissing) m_log.write("[error] template '" + name + "' does not exist");

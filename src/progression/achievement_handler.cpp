@@ -62,9 +62,25 @@ void AchievementHandler::onApplicationPause(bool paused) {
   if (paused) storeIfLoaded();
 }
 
+// Ending the game (a quit, a signal) keeps the stay's distance.
+void AchievementHandler::onApplicationQuit() { storeIfLoaded(); }
+
+// After the frame's driving: one small write now and then, never one a frame.
+void AchievementHandler::lateUpdate() {
+  if (!m_loaded || mscript_achievements != this) return;
+  if (mf_achvDist == m_storedDist) {
+    m_unstoredFor = 0;
+    return;
+  }
+  m_unstoredFor += rl::Time::deltaTime();
+  if (mf_achvDist - m_storedDist >= kStoreEveryKm || m_unstoredFor >= kStoreEverySeconds) addToPrefs();
+}
+
 void AchievementHandler::start() {
   mf_achvDist = rl::Prefs::getFloat(GameSaveData::prefs_driven);
   m_carry = 0;
+  m_storedDist = mf_achvDist;
+  m_unstoredFor = 0;
   m_loaded = true;
   CheckCompletion();
 }
@@ -123,7 +139,11 @@ void AchievementHandler::DistanceDriven(float dist) {
   m_carry = exact - static_cast<double>(mf_achvDist);
 }
 
-void AchievementHandler::addToPrefs() { rl::Prefs::setFloat(GameSaveData::prefs_driven, mf_achvDist); }
+void AchievementHandler::addToPrefs() {
+  rl::Prefs::setFloat(GameSaveData::prefs_driven, mf_achvDist);
+  m_storedDist = mf_achvDist;
+  m_unstoredFor = 0;
+}
 
 bool AchievementHandler::allDistanceAwardsHeld() const {
   for (const Award& a : kDistanceAwards)

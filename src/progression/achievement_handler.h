@@ -31,7 +31,14 @@ class AchievementHandler : public rl::Component {
   void onDisable() override;
   void start() override;
   void update() override;
+  void lateUpdate() override;
   void onApplicationPause(bool paused) override;
+  void onApplicationQuit() override;
+
+  // While the total grows it is stored at least this often (game time, s) and whenever it is
+  // this far (km) past the stored one, so that a killed game loses little of a drive.
+  static constexpr float kStoreEverySeconds = 10.0f;
+  static constexpr float kStoreEveryKm = 0.1f;
 
   static void reflect(rl::ClassBuilder<AchievementHandler>& c);
 
@@ -43,4 +50,7 @@ class AchievementHandler : public rl::Component {
   double m_carry = 0;
   // The running total holds the stored total (first frame done).
   bool m_loaded = false;
+  // The total as last stored, and the game time the running total has been ahead of it.
+  float m_storedDist = 0;
+  float m_unstoredFor = 0;
 };

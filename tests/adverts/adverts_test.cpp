@@ -1,6 +1,13 @@
 #include "engine/adverts/advert_service.h"
 #include "platform/adverts.h"
+#include "prefs/pref_test_support.h"
 #include "support/world_fixture.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 namespace rl {
 namespace {
@@ -46,6 +53,25 @@ TEST_F(AdvertsTest, UnsafeStoreAddressesAreRefused) {
   EXPECT_TRUE(AdvertService::isSafeUrl("https://example.org/dev?id=1&x=$(reboot)")) << "no shell reads it";
   SystemUrlOpener opener;
   EXPECT_FALSE(opener.open("--help")) << "an option is never handed to the opener";
+}
+
+// The opener is one fixed program that gets the address as its one argument, no shell between.
+TEST_F(AdvertsTest, TheSystemOpenerHandsTheAddressToItsProgramAsOneArgument) {
+  EXPECT_EQ(SystemUrlOpener().program(), "/usr/bin/xdg-open");
+  test::TempFolder dir;
+  const std::string program = dir.file("opener"), out = dir.file("out");
+  test::writeBytes(program, "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" + out + ".part' && mv '" + out + ".part' '" + out + "'\n");
+  ASSERT_EQ(chmod(program.c_str(), 0700), 0);
+  const std::string url = "https://example.org/dev?id=1&x=$(id);`id`|y*";
+  {
+    SystemUrlOpener opener(program);
+    ASSERT_TRUE(opener.open(url));
+    for (int i = 0; i < 500 && !std::filesystem::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(test::readBytes(out), "1|" + url + "|");
+  EXPECT_FALSE(SystemUrlOpener(dir.file("nothing")).open(url)) << "a missing program is reported, not run";
+  // Headless runs and tests keep the recording opener.
+  EXPECT_NE(dynamic_cast<RecordingUrlOpener*>(&ads().opener()), nullptr);
 }
 
 TEST_F(AdvertsTest, StartUpLeavesForMenuOneSecondAfterItStarts) {

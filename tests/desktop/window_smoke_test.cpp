@@ -10,7 +10,17 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
 #include "backends/desktop/virtual_display.h"
+#include "platform/prefs.h"
+#include "support/driving_game.h"
 
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
@@ -120,6 +130,28 @@ TEST_F(WindowSmokeTest, ScenesShowInTheWindowAndDiffer) {
             std::abs(drive.rgba[i + 2] - gallery.rgba[i + 2]) > 48)
       ++differing;
   EXPECT_GT(differing, drive.rgba.size() / 4 / 3) << "two scenes give clearly different pictures";
+}
+
+// The terminal that started the game closes: the window ends as a quit, the drive is stored.
+TEST_F(WindowSmokeTest, AHangUpEndsTheWindowedGameAsAQuitThatStoresTheDrive) {
+  test::TempFolder run;
+  const pid_t pid = test::startDrivingGame(run, {"--size", "640x400"},
+                                           {{"DISPLAY", display->name()}, {"LIBGL_ALWAYS_SOFTWARE", "1"},
+                                            {"ASAN_OPTIONS", "detect_leaks=0"}});
+  ASSERT_GT(pid, 0);
+  ASSERT_TRUE(test::waitForDrive(run, 120)) << test::readBytes(run.file("log.txt"));
+  // Software drawing is slow: time for the throttle to move the vehicle.
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  kill(pid, SIGHUP);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself: " << status;
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGHUP);
+  const auto state = nlohmann::json::parse(test::readBytes(run.file("state.json")), nullptr, false);
+  ASSERT_TRUE(state.is_object());
+  auto store = openPrefStore(run.file("data"), nullptr);
+  EXPECT_GT(store->getFloat("HOME"), 0.0f);
+  EXPECT_EQ(store->getFloat("HOME"), state["prefs"].value("HOME", 0.0f));
 }
 
 TEST_F(WindowSmokeTest, AMissingSceneFailsWithItsName) {

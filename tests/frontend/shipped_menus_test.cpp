@@ -1,5 +1,6 @@
 // The shipped menu scenes as a player goes through them with taps: the
-// button-based chain keeps a vehicle chosen earlier.
+// button-based chain keeps a vehicle chosen earlier, and the screen-texture
+// menu opens as a sequence.
 #include "frontend/car_display.h"
 #include "platform/prefs.h"
 #include "state/game_save_data.h"
@@ -50,6 +51,34 @@ TEST_F(ShippedMenus, TheVehicleSelectionKeepsAChoiceMadeBeforeHome) {
   press("Drive");
   EXPECT_EQ(sceneAfter(1), "LoadingScene");
   EXPECT_EQ(StaticVariables::sv_carSelected, "BlackSUV");
+}
+
+// "MainMenu" shows one step at a time: the intro (the camera's flight), then
+// the mode panel, then, once a mode is picked, the vehicle selection.
+TEST_F(ShippedMenus, TheScreenTextureMenuOpensWithTheIntroThenTheModesThenTheVehicles) {
+  auto onScreen = [&](const std::string& name) {
+    GameObject* g = object(name);
+    if (!g || !g->activeInHierarchy()) return false;
+    const Rect r = g->getComponent<ScreenTexture>()->screenRect();
+    return r.x + r.width > 0 && r.x < 1280 && r.y + r.height > 0 && r.y < 800;
+  };
+  auto seen = [&] {
+    std::string out;
+    for (const char* b : {"Btn_Traffic", "Btn_About", "Btn_Car01", "Btn_Drive"})
+      if (onScreen(b)) out += std::string(out.empty() ? "" : " ") + b;
+    return out;
+  };
+  ASSERT_TRUE(open("MainMenu"));
+  frames(60);
+  EXPECT_EQ(seen(), "") << "the intro: the camera flies in";
+  EXPECT_FALSE(shown("Platform"));
+  frames(150);
+  EXPECT_EQ(seen(), "Btn_Traffic Btn_About") << "the mode panel and the menu column";
+  tap(middleOf<ScreenTexture>("Btn_Traffic"));
+  frames(180);
+  EXPECT_EQ(StaticVariables::sv_gameModeSelected, "Traffic");
+  EXPECT_TRUE(shown("Platform")) << "the turntable comes up";
+  EXPECT_EQ(seen(), "Btn_Traffic Btn_About Btn_Car01 Btn_Drive") << "the vehicle strip and the drive button";
 }
 
 }  // namespace

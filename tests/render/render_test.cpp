@@ -70,11 +70,11 @@ TEST_F(RenderTest, TheDrawListHoldsWhatIsEnabledThisFrame) {
   frames(1);
   const RenderFrame& f = world.service<RenderService>()->frame();
   ASSERT_EQ(f.draws.size(), 2u);
-  EXPECT_EQ(f.draws[0].objectPath, "Arrow");
+  EXPECT_EQ(f.draws[0].objectPath(), "Arrow");
   EXPECT_EQ(f.draws[0].mesh, "arrow");
   EXPECT_EQ(f.draws[0].material, "Road");
   EXPECT_EQ(Vec3(f.draws[0].world[3]), Vec3(1, 2, 3));
-  EXPECT_EQ(f.draws[1].objectPath, "Sky");
+  EXPECT_EQ(f.draws[1].objectPath(), "Sky");
   EXPECT_EQ(f.draws[1].mesh, "");
   ASSERT_EQ(f.cameras.size(), 2u);
   EXPECT_EQ(f.cameras[0].objectPath, "Other") << "cameras in depth order";
@@ -99,6 +99,44 @@ TEST_F(RenderTest, CopiesOfAnObjectShareItsMeshButDrawOnTheirOwn) {
   EXPECT_EQ(f.draws[3].mesh, "arrow");
   EXPECT_EQ(f.draws[3].layer, 9);
   EXPECT_EQ(f.draws[3].material, "") << "no material of its own";
+}
+
+TEST_F(RenderTest, TheDrawListFollowsChangesBetweenFrames) {
+  loadArrowScene();
+  GameObject* car = world.createObject("Car");
+  GameObject* body = world.createObject("Body", &car->transform());
+  body->transform().setLocalPosition({0, 1, 0});
+  auto* bodyRenderer = body->addComponent<MeshRenderer>();  // before its mesh filter
+  frames(1);
+  auto draws = [&] { return world.service<RenderService>()->frame().draws; };
+  auto find = [&](const std::string& path) {
+    for (const RenderDraw& d : draws())
+      if (d.objectPath() == path) return d;
+    ADD_FAILURE() << path << " is not drawn";
+    return RenderDraw{};
+  };
+  EXPECT_EQ(find("Car/Body").mesh, "");
+  body->addComponent<MeshFilter>()->setSharedMesh(get<MeshFilter>("Arrow").sharedMesh());
+  car->transform().setPosition({10, 0, 0});  // the parent moves: the child's cached matrix follows
+  frames(1);
+  EXPECT_EQ(find("Car/Body").mesh, "arrow");
+  EXPECT_EQ(Vec3(find("Car/Body").world[3]), Vec3(10, 1, 0));
+  car->transform().setParent(&world.find("Arrow")->transform(), false);
+  frames(1);
+  EXPECT_EQ(Vec3(find("Arrow/Car/Body").world[3]), Vec3(11, 3, 3));
+
+  get<Renderer>("Arrow").setEnabled(false);
+  frames(1);
+  EXPECT_EQ(draws().size(), 3u) << "Road, Sky and the body";
+  get<Renderer>("Arrow").setEnabled(true);
+  bodyRenderer->material().setMainTextureOffset({0.5f, 0.25f});
+  frames(1);
+  ASSERT_EQ(draws().size(), 4u);
+  EXPECT_EQ(draws().back().objectPath(), "Arrow") << "enabled again: drawn after the others";
+  EXPECT_EQ(find("Arrow/Car/Body").textureOffset, Vec2(0.5f, 0.25f));
+  world.destroy(car);
+  frames(2);  // drawn in the frame that destroys it
+  EXPECT_EQ(draws().size(), 3u);
 }
 
 TEST_F(RenderTest, BadMaterialDataNamesTheKey) {

@@ -5,9 +5,11 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -209,6 +211,105 @@ TEST_F(BadInputTest, MissingFilesAndAssetsAreNamed) {
   std::printf("missing files and assets tried: %d\n", tried);
 }
 
+// Things at a file's name that are no file, or a file far too large for its kind: each is
+// refused by name and the game goes on; none hangs the game or fills its memory. Each runs in a
+// child, so that a hang fails the case instead of stalling the suite.
+TEST_F(BadInputTest, FilesThatAreNoFilesOrTooLargeAreRefusedByName) {
+  namespace fs = std::filesystem;
+  const std::string root = m_assets.root();
+  auto pipe = [](const std::string& p) {
+    fs::create_directories(fs::path(p).parent_path());
+    ASSERT_EQ(mkfifo(p.c_str(), 0600), 0) << p;
+  };
+  auto zeroes = [](const std::string& p) {
+    fs::create_directories(fs::path(p).parent_path());
+    fs::create_symlink("/dev/zero", p);
+  };
+  auto folder = [](const std::string& p) { fs::create_directories(p); };
+  auto huge = [](const std::string& p) {
+    fs::create_directories(fs::path(p).parent_path());
+    test::writeBytes(p, "{");
+    ASSERT_EQ(truncate(p.c_str(), 40l << 20), 0);
+  };
+  struct Case {
+    const char* name;
+    std::string file;                                  // under the asset folder
+    std::function<void(const std::string&)> make;
+    std::string scene;                                 // loaded as "Case"; empty: the file is the scene
+    std::string wanted;                                // a part of some log line
+  };
+  const std::string terrain = R"({"objects":[{"name":"Hill","components":[{"type":"TerrainCollider","fields":
+    {"columns":4,"rows":4,"spacing":1,"heightmap":"HEIGHTS"}}]}]})";
+  auto withHeights = [&](const std::string& heights) {
+    std::string s = terrain;
+    s.replace(s.find("HEIGHTS"), 7, heights);
+    return s;
+  };
+  const Case cases[] = {
+      {"SceneIsAPipe", "scenes/Case.json", pipe, "", "cannot read " + root + "/scenes/Case.json: it is not a regular file"},
+      {"SceneIsEndlessZeroes", "scenes/Case.json", zeroes, "", "/scenes/Case.json: it is not a regular file"},
+      {"SceneIsAFolder", "scenes/Case.json", folder, "", "/scenes/Case.json: it is not a regular file"},
+      {"SceneIsHuge", "scenes/Case.json", huge, "", "/scenes/Case.json: it is larger than 32 MB"},
+      {"TemplateIsAPipe", "templates/Piped.json", pipe, R"({"objects":[{"template":"Piped"}]})",
+       "[error] templates/Piped.json: cannot read it: it is not a regular file"},
+      {"TemplateIsEndlessZeroes", "templates/Piped.json", zeroes, R"({"objects":[{"template":"Piped"}]})",
+       "[error] templates/Piped.json: cannot read it: it is not a regular file"},
+      {"HeightmapIsAPipe", "heights/pipe.txt", pipe, withHeights("heights/pipe.txt"),
+       "heightmap 'heights/pipe.txt' is not a regular file"},
+      {"HeightmapIsHuge", "heights/huge.txt", huge, withHeights("heights/huge.txt"),
+       "heightmap 'heights/huge.txt' is larger than 32 MB"},
+      {"HeightmapOutsideTheAssets", "", nullptr, withHeights("../../../../../../../etc/passwd"),
+       "heightmap '../../../../../../../etc/passwd' is not a name inside the asset folder"},
+      {"HeightmapByAbsolutePath", "", nullptr, withHeights("/etc/passwd"),
+       "heightmap '/etc/passwd' is not a name inside the asset folder"},
+      {"PictureIsAPipe", "pictures/piped.png", pipe,
+       R"({"objects":[{"name":"Sign","position":[0.5,0.5,1],"scale":[0,0,1],
+          "components":[{"type":"ScreenTexture","fields":{"texture":"piped"}}]}]})",
+       "[error] pictures/piped.png: cannot read it: it is not a regular file"},
+      {"SoundIsAPipe", "sounds/piped.wav", pipe,
+       R"({"objects":[{"name":"Horn","components":[{"type":"AudioSource","fields":{"clip":"piped","playOnAwake":true}}]}]})",
+       "[error] sounds/piped.wav: cannot read it: it is not a regular file"},
+  };
+  int tried = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.make) c.make(root + "/" + c.file);
+    if (!c.scene.empty()) writeScene("Case", c.scene);
+    else m_world->addSceneFile("Case", root + "/scenes/Case.json");
+    const test::ChildOutput child = test::runInChild([&] {
+      m_world->log().clear();
+      SceneManager::loadScene("Case");
+      frames(3);
+      std::string out = "scene " + m_world->activeSceneName() + "\n";
+      for (const std::string& l : m_world->log().lines()) out += l + "\n";
+      return out;
+    }, 20);
+    ASSERT_FALSE(child.failed) << "the game hung or died:\n" << child.text;
+    EXPECT_NE(child.text.find(c.wanted), std::string::npos) << child.text;
+    EXPECT_EQ(child.text.find("root:"), std::string::npos) << "a file outside the assets reached the log";
+    if (!c.file.empty()) fs::remove_all(root + "/" + c.file);
+    fs::remove(root + "/scenes/Case.json");
+    ++tried;
+  }
+  // The picture index itself, read when the world starts.
+  pipe(root + "/pictures.json.pipe");
+  fs::rename(root + "/pictures.json", root + "/pictures.json.kept");
+  fs::rename(root + "/pictures.json.pipe", root + "/pictures.json");
+  const test::ChildOutput index = test::runInChild([&] {
+    WorldConfig config;
+    config.assetRoot = root;
+    World world(config);
+    return world.log().contains("[error] pictures.json: cannot read it: it is not a regular file") ? "named" : "not named";
+  }, 20);
+  fs::remove(root + "/pictures.json");
+  fs::rename(root + "/pictures.json.kept", root + "/pictures.json");
+  EXPECT_FALSE(index.failed);
+  EXPECT_EQ(index.text, "named");
+  ++tried;
+  expectPlayGoesOn("after the refused files");
+  std::printf("files that are no files or too large tried: %d\n", tried);
+}
+
 // A damaged preference file is kept aside byte for byte and named; the game plays on with a
 // working store. Nothing of the progress it held is deleted.
 TEST_F(BadInputTest, TruncatedOrForeignPreferenceFilesAreKeptAsideAndNamed) {
@@ -352,7 +453,6 @@ TEST(BadCommandTest, RefusedRunsLeaveTheSavedProgressUntouched) {
     auto store = openPrefStore(data.path(), nullptr);
     saveProgress(*store);
   }
-  const auto before = test::folderContents(data.path());
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -361,6 +461,10 @@ TEST(BadCommandTest, RefusedRunsLeaveTheSavedProgressUntouched) {
   };
   test::TempFolder scripts;
   const std::string scriptPath = scripts.file("script.txt");
+  namespace fs = std::filesystem;
+  fs::create_symlink(data.prefsFile(), scripts.file("link-to-store"));
+  fs::create_symlink(data.prefsFile() + "-journal", scripts.file("link-to-journal"));
+  fs::create_hard_link(data.prefsFile(), scripts.file("hard-link"));
   const std::vector<std::string> base = {"--headless", "--quiet", "--assets", assets.root(), "--data-dir", data.path(),
                                          "--scene", "Play", "--pref", "z2=int:0", "--pref", "z1=float:0",
                                          "--frames", "5"};
@@ -373,7 +477,17 @@ TEST(BadCommandTest, RefusedRunsLeaveTheSavedProgressUntouched) {
       {"ScriptUnknownCommand", {}, "@0 tap Btn_Play\n@1 fly Btn_Play\n", "line 2: unknown command 'fly'"},
       {"ScriptUnknownKey", {}, "@0 key Hyperdrive\n", "line 1: unknown key 'Hyperdrive'"},
       {"ScriptBadNumber", {}, "@0 axis Vertical full\n", "line 1: 'full' is not a number"},
+      {"ScriptIsAFolder", {"--input", data.path()}, "", "cannot read the input script '" + data.path() + "': is not a regular file"},
+      {"LogOverTheStore", {"--log", data.prefsFile()}, "", "--log '" + data.prefsFile() + "' names the preference store"},
+      {"LogOverTheJournal", {"--log", data.path() + "/../" + fs::path(data.path()).filename().string() + "/prefs.db-wal"}, "",
+       "names the preference store"},
+      {"StateOverTheStoreByLink", {"--state", scripts.file("link-to-store")}, "", "--state '" + scripts.file("link-to-store") + "' names the preference store"},
+      {"StateOverADanglingLinkToTheJournal", {"--state", scripts.file("link-to-journal")}, "", "names the preference store"},
+      {"ScreenshotOverAHardLinkOfTheStore", {"--screenshot", scripts.file("hard-link")}, "", "--screenshot '" + scripts.file("hard-link") + "' names the preference store"},
+      {"StateInAFolderThatIsNot", {"--state", "/nonexistent/state.json"}, "", "cannot write the state file '/nonexistent/state.json' (No such file or directory)"},
+      {"StateIsAFolder", {"--state", scripts.path()}, "", "cannot write the state file '" + scripts.path() + "' (Is a directory)"},
   };
+  const auto before = test::folderContents(data.path());
   int tried = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -394,10 +508,24 @@ TEST(BadCommandTest, RefusedRunsLeaveTheSavedProgressUntouched) {
     StaticVariables::restoreStartValues();
     ++tried;
   }
+  // An input script that is a pipe nobody writes to is refused at once, not waited on.
+  ASSERT_EQ(mkfifo(scripts.file("pipe.txt").c_str(), 0600), 0);
+  const test::ChildOutput piped = test::runInChild([&] {
+    std::vector<std::string> args = base;
+    args.insert(args.end(), {"--input", scripts.file("pipe.txt")});
+    ::testing::internal::CaptureStderr();
+    const int code = app::runHeadless(app::parseOptions(args).options);
+    return std::to_string(code) + " " + ::testing::internal::GetCapturedStderr();
+  }, 20);
+  EXPECT_FALSE(piped.failed) << piped.text;
+  EXPECT_EQ(piped.text, "2 ridgeline: cannot read the input script '" + scripts.file("pipe.txt") + "': is not a regular file\n");
+  EXPECT_EQ(test::folderDifferences(before, test::folderContents(data.path())), "");
+  ++tried;
   // Options that do not parse never reach the game.
   const std::vector<std::vector<std::string>> unparsed = {
       {"--fps", "0"}, {"--frames", "many"}, {"--size", "800x"}, {"--pref", "z2=int:"}, {"--pref", "z2"},
-      {"--scene"},    {"--set", "novalue"}, {"--seconds", "nan"}, {"--fps", "1e9"}, {"--bogus"}};
+      {"--scene"},    {"--set", "novalue"}, {"--seconds", "nan"}, {"--fps", "1e9"}, {"--bogus"},
+      {"--data-dir", ""}, {"--seconds", "1e300"}, {"--seconds", "5e18"}, {"--frames", "99999999999"}};
   for (const auto& args : unparsed) {
     EXPECT_NE(app::parseOptions(args).error, "") << args.front();
     ++tried;

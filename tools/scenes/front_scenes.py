@@ -348,9 +348,11 @@ def menu_tex(name, w, h, cx, cy):
 
 
 def mode_and_drive_panels():
-    """The sliding panels of the vehicle selection with the buttons of the
-    click table that belong to the menu: the modes along the top, the menu
-    column on the left and the drive button on the right."""
+    """The sliding panels with the buttons of the click table that belong to
+    the menu. The group the showcase camera brings in when its flight ends
+    (the mode panel moment): the modes along the top and the menu column on
+    the left. The drive button is apart: it enters with the vehicle strip.
+    Returns (the group, the drive panel)."""
     panels = Obj("CarSelectUI").add("UIparent")
 
     modes = group("ModePanel")
@@ -371,21 +373,24 @@ def mode_and_drive_panels():
 
     drive = group("DrivePanel")
     drive.child(menu_tex("Btn_Drive", 240, 96, 1130, 190))
-    drive.add("MoveUIBase", xDir=True, time=0.6, delay=0.2, effectType="easeOutBack")
-    panels.child(drive)
-    return panels
+    drive.add("MoveUIBase", xDir=True, time=0.6, delay=0.3, effectType="easeOutBack")
+    return panels, drive
 
 
 def vehicle_strip():
-    """The row of vehicle buttons along the bottom, with the slide arrows."""
+    """The row of vehicle buttons along the bottom, with the slide arrows;
+    the row waits below the screen until the vehicle selection comes up.
+    Returns (the strip, its row)."""
     strip = Obj("VehicleSlider")
-    strip.child(tex("VehicleStripBack", "Vehicle_Strip_Bar", 1280, 120, 640, 60, z=1.5, tag="BG"))
+    row = strip.child(group("StripRow"))
+    row.child(tex("VehicleStripBack", "Vehicle_Strip_Bar", 1280, 120, 640, 60, z=1.5, tag="BG"))
     for n in range(1, 11):
         name = "Btn_Car%02d" % n
-        strip.child(tex(name, name, 104, 84, 106 + (n - 1) * 107, 60, z=3))
-    strip.child(tex("Btn_slideUp", "Btn_slideUp", 44, 84, 26, 60, z=3))
-    strip.child(tex("Btn_slideDown", "Btn_slideDown", 44, 84, 1254, 60, z=3))
-    return strip
+        row.child(tex(name, name, 104, 84, 106 + (n - 1) * 107, 60, z=3))
+    row.child(tex("Btn_slideUp", "Btn_slideUp", 44, 84, 26, 60, z=3))
+    row.child(tex("Btn_slideDown", "Btn_slideDown", 44, 84, 1254, 60, z=3))
+    row.add("MoveUIBase", yDir=True, time=0.6, effectType="easeOutBack")
+    return strip, row
 
 
 def settings_panel():
@@ -432,16 +437,27 @@ def settings_panel():
 
 
 def main_menu():
+    """The screen-texture menu opens as a sequence: the intro (the camera's
+    flight while the showcase vehicle drives in), then the mode panel (the
+    handler slides it in when the flight ends), then the vehicle selection:
+    a mode button brings the turntable's platform up (CarDisplay.ShowCars),
+    and its coming up replays the entrance of the vehicle strip, the drive
+    button and the finger hint (ButtonAnims)."""
     rig = camera_rig()
     table, platform, models = turntable()
+    platform.active = False
     car, stop = intro_car()
     road = Obj("Road", pos=[-25, 0.01, 6], scale=[40, 0.02, 7])
     road.add("MeshFilter", mesh=mesh("Cube")).add("MeshRenderer", material={"name": "Road", "color": [0.3, 0.28, 0.25, 1]})
     detector = Obj("ClickDetector").add("GUIClickDetector")
-    panels = mode_and_drive_panels()
-    strip = vehicle_strip()
+    settings, about, credits = settings_panel()
+    panels, drive = mode_and_drive_panels()
+    strip, row = vehicle_strip()
     km, lock = selection_texts()
-    finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6)
+    finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6, alpha=0)
+    finger.add("MoveUIBase", alphaFade=True, time=0.6, delay=0.6)
+    platform.child(Obj("SelectionEntrance")).add("ButtonAnims", firstTime=True,
+                                                  _buttons=[row.ref(), drive.ref(), finger.ref()])
     handler = Obj("MenuHandler").add("MenuHandler", ms_carSelectUI=panels.ref(), mg_vehicleSlider=strip.ref(),
                                      mg_kmText=km.ref(), mg_lockText=lock.ref(), mgui_finger=finger.ref())
     sound_btn = tex("Btn_Sound", "Sound_Icon_On", 100, 100, 70, 735, z=4)
@@ -449,7 +465,8 @@ def main_menu():
     sound_btn.add("SoundControl", Btn_Sound=sound_btn.ref(), Sound_On_Texture="Sound_Icon_On", Sound_Off_Texture="Sound_Icon_Off")
     progress = Obj("Progress").add("LockCheck")
     write_scene("MainMenu", rig + [sun(), backdrop_ground(), road, platform, table] + models +
-                [car, stop, detector, panels, strip, km, lock, finger, handler, sound_btn] + settings_panel() +
+                [car, stop, detector, panels, drive, strip, km, lock, finger, handler, sound_btn, settings, about,
+                 credits] +
                 [progress, sounds_registry()])
 
 

@@ -13,6 +13,7 @@
 #include "backends/desktop/sdl_audio.h"
 #include "backends/desktop/sdl_input.h"
 #include "backends/desktop/sdl_window.h"
+#include "engine/adverts/advert_service.h"
 #include "engine/input/input_service.h"
 
 #ifndef RL_GENERATED_DIR
@@ -36,6 +37,8 @@ struct SdlSession {
     // Fingers and the mouse are told apart here: neither imitates the other.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // The session ends the game on a stop signal itself, the terminal's hang-up included.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     ok = SDL_Init(SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) == 0;
   }
   ~SdlSession() { SDL_Quit(); }
@@ -46,6 +49,10 @@ std::string folderIn(const std::string& root, const char* sub) {
 }
 
 }  // namespace
+
+void installDesktopOpener(rl::World& world) {
+  if (auto* adverts = world.service<rl::AdvertService>()) adverts->setOpener(std::make_unique<rl::SystemUrlOpener>());
+}
 
 bool displayPresent() {
 #if defined(__linux__) || defined(__FreeBSD__)
@@ -83,6 +90,7 @@ std::optional<int> runDesktop(const Options& options) {
   input = ownedInput.get();
   const std::string err = session.start([&](rl::World& world) {
     world.addService(std::make_unique<rl::DriveControls>(world, &input->translator().gamepad()));
+    installDesktopOpener(world);
     const std::string assets = world.assetRoot();
     renderer = &world.addService(std::make_unique<rl::DesktopRenderer>(
         world, rl::DesktopRenderConfig{{folderIn(RL_GENERATED_DIR, "pictures"), folderIn(assets, "pictures")}, RL_FONT_FILE}));

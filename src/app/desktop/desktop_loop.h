@@ -7,7 +7,15 @@
 
 #include "app/options.h"
 
+namespace rl {
+class World;
+}
+
 namespace app {
+
+// "More" in a window opens the store page in the desktop's browser (headless
+// runs keep the recording opener).
+void installDesktopOpener(rl::World& world);
 
 // Whether the environment offers a display to open a window on.
 bool displayPresent();

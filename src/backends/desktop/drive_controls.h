@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "backends/desktop/gamepad_state.h"
+#include "engine/input/gamepad_state.h"
 #include "backends/desktop/wheel_hand.h"
 #include "engine/world.h"
 #include "platform/engine/math.h"

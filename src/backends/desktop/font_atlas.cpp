@@ -26,7 +26,7 @@ struct FontAtlas::Face {
 };
 
 FontAtlas::FontAtlas(const std::string& fontFile) {
-  if (const auto bytes = readWholeFile(fontFile)) m_data.assign(bytes->begin(), bytes->end());
+  if (const auto bytes = readWholeFile(fontFile, file_caps::kFont)) m_data.assign(bytes->begin(), bytes->end());
   stbtt_fontinfo info{};
   if (!m_data.empty() && !stbtt_InitFont(&info, m_data.data(), stbtt_GetFontOffsetForIndex(m_data.data(), 0)))
     m_data.clear();

@@ -3,11 +3,21 @@
 // header (kShaderHeader) differs between them.
 #pragma once
 
+#if defined(__EMSCRIPTEN__)
+#include <GLES3/gl3.h>
+#else
 #define GL_GLEXT_PROTOTYPES 1
 #include <GL/glcorearb.h>
+#endif
 
 namespace rl::gl {
 
+#if defined(__EMSCRIPTEN__)
+// WebGL 2 shaders are OpenGL ES 3.0 ones: they must choose their precisions.
+inline constexpr const char* kShaderHeader =
+    "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision mediump sampler2D;\n";
+#else
 inline constexpr const char* kShaderHeader = "#version 330 core\n";
+#endif
 
 }  // namespace rl::gl

@@ -78,17 +78,18 @@ void SceneRenderer::warnOnce(const std::string& key, const std::string& line) {
 const GpuMesh* SceneRenderer::terrainFor(const RenderDraw& d) {
   const TerrainCollider* t = d.terrain;
   if (!t || t->heights().empty()) {
-    warnOnce("terrain:" + d.objectPath, "[warning] '" + d.objectPath +
+    warnOnce("terrain:" + d.objectPath(), "[warning] '" + d.objectPath() +
                                             "' shows the \"Terrain\" mesh without a terrain collider with heights; "
                                             "drawn as a flat plane");
     return nullptr;
   }
-  TerrainEntry& e = m_terrains[d.objectPath];
+  const std::string path = d.objectPath();
+  TerrainEntry& e = m_terrains[path];
   const auto& h = t->heights();
   if (!e.mesh || e.source != t || e.samples != h.size() || e.first != h.front() || e.last != h.back()) {
     auto g = terrainGeometry(t->columns(), t->rows(), t->spacing(), h);
     if (!g) {
-      warnOnce("terrain:" + d.objectPath, "[warning] '" + d.objectPath + "': the terrain's heights do not fill " +
+      warnOnce("terrain:" + path, "[warning] '" + path + "': the terrain's heights do not fill " +
                                               std::to_string(t->columns()) + " x " + std::to_string(t->rows()) +
                                               " samples; not drawn");
       return nullptr;
@@ -102,12 +103,12 @@ const GpuMesh* SceneRenderer::meshFor(const RenderDraw& d) {
   if (d.mesh.empty()) return nullptr;
   if (d.mesh == kTerrainMesh)
     if (const GpuMesh* t = terrainFor(d)) return t;
-  std::string name = d.mesh == kTerrainMesh ? "Plane" : d.mesh;
+  const std::string name(d.mesh == kTerrainMesh ? std::string_view("Plane") : d.mesh);
   auto it = m_meshes.find(name);
   if (it != m_meshes.end()) return it->second.get();
   auto g = builtInGeometry(name);
   if (!g) {
-    warnOnce("mesh:" + name, "[warning] mesh '" + name + "' (on '" + d.objectPath +
+    warnOnce("mesh:" + name, "[warning] mesh '" + name + "' (on '" + d.objectPath() +
                                  "') is not a built-in mesh; drawn as a cube");
     g = builtInGeometry("Cube");
   }

@@ -1,5 +1,6 @@
 #include "backends/desktop/sdl_audio.h"
 #include "engine/asset_name.h"
+#include "engine/file_text.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -53,7 +54,13 @@ SdlAudio::Samples SdlAudio::clip(const std::string& name) {
       SDL_AudioSpec spec{};
       Uint8* buf = nullptr;
       Uint32 len = 0;
-      if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) continue;
+      const FileRead file = readFile(path, file_caps::kSound);
+      if (!file.bytes) {
+        if (!file.missing) m_world.log().write("[audio] " + refusedFileText(path, file));
+        continue;
+      }
+      SDL_RWops* bytes = SDL_RWFromConstMem(file.bytes->data(), static_cast<int>(file.bytes->size()));
+      if (!bytes || !SDL_LoadWAV_RW(bytes, 1, &spec, &buf, &len)) continue;
       // Convert once at load to the device's own format.
       SDL_AudioCVT cvt;
       if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,

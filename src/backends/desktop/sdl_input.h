@@ -13,7 +13,7 @@
 
 #include <SDL.h>
 
-#include "backends/desktop/gamepad_state.h"
+#include "engine/input/gamepad_state.h"
 #include "engine/input/input_source.h"
 
 namespace rl {

@@ -1,5 +1,6 @@
 #include "backends/desktop/texture_cache.h"
 #include "engine/asset_name.h"
+#include "engine/file_text.h"
 
 #include <cmath>
 #include <filesystem>
@@ -74,10 +75,16 @@ GLuint TextureCache::get(const std::string& name) {
     for (const std::string& folder : m_folders) {
       for (const char* ext : {".png", ".jpg", ".jpeg"}) {
         const std::string path = (fs::path(folder) / (name + ext)).string();
+        const FileRead file = readFile(path, file_caps::kPicture);
+        if (!file.bytes) {
+          if (!file.missing) m_log("[error] " + refusedFileText(path, file));
+          continue;
+        }
         int w = 0, h = 0, comp = 0;
         // Rows bottom first, as texture coordinates count them.
         stbi_set_flip_vertically_on_load(1);
-        unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &comp, 4);
+        unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.bytes->data()),
+                                                      static_cast<int>(file.bytes->size()), &w, &h, &comp, 4);
         if (!pixels) continue;
         id = upload(w, h, pixels, true);
         stbi_image_free(pixels);

@@ -456,7 +456,12 @@ void Scene::syncActor(Actor& a) {
       colliderChanged(*a.collider);
       return;
     }
-    a.object->setWorldTransform(frameOf(t) * a.shapes[0].local);
+    const btTransform f = frameOf(t) * a.shapes[0].local;
+    // A sphere turning about its centre (a spinning diamond's trigger) keeps its bounds.
+    if (a.shapes[0].shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE &&
+        (f.getOrigin() - a.object->getWorldTransform().getOrigin()).length2() < 1e-12f)
+      return;
+    a.object->setWorldTransform(f);
     m_dynamics->updateSingleAabb(a.object.get());
     return;
   }

@@ -16,11 +16,11 @@ bool SystemUrlOpener::open(const std::string& url) {
   reap();
   // No shell: the address reaches the opener as one argument, whatever it holds.
   if (!AdvertService::isSafeUrl(url)) return false;
-  std::string program = "xdg-open";
+  std::string program = m_program;
   std::string address = url;
   char* argv[] = {program.data(), address.data(), nullptr};
   pid_t pid = 0;
-  if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
+  if (posix_spawn(&pid, m_program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
   m_children.push_back(static_cast<int>(pid));
   return true;
 }

@@ -27,15 +27,20 @@ class RecordingUrlOpener final : public UrlOpener {
   std::vector<std::string> m_opened;
 };
 
-// Runs `xdg-open <url>` (by PATH lookup, the address as one argument, no
-// shell) and reaps finished children without waiting.
+// Runs the desktop's opener program (a fixed path, never looked up; the
+// address checked and handed on as one argument; no shell) and reaps
+// finished children without waiting.
 class SystemUrlOpener final : public UrlOpener {
  public:
+  static constexpr const char* kProgram = "/usr/bin/xdg-open";
+  explicit SystemUrlOpener(std::string program = kProgram) : m_program(std::move(program)) {}
   ~SystemUrlOpener() override;
   bool open(const std::string& url) override;
+  const std::string& program() const { return m_program; }
 
  private:
   void reap();
+  std::string m_program;
   std::vector<int> m_children;
 };
 

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
@@ -25,7 +24,9 @@ void AudioService::setListenerVolume(float v) {
 void AudioService::addClip(std::string name, float seconds) { m_lengths[std::move(name)] = seconds; }
 
 void AudioService::readIndex() {
-  auto text = m_world.readAsset("sounds.json");
+  const FileRead file = m_world.readAsset("sounds.json", file_caps::kAssetIndex);
+  if (!file.bytes && !file.missing) m_world.log().write("[error] " + refusedFileText("sounds.json", file));
+  const std::optional<std::string>& text = file.bytes;
   if (!text) return;
   const Json j = Json::parse(*text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
@@ -45,29 +46,31 @@ void AudioService::readIndex() {
 
 std::optional<float> AudioService::readWavLength(const std::string& name) const {
   if (m_world.assetRoot().empty() || !isSafeAssetPath(name)) return std::nullopt;
-  std::ifstream in(std::filesystem::path(m_world.assetRoot()) / "sounds" / (name + ".wav"), std::ios::binary);
-  if (!in) return std::nullopt;
-  auto u32 = [](const unsigned char* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; };
-  unsigned char head[12];
-  if (!in.read(reinterpret_cast<char*>(head), 12) || std::memcmp(head, "RIFF", 4) || std::memcmp(head + 8, "WAVE", 4))
+  const std::string rel = "sounds/" + name + ".wav";
+  const FileRead file = m_world.readAsset(rel, file_caps::kSound);
+  if (!file.bytes) {
+    if (!file.missing) m_world.log().write("[error] " + refusedFileText(rel, file));
     return std::nullopt;
+  }
+  const std::string& wav = *file.bytes;
+  auto u32 = [&wav](size_t at) {
+    const auto* p = reinterpret_cast<const unsigned char*>(wav.data() + at);
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+  };
+  if (wav.size() < 12 || wav.compare(0, 4, "RIFF") != 0 || wav.compare(8, 4, "WAVE") != 0) return std::nullopt;
   uint32_t byteRate = 0;
+  size_t at = 12;
   // Walk the chunks; a bounded count keeps a damaged file from looping long.
-  for (int guard = 0; guard < 64; ++guard) {
-    unsigned char ch[8];
-    if (!in.read(reinterpret_cast<char*>(ch), 8)) return std::nullopt;
-    const uint32_t size = u32(ch + 4);
-    if (!std::memcmp(ch, "fmt ", 4)) {
-      unsigned char fmt[16];
-      if (size < 16 || !in.read(reinterpret_cast<char*>(fmt), 16)) return std::nullopt;
-      byteRate = u32(fmt + 8);
-      in.seekg(static_cast<std::streamoff>(size - 16 + (size & 1)), std::ios::cur);
-    } else if (!std::memcmp(ch, "data", 4)) {
+  for (int guard = 0; guard < 64 && at + 8 <= wav.size(); ++guard) {
+    const uint32_t size = u32(at + 4);
+    if (wav.compare(at, 4, "fmt ") == 0) {
+      if (size < 16 || at + 8 + 16 > wav.size()) return std::nullopt;
+      byteRate = u32(at + 8 + 8);
+    } else if (wav.compare(at, 4, "data") == 0) {
       if (byteRate == 0) return std::nullopt;
       return static_cast<float>(static_cast<double>(size) / byteRate);
-    } else {
-      in.seekg(static_cast<std::streamoff>(size + (size & 1)), std::ios::cur);
     }
+    at += 8 + static_cast<size_t>(size) + (size & 1);
   }
   return std::nullopt;
 }

@@ -25,7 +25,9 @@ void PictureCatalogue::add(std::string name, int width, int height) {
 }
 
 void PictureCatalogue::readIndex() {
-  auto text = m_world.readAsset("pictures.json");
+  const FileRead file = m_world.readAsset("pictures.json", file_caps::kAssetIndex);
+  if (!file.bytes && !file.missing) m_world.log().write("[error] " + refusedFileText("pictures.json", file));
+  const std::optional<std::string>& text = file.bytes;
   if (!text) return;
   const Json j = Json::parse(*text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
@@ -54,11 +56,16 @@ std::optional<std::pair<int, int>> PictureCatalogue::readHeader(const std::strin
   if (m_world.assetRoot().empty()) return std::nullopt;
   // A name is a plain asset name: no way out of the pictures folder.
   if (!isSafeAssetPath(name)) return std::nullopt;
-  namespace fs = std::filesystem;
   for (const char* ext : {".png", ".jpg", ".jpeg"}) {
-    const fs::path p = fs::path(m_world.assetRoot()) / "pictures" / (name + ext);
+    const std::string rel = "pictures/" + name + ext;
+    const FileRead file = m_world.readAsset(rel, file_caps::kPicture);
+    if (!file.bytes) {
+      if (!file.missing) m_world.log().write("[error] " + refusedFileText(rel, file));
+      continue;
+    }
     int w = 0, h = 0, comp = 0;
-    if (stbi_info(p.string().c_str(), &w, &h, &comp)) return std::make_pair(w, h);
+    const auto* bytes = reinterpret_cast<const stbi_uc*>(file.bytes->data());
+    if (stbi_info_from_memory(bytes, static_cast<int>(file.bytes->size()), &w, &h, &comp)) return std::make_pair(w, h);
   }
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/asset_name.h"
 #include "engine/world.h"
 #include "platform/engine/transform.h"
 
@@ -14,8 +15,11 @@ namespace {
 
 // The numbers of a heightmap asset; an error text when it is missing or holds a non-number.
 std::string readHeightmap(World& world, const std::string& path, std::vector<float>& out) {
-  auto text = world.readAsset(path);
-  if (!text) return "heightmap '" + path + "' not found";
+  // Names come from scene data: only a name inside the asset folder is read.
+  if (!isSafeAssetPath(path)) return "heightmap '" + path + "' is not a name inside the asset folder";
+  const FileRead file = world.readAsset(path, file_caps::kHeightmap);
+  if (!file.bytes) return "heightmap '" + path + "' " + (file.missing ? std::string("not found") : file.problem);
+  const std::optional<std::string>& text = file.bytes;
   std::istringstream in(*text);
   std::string word;
   while (in >> word) {

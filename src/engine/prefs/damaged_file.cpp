@@ -31,6 +31,18 @@ bool removeIfEmpty(const std::string& path) {
 }
 
 // Fails with EEXIST when `to` is taken, at the moment of the move.
+#if defined(__EMSCRIPTEN__)
+// The browser's file system has neither the no-replace rename nor hard links. Its only writer
+// is this page's one thread (a second tab of the game is refused), so a name found free stays
+// free until the rename.
+bool renameNoReplace(const std::string& from, const std::string& to) {
+  if (pathTaken(to)) {
+    errno = EEXIST;
+    return false;
+  }
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}
+#else
 bool renameNoReplace(const std::string& from, const std::string& to) {
   if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
   if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
@@ -38,6 +50,7 @@ bool renameNoReplace(const std::string& from, const std::string& to) {
   if (link(from.c_str(), to.c_str()) != 0) return false;
   return unlink(from.c_str()) == 0;
 }
+#endif
 
 }  // namespace
 

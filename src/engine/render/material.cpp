@@ -12,8 +12,13 @@ struct Material::State {
   std::string name;
   Color color{1, 1, 1, 1};
   Texture mainTexture;
+  Vec2 mainOffset{0, 0};  // "_MainTex", read by every draw of every frame
   std::unordered_map<std::string, Vec2> offsets;
 };
+
+namespace {
+constexpr std::string_view kMainTexture = "_MainTex";
+}  // namespace
 
 Material Material::create(std::string name) {
   auto s = std::make_shared<State>();
@@ -48,11 +53,14 @@ void Material::setMainTexture(const Texture& t) {
 }
 Vec2 Material::textureOffset(std::string_view property) const {
   if (!m_state) return {0, 0};
+  if (property == kMainTexture) return m_state->mainOffset;
   auto it = m_state->offsets.find(std::string(property));
   return it == m_state->offsets.end() ? Vec2(0, 0) : it->second;
 }
 void Material::setTextureOffset(std::string_view property, Vec2 offset) {
-  if (m_state) m_state->offsets[std::string(property)] = offset;
+  if (!m_state) return;
+  if (property == kMainTexture) m_state->mainOffset = offset;
+  else m_state->offsets[std::string(property)] = offset;
 }
 
 std::string FieldIO<Material>::read(const Json& j, Material& out, LoadContext&) {

@@ -35,31 +35,65 @@ void RenderService::render() {
   for (Light* l : m_lights)
     m_frame.lights.push_back(
         {l->gameObject().path(), l->gameObject().transform().localToWorldMatrix(), l->intensity(), l->color()});
-  // The draws are rewritten in place: their strings keep their storage from frame to frame.
+  compactSlots();
   m_frame.draws.resize(m_renderers.size());
-  for (size_t i = 0; i < m_renderers.size(); ++i) {
-    Renderer* r = m_renderers[i];
-    RenderDraw& d = m_frame.draws[i];
-    GameObject& go = r->gameObject();
-    go.pathInto(d.objectPath);
-    if (auto* f = go.getComponent<MeshFilter>()) d.mesh = f->sharedMesh().name();
-    else d.mesh.clear();
-    d.world = go.transform().localToWorldMatrix();
-    d.layer = go.layer();
-    const Material& m = r->sharedMaterial();
-    d.material = m.name();
-    d.color = m.color();
-    d.texture = m.mainTexture();
-    d.textureOffset = m.mainTextureOffset();
-    d.terrain = d.mesh == kTerrainMesh ? go.getComponent<TerrainCollider>() : nullptr;
-  }
+  for (size_t i = 0; i < m_renderers.size(); ++i) fill(m_renderers[i], m_frame.draws[i]);
   for (TextMesh* t : m_texts) {
     m_frame.texts.push_back({t->gameObject().path(), t->text(), t->gameObject().transform().localToWorldMatrix(),
                              t->color(), t->fontSize(), t->characterSize(), t->anchor()});
   }
 }
 
+void RenderService::add(Renderer& r) {
+  if (r.m_drawSlot >= 0) return;
+  r.m_drawSlot = static_cast<int>(m_renderers.size());
+  m_renderers.push_back({&r, r.getComponent<MeshFilter>(), nullptr});
+}
+
+void RenderService::remove(Renderer& r) {
+  if (r.m_drawSlot < 0) return;
+  m_renderers[static_cast<size_t>(r.m_drawSlot)].renderer = nullptr;
+  r.m_drawSlot = -1;
+  m_holes = true;
+}
+
+void RenderService::compactSlots() {
+  if (!m_holes) return;
+  m_holes = false;
+  std::erase_if(m_renderers, [](const Slot& s) { return s.renderer == nullptr; });
+  for (size_t i = 0; i < m_renderers.size(); ++i) m_renderers[i].renderer->m_drawSlot = static_cast<int>(i);
+}
+
+// Everything but the object's matrix is read through what the slot keeps;
+// the matrix is the transform's cached one unless it moved.
+void RenderService::fill(Slot& slot, RenderDraw& d) {
+  Renderer& r = *slot.renderer;
+  GameObject& go = r.gameObject();
+  d.object = go.id();
+  d.gameObject = &go;
+  // A mesh filter added after the renderer was enabled is found on the next frame.
+  MeshFilter* f = slot.filter.get();
+  if (!f && (f = go.getComponent<MeshFilter>())) slot.filter = f;
+  d.mesh = f ? std::string_view(f->sharedMesh().name()) : std::string_view();
+  d.world = go.transform().localToWorldMatrix();
+  d.layer = go.layer();
+  const Material& m = r.sharedMaterial();
+  d.material = m.name();
+  d.color = m.color();
+  d.texture = m.mainTexture();
+  d.textureOffset = m.mainTextureOffset();
+  d.terrain = nullptr;
+  if (d.mesh == kTerrainMesh) {
+    TerrainCollider* t = slot.terrain.get();
+    if (!t && (t = go.getComponent<TerrainCollider>())) slot.terrain = t;
+    d.terrain = t;
+  }
+}
+
 void RenderService::sceneUnloaded() {
+  for (Slot& s : m_renderers)
+    if (s.renderer) s.renderer->m_drawSlot = -1;
+  m_holes = false;
   m_renderers.clear();
   m_lights.clear();
   m_cameras.clear();

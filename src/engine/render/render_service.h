@@ -19,18 +19,22 @@ class TerrainCollider;
 
 namespace rl {
 
+// One renderer's draw. The views and pointers are valid only during the
+// render hooks of the frame that listed it.
 struct RenderDraw {
-  std::string objectPath;
-  std::string mesh;  // empty: the object has no mesh filter
+  ObjectId object;  // the drawing object: a key for as long as it lives
+  const GameObject* gameObject = nullptr;
+  std::string_view mesh;  // empty: the object has no mesh filter
   Mat4 world{1.0f};
   int layer = 0;
-  std::string material;
+  std::string_view material;
   Color color;
   Texture texture;
   Vec2 textureOffset{0, 0};
-  // The height field of a "Terrain" mesh (the object's terrain collider);
-  // valid only during the render hooks of the frame that listed it.
+  // The height field of a "Terrain" mesh (the object's terrain collider).
   const TerrainCollider* terrain = nullptr;
+  // For messages only: walks the parents.
+  std::string objectPath() const { return gameObject ? gameObject->path() : std::string(); }
 };
 
 struct RenderTextDraw {
@@ -69,8 +73,8 @@ struct RenderFrame {
 
 class RenderService final : public Service {
  public:
-  void add(Renderer& r) { addOnce(m_renderers, r); }
-  void remove(Renderer& r) { removeOne(m_renderers, r); }
+  void add(Renderer& r);
+  void remove(Renderer& r);
   void add(Light& l) { addOnce(m_lights, l); }
   void remove(Light& l) { removeOne(m_lights, l); }
   void add(Camera& c) { addOnce(m_cameras, c); }
@@ -87,7 +91,18 @@ class RenderService final : public Service {
   const RenderFrame& frame() const { return m_frame; }
 
  private:
-  std::vector<Renderer*> m_renderers;
+  // What the gather keeps of each enabled renderer between frames, in the
+  // order they were enabled; a disabled one leaves a hole until the next gather.
+  struct Slot {
+    Renderer* renderer = nullptr;
+    Ref<MeshFilter> filter;
+    Ref<TerrainCollider> terrain;
+  };
+  void compactSlots();
+  void fill(Slot& slot, RenderDraw& d);
+
+  std::vector<Slot> m_renderers;
+  bool m_holes = false;
   std::vector<Light*> m_lights;
   std::vector<Camera*> m_cameras;
   std::vector<TextMesh*> m_texts;

@@ -33,8 +33,10 @@ class Renderer : public Component, public Fadable {
   }
 
  private:
+  friend class RenderService;
   Material m_material;
   bool m_ownsMaterial = false;
+  int m_drawSlot = -1;  // the render service's place for it while enabled
 };
 
 class MeshRenderer final : public Renderer {

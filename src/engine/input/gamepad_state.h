@@ -1,5 +1,5 @@
-// What the first gamepad does at the moment, as plain values: filled from
-// SDL events, read by the drive controls.
+// What the first gamepad does at the moment, as plain values: filled by the
+// window's backend (SDL events, the browser's gamepads), read by the drive controls.
 #pragma once
 
 namespace rl {

@@ -1,0 +1,39 @@
+# The browser build's backend and page: the GL renderer shared with the
+# desktop (its SDL parts left out), the html5 canvas, input, Web Audio and the
+# IndexedDB store, linked into ridgeline.js/.wasm/.data beside index.html.
+set(RL_WEB_GENERATED_DIR "" CACHE PATH "The native build's generated pictures and sounds")
+set(RL_WEB_FONT_FILE "${RL_FONT_FILE}" CACHE FILEPATH "The font the page's data carries")
+set(RL_WEB_SITE_DIR "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the static site is written")
+
+file(GLOB RL_WEB_GL_SOURCES CONFIGURE_DEPENDS src/backends/desktop/*.cpp)
+list(FILTER RL_WEB_GL_SOURCES EXCLUDE REGEX "/(sdl_[a-z_]*|virtual_display)\\.cpp$")
+file(GLOB RL_WEB_BACKEND_SOURCES CONFIGURE_DEPENDS src/backends/web/*.cpp)
+add_library(rl_web STATIC ${RL_WEB_GL_SOURCES} ${RL_WEB_BACKEND_SOURCES})
+rl_layer_root(rl_web PRIVATE engine backends/desktop backends/web)
+target_link_libraries(rl_web PUBLIC rl_engine)
+rl_warnings(rl_web)
+
+file(GLOB RL_WEB_APP_SOURCES CONFIGURE_DEPENDS src/app/web/*.cpp)
+add_executable(ridgeline_web ${RL_WEB_APP_SOURCES})
+target_link_libraries(ridgeline_web PRIVATE rl_app rl_web)
+rl_warnings(ridgeline_web)
+set_target_properties(ridgeline_web PROPERTIES OUTPUT_NAME ridgeline SUFFIX ".js"
+  RUNTIME_OUTPUT_DIRECTORY "${RL_WEB_SITE_DIR}")
+set(RL_WEB_PAGE_JS "${CMAKE_SOURCE_DIR}/src/app/web/web_page.js")
+set(RL_WEB_AUDIO_JS "${CMAKE_SOURCE_DIR}/src/backends/web/web_audio.js")
+target_link_options(ridgeline_web PRIVATE
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+  -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
+  "-sEXPORTED_FUNCTIONS=[_main,_rl_web_state_json,_rl_web_tap_point_json]" "-sEXPORTED_RUNTIME_METHODS=[ccall]"
+  -lidbfs.js "--js-library=${RL_WEB_AUDIO_JS}" "--pre-js=${RL_WEB_PAGE_JS}"
+  "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
+  "--preload-file=${RL_WEB_GENERATED_DIR}/pictures@/generated/pictures"
+  "--preload-file=${RL_WEB_GENERATED_DIR}/sounds@/generated/sounds"
+  "--preload-file=${RL_WEB_FONT_FILE}@/font/DejaVuSans.ttf")
+set_property(TARGET ridgeline_web APPEND PROPERTY LINK_DEPENDS "${RL_WEB_PAGE_JS}" "${RL_WEB_AUDIO_JS}")
+
+# The page itself, and the list of asset files a run given --assets fetches.
+add_custom_command(TARGET ridgeline_web POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/src/app/web/index.html" "${RL_WEB_SITE_DIR}/index.html"
+  COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR}/assets -DOUT=${RL_WEB_SITE_DIR}/assets.txt
+          -P ${CMAKE_SOURCE_DIR}/cmake/web_asset_list.cmake)

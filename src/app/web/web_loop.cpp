@@ -1,0 +1,168 @@
+#include "app/web/web_loop.h"
+
+#include <emscripten/emscripten.h>
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "app/game_session.h"
+#include "app/state_record.h"
+#include "app/tap_point.h"
+#include "backends/desktop/desktop_renderer.h"
+#include "backends/desktop/drive_controls.h"
+#include "backends/web/web_audio.h"
+#include "backends/web/web_canvas.h"
+#include "backends/web/web_input.h"
+#include "backends/web/web_url_opener.h"
+#include "engine/adverts/advert_service.h"
+#include "engine/input/input_service.h"
+
+EM_JS(void, rl_web_exit, (int code), { Module.rlExit(code); });
+
+namespace app {
+
+namespace {
+
+// Where the page's data file puts the built-in files.
+constexpr const char* kGeneratedPictures = "/generated/pictures";
+constexpr const char* kGeneratedSounds = "/generated/sounds";
+constexpr const char* kFont = "/font/DejaVuSans.ttf";
+// Keeps the in-memory copy of the log short in long sessions.
+constexpr size_t kLogLinesKept = 2000;
+// A frame after a long stall (a tab coming back) counts as this long at most.
+constexpr double kLongestFrame = 0.1;
+
+class WebRun {
+ public:
+  explicit WebRun(const Options& options) : m_options(options), m_session(options) {}
+
+  int start() {
+    if (!m_canvas.error().empty()) {
+      std::fprintf(stderr, "ridgeline: %s\n", m_canvas.error().c_str());
+      return 2;
+    }
+    auto input = std::make_unique<rl::WebInputSource>(m_canvas.layout());
+    m_input = input.get();
+    const std::string err = m_session.start([&](rl::World& world) {
+      world.addService(std::make_unique<rl::DriveControls>(world, &m_input->gamepad()));
+      const std::string assets = world.assetRoot();
+      m_renderer = &world.addService(std::make_unique<rl::DesktopRenderer>(
+          world, rl::DesktopRenderConfig{{kGeneratedPictures, assets + "/pictures"}, kFont}));
+      world.addService(std::make_unique<rl::WebAudio>(world, std::vector<std::string>{kGeneratedSounds, assets + "/sounds"}));
+      if (auto* adverts = world.service<rl::AdvertService>()) adverts->setOpener(std::make_unique<rl::WebUrlOpener>());
+      fitScreen(world);
+    });
+    if (!err.empty()) {
+      std::fprintf(stderr, "ridgeline: %s\n", err.c_str());
+      return 2;
+    }
+    if (!m_renderer->error().empty()) {
+      std::fprintf(stderr, "ridgeline: the renderer cannot draw: %s\n", m_renderer->error().c_str());
+      return 2;
+    }
+    rl::World& world = m_session.world();
+    auto* inputService = world.service<rl::InputService>();
+    input->chain(inputService->takeSource());
+    inputService->setSource(std::move(input));
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, &WebRun::onVisibility);
+    m_fixedStep = m_options.frames || m_options.seconds || !m_options.inputFile.empty();
+    m_before = emscripten_get_now();
+    emscripten_set_main_loop_arg(&WebRun::frame, this, 0, EM_FALSE);
+    return 0;
+  }
+
+  // Where a tap on `name` lands, as "[x, y]" in screen pixels from the bottom left, or "null".
+  std::string tapPointJson(const std::string& name) {
+    if (m_ended) return "null";
+    const auto p = tapPoint(m_session.world(), name);
+    return p ? "[" + std::to_string(p->x) + ", " + std::to_string(p->y) + "]" : "null";
+  }
+
+  const std::string& stateJson() {
+    if (!m_ended) m_state = finalStateJson(m_session.world());
+    return m_state;
+  }
+
+ private:
+  static void frame(void* self) { static_cast<WebRun*>(self)->step(); }
+
+  static EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+    static_cast<WebRun*>(self)->background(e->hidden != 0);
+    return EM_FALSE;
+  }
+
+  void background(bool hidden) {
+    if (m_ended || hidden == m_hidden) return;
+    m_hidden = hidden;
+    if (hidden) m_input->releaseAll();
+    m_session.world().applicationPause(hidden);
+    m_before = emscripten_get_now();  // the time away is no frame
+  }
+
+  void fitScreen(rl::World& world) {
+    m_canvas.update();
+    const rl::CanvasLayout& l = m_canvas.layout();
+    if (l.pixelWidth != world.screenWidth() || l.pixelHeight != world.screenHeight())
+      world.setScreenSize(l.pixelWidth, l.pixelHeight);
+  }
+
+  void step() {
+    rl::World& world = m_session.world();
+    fitScreen(world);
+    const double now = emscripten_get_now();
+    double elapsed = (now - m_before) / 1000.0;
+    m_before = now;
+    if (elapsed > kLongestFrame) elapsed = kLongestFrame;
+    world.step(m_fixedStep ? 1.0f / static_cast<float>(m_options.fps) : static_cast<float>(elapsed));
+    ++m_done;
+    if (world.log().lines().size() > kLogLinesKept) world.log().clear();
+    if (!m_session.over(m_done)) return;
+    m_state = finalStateJson(world);
+    m_ended = true;
+    emscripten_cancel_main_loop();
+    const int code = m_session.finish();
+    rl_web_exit(code);
+  }
+
+  Options m_options;
+  rl::WebCanvas m_canvas;
+  GameSession m_session;
+  rl::WebInputSource* m_input = nullptr;
+  rl::DesktopRenderer* m_renderer = nullptr;
+  bool m_fixedStep = false, m_hidden = false, m_ended = false;
+  double m_before = 0;
+  long m_done = 0;
+  std::string m_state;
+};
+
+std::unique_ptr<WebRun> g_run;
+std::string g_noState = "null";
+
+}  // namespace
+
+int startWeb(const Options& options) {
+  g_run = std::make_unique<WebRun>(options);
+  const int code = g_run->start();
+  return code != 0 ? endWeb(code) : 0;
+}
+
+int endWeb(int code) {
+  rl_web_exit(code);
+  return code;
+}
+
+const std::string& webStateJson() { return g_run ? g_run->stateJson() : g_noState; }
+
+std::string webTapPointJson(const std::string& name) { return g_run ? g_run->tapPointJson(name) : "null"; }
+
+}  // namespace app
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rl_web_state_json() { return app::webStateJson().c_str(); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rl_web_tap_point_json(const char* name) {
+  static std::string text;
+  text = app::webTapPointJson(name ? name : "");
+  return text.c_str();
+}

@@ -1,0 +1,154 @@
+// The page side of the browser game, run before the game's code starts:
+// the command line from the address, the canvas layout, the one-tab lock,
+// the preference store on IndexedDB and the files automation asks for.
+(function() {
+  var STORE = '/store';
+  var page = window.ridgeline = window.ridgeline || {};
+  page.exitCode = null;
+  // Both read the running game; before its runtime is up there is no state yet.
+  page.state = function() {
+    return runtimeInitialized ? Module.ccall('rl_web_state_json', 'string', [], []) : 'null';
+  };
+  // Where a finger lands to tap the named object, in CSS pixels of the window
+  // (null when no such object is on the screen): automation touches it there.
+  page.where = function(name) {
+    if (!runtimeInitialized) return null;
+    var p = JSON.parse(Module.ccall('rl_web_tap_point_json', 'string', ['string'], [name]));
+    if (!p || !layout) return null;
+    var x = p[0] * layout.cssWidth / layout.pixelWidth;
+    var y = (layout.pixelHeight - p[1]) * layout.cssHeight / layout.pixelHeight;
+    return layout.turned ? { x: layout.cssHeight - y, y: x } : { x: x, y: y };
+  };
+
+  // Each `arg` parameter of the address is one word of the command line, in order.
+  Module.arguments = new URLSearchParams(location.search).getAll('arg');
+  var words = Module.arguments;
+  function optionValue(name) {
+    var i = words.indexOf(name);
+    return i >= 0 && i + 1 < words.length ? words[i + 1] : null;
+  }
+
+  // The game is landscape: a portrait window gets the canvas turned a quarter
+  // clockwise. The backing store follows the device's pixels up to twice the
+  // CSS pixels; more costs frame rate for little to see on a phone.
+  var layout = null;
+  Module.rlLayout = function() {
+    var vw = window.innerWidth, vh = window.innerHeight;
+    var dpr = Math.min(window.devicePixelRatio || 1, 2);
+    if (layout && layout.vw === vw && layout.vh === vh && layout.dpr === dpr) return layout;
+    var canvas = Module.canvas, turned = vh > vw;
+    var w = turned ? vh : vw, h = turned ? vw : vh;
+    canvas.style.width = w + 'px';
+    canvas.style.height = h + 'px';
+    canvas.style.transform = turned ? 'translate(' + vw + 'px, 0) rotate(90deg)' : 'none';
+    canvas.width = Math.max(1, Math.round(w * dpr));
+    canvas.height = Math.max(1, Math.round(h * dpr));
+    layout = { vw: vw, vh: vh, dpr: dpr, cssWidth: w, cssHeight: h,
+               pixelWidth: canvas.width, pixelHeight: canvas.height, turned: turned };
+    return layout;
+  };
+
+  // Every write to the store reaches IndexedDB soon after it returns, and at
+  // once when the tab is hidden or left.
+  var flushTimer = null, flushing = false, again = false;
+  function flush() {
+    if (flushTimer !== null) { clearTimeout(flushTimer); flushTimer = null; }
+    if (!page.storeMounted) return;
+    if (flushing) { again = true; return; }
+    flushing = true;
+    FS.syncfs(false, function(e) {
+      flushing = false;
+      if (e) err('[prefs] the store could not be saved to IndexedDB: ' + e);
+      page.storeWrites = (page.storeWrites || 0) + 1;
+      if (again) { again = false; flush(); }
+    });
+  }
+  page.flushStore = flush;
+  function soon() { if (flushTimer === null) flushTimer = setTimeout(flush, 50); }
+  function watchStore() {
+    ['write', 'rename', 'unlink', 'truncate', 'ftruncate'].forEach(function(op) {
+      var inner = FS[op];
+      FS[op] = function(target) {
+        var r = inner.apply(this, arguments);
+        var p = typeof target === 'string' ? target : target && target.path;
+        if (typeof p === 'string' && p.indexOf(STORE + '/') === 0) soon();
+        return r;
+      };
+    });
+  }
+  document.addEventListener('visibilitychange', function() { if (document.hidden) flush(); });
+  window.addEventListener('pagehide', flush);
+
+  function refuse(text) {
+    page.exitCode = 5;
+    page.refused = text;
+    if (Module.rlShowMessage) Module.rlShowMessage(text);
+    err(text);
+  }
+
+  function mountStore(done) {
+    FS.mkdir(STORE);
+    FS.mount(IDBFS, {}, STORE);
+    FS.syncfs(true, function(e) {
+      if (e) err('[prefs] the store could not be read from IndexedDB: ' + e);
+      page.storeMounted = true;
+      watchStore();
+      done();
+    });
+  }
+
+  // --input and --assets name files beside the page; they are fetched into
+  // the game's file system under the same names before the game starts.
+  function fetchInto(path, optional) {
+    return fetch(path).then(function(r) {
+      if (!r.ok) { if (optional) return; throw new Error(path + ': ' + r.status); }
+      return r.arrayBuffer().then(function(b) {
+        var full = path.charAt(0) === '/' ? path : '/' + path;
+        FS.mkdirTree(full.substring(0, full.lastIndexOf('/')) || '/');
+        FS.writeFile(full, new Uint8Array(b));
+      });
+    });
+  }
+  function fetchAutomationFiles() {
+    var wanted = [];
+    var input = optionValue('--input');
+    if (input) wanted.push(fetchInto(input, true));
+    var assets = optionValue('--assets');
+    if (assets) {
+      wanted.push(fetch('assets.txt').then(function(r) { return r.text(); }).then(function(list) {
+        return Promise.all(list.split('\n').filter(Boolean).map(function(f) { return fetchInto(assets + '/' + f, true); }));
+      }));
+    }
+    return Promise.all(wanted);
+  }
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(function() {
+    addRunDependency('ridgeline-start');
+    var start = function() {
+      mountStore(function() {
+        fetchAutomationFiles().then(function() { removeRunDependency('ridgeline-start'); },
+          function(e) { err('ridgeline: ' + e.message); removeRunDependency('ridgeline-start'); });
+      });
+    };
+    // One tab at a time holds the store: a second would save over the first's progress.
+    if (!navigator.locks) {
+      err('[prefs] this browser cannot tell whether the game is open in another tab');
+      start();
+      return;
+    }
+    navigator.locks.request('ridgeline-store', { ifAvailable: true }, function(lock) {
+      if (!lock) {
+        refuse('Ridgeline is already open in another tab. Close that tab, then reload this one.');
+        return;
+      }
+      start();
+      return new Promise(function() {});  // held while the page lives
+    });
+  });
+
+  Module.rlExit = function(code) {
+    flush();
+    page.exitCode = code;
+  };
+})();
