@@ -92,7 +92,7 @@ nlohmann::ordered_json uiRecord(const rl::World& world) {
   nlohmann::ordered_json out = nlohmann::ordered_json::array();
   const auto* gui = world.service<rl::GuiService>();
   if (!gui) return out;
-  const float H = static_cast<float>(world.screenHeight());
+  const float W = static_cast<float>(world.screenWidth()), H = static_cast<float>(world.screenHeight());
   const rl::GuiDrawList& draws = gui->drawList();
   const std::vector<const rl::GameObject*> tested = touchTested(world);
   for (size_t i = 0; i < draws.size(); ++i) {
@@ -101,6 +101,8 @@ nlohmann::ordered_json uiRecord(const rl::World& world) {
     if (!g || !seen(d)) continue;
     const bool text = d.kind == GuiDraw::Kind::ScreenText || d.kind == GuiDraw::Kind::ElementText;
     const rl::Rect r = drawnRect(d, H);
+    // Parked wholly off the screen (a panel waiting to slide in) is not shown.
+    if (r.x >= W || r.y >= H || r.x + r.width <= 0 || r.y + r.height <= 0) continue;
     // A list's box and its chosen entry are one element, and so are a picture and a button drawn
     // over each other by one object.
     const GuiDraw* before = i > 0 ? &draws[i - 1] : nullptr;

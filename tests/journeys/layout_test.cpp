@@ -49,6 +49,8 @@ std::vector<View> views() {
       {"Menu", {"--scene", "Menu"}, "@1 quit\n"},
       {"ModeSelection", {"--scene", "ModeSelection"}, "@1.5 quit\n"},
       {"CarSelection", {"--scene", "CarSelection"}, "@1.5 quit\n"},
+      {"MainMenu", {"--scene", "MainMenu"}, "@3 quit\n"},
+      {"MainMenu vehicles", {"--scene", "MainMenu"}, "@3 tap Btn_Traffic\n+2 quit\n"},
       {"LoadingScene", {"--scene", "LoadingScene", "--set", "sv_LoadScene=Menu"}, "@0.3 quit\n"},
       {"Traffic", drive("Traffic", false), "@1.5 quit\n"},
       {"Traffic controls", drive("Traffic", false), "@1.2 tap TutorialOverlay\n+0.5 quit\n"},

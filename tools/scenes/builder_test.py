@@ -60,7 +60,7 @@ class BuilderTest(unittest.TestCase):
         self.assertEqual(self.changes(), {"assets/scenes/%s.json" % s: (0, 1) for s in ("Traffic", "FreeRoam", "CheckPoint")})
 
     def test_a_course_piece_changes_only_its_own_course(self):
-        self.edit("stunt_courses.toml", "{slab = 30, width = 12},\n  {finish", "{slab = 30, width = 12}, {slab = 10, width = 12},\n  {finish")
+        self.edit("stunt_courses.toml", "{save_point = 25},\n  {finish", "{save_point = 25}, {slab = 10, width = 14},\n  {finish")
         run = self.build()
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertEqual(list(self.changes()), ["assets/scenes/StuntScene01.json"])
@@ -75,9 +75,9 @@ class BuilderTest(unittest.TestCase):
             ("open_world.toml", "  [-150, -330],\n]", "  [-150, -330],\n  [1, 2, 3],\n]",
              "open_world.toml: props.trees, entry 21: expected 2 numbers"),
             ("open_world.toml", "lift = 0.3", "lift = = 0.3", "open_world.toml: Invalid value (at line"),
-            ("stunt_courses.toml", "{slab = 40, width = 12}", "{slab = \"long\", width = 12}",
+            ("stunt_courses.toml", "{slab = 40, width = 14}", "{slab = \"long\", width = 14}",
              "stunt_courses.toml: StuntScene01, piece 1: 'slab' must be a number"),
-            ("stunt_courses.toml", "{slab = 40, width = 12}", "{slab = 40}",
+            ("stunt_courses.toml", "{slab = 40, width = 14}", "{slab = 40}",
              "stunt_courses.toml: StuntScene01, piece 1: a slab needs 'width'"),
         ]
         for file_name, old, new, error in cases:

@@ -61,22 +61,12 @@ ControlEnabled (scheme icons), FingerPosi (finger), AxisTouchButton,
 HandBrake and SteeringGUI (driving controls), DisplayDrivenDistance (pause
 page), completeanim and failanm (result pages).
 """
-from scenelib import Obj, picture
+from scenelib import Obj, anchored, picture
 
 DESIGN_W, DESIGN_H = 1280.0, 800.0
 
 def _fraction(x, y, z):
     return [x / DESIGN_W, y / DESIGN_H, z]
-
-
-def anchored(obj, anchor):
-    """Holds the object's screen elements (and its children's) to a corner,
-    edge or the centre of the screen, grown with its short side; an anchored
-    picture needs no fitting of its own."""
-    if anchor:
-        obj.components = [c for c in obj.components if c["type"] != "GuiTextureResolution"]
-        obj.add("ScreenAnchor", anchor=anchor)
-    return obj
 
 
 def screen_texture(name, picture_name, w, h, x, y, z=1, tag=None, active=True, enabled=True, fit=True, alpha=0.5,

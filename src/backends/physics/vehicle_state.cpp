@@ -21,10 +21,15 @@ constexpr float kReverseForceShare = 0.7f;
 constexpr float kRollingResistance = 0.03f;  // of the wheel's load
 constexpr float kHoldSpeed = 0.5f;           // standing still without input: brakes hold
 constexpr float kMaxSuspensionG = 40.0f;     // per wheel, in chassis weights
-// Steering at speed asks the tyres for at most this share of their grip, so a
-// full lock turns in the tightest arc they hold instead of spinning round.
-constexpr float kSteerGripShare = 0.8f;
+// Steering at speed turns the wheels at most so far that the arc asks this
+// share of the tyres' grip: past it they would only slide. A little past the
+// grip the steered wheels let go first (below), so a full lock runs wide in
+// a steady arc instead of swinging the tail round.
+constexpr float kSteerGripShare = 2.0f;
 constexpr float kGravity = 9.81f;
+// The steered wheels let go sideways a little before the others, so a turn
+// asked too tight runs wide instead of swinging the tail round.
+constexpr float kSteeredSideGrip = 0.85f;
 // The hand brake locks the rear wheels, which keep this share of their side grip.
 constexpr float kHandBrakeSideGrip = 0.25f;
 
@@ -140,7 +145,7 @@ std::vector<VehicleState::Contact> VehicleState::suspension(Scene& scene, const 
 }
 
 // Pedal: forward drives, backward brakes until stopped, then reverses. The
-// steering turns tight when slow and, at speed, no tighter than the tyres hold.
+// steering turns tight when slow and, at speed, little tighter than the tyres hold.
 VehicleState::Pedals VehicleState::pedals(const VehicleController& vc, float speed, float wheelbase) {
   const float throttle = std::clamp(vc.throttleInput(), -1.0f, 1.0f);
   const float steering = std::clamp(vc.steeringInput(), -1.0f, 1.0f);
@@ -162,8 +167,8 @@ VehicleState::Pedals VehicleState::pedals(const VehicleController& vc, float spe
   }
   p.speedShare = std::clamp(std::fabs(speed) / std::max(0.1f, vc.topSpeed()), 0.0f, 1.0f);
   float lock = vc.maxSteerAngle() + (vc.highSpeedSteerAngle() - vc.maxSteerAngle()) * p.speedShare;
-  // The arc of a lock (radius wheelbase / tan angle) at this speed may ask no
-  // more sideways pull than the tyres give.
+  // The arc of a lock (radius wheelbase / tan angle) at this speed may ask
+  // no more than kSteerGripShare of the sideways pull the tyres give.
   if (wheelbase > 0 && std::fabs(speed) > 1) {
     const float held = std::max(0.0f, vc.grip()) * kGravity * kSteerGripShare;
     lock = std::min(lock, std::atan(wheelbase * held / (speed * speed)) * math::kRad2Deg);
@@ -198,7 +203,7 @@ void VehicleState::tyres(Scene& scene, const VehicleController& vc, const Chassi
 
     // The hand brake locks the rear wheels: they let go sideways and drag.
     const bool locked = vc.handBrake() && !w->steers();
-    const float sideMax = locked ? gripMax * kHandBrakeSideGrip : gripMax;
+    const float sideMax = gripMax * (locked ? kHandBrakeSideGrip : w->steers() ? kSteeredSideGrip : 1.0f);
 
     // Sideways: take out the slip and the pull of gravity across a slope.
     float lat = -share * (vLat / dt * kLateralResponse + c.gravity.dot(side));
@@ -220,10 +225,7 @@ void VehicleState::tyres(Scene& scene, const VehicleController& vc, const Chassi
       const float limit = kRollingResistance * ct.load;
       lon = std::clamp(-share * vLong / dt, -limit, limit);
     }
-    // One grip for both ways: the side force keeps what it needs and the
-    // drive or brake gets the rest, so power in a turn does not spin the tail out.
-    const float lonMax = std::sqrt(std::max(0.0f, gripMax * gripMax - lat * lat));
-    lon = std::clamp(lon, -lonMax, lonMax);
+    lon = std::clamp(lon, -gripMax, gripMax);
 
     // Tyre forces act near the height of the centre of mass, so the body
     // leans little in turns and does not trip over its own wheels.
