@@ -1,14 +1,16 @@
-// Frames per second of the windowed game at 1280 x 800, drawn in software
-// (llvmpipe) with its default threads and with LP_NUM_THREADS=4: the open
-// world in mode "Traffic" with the player driving, and a heavier world of
-// many renderers. Starts a private X display when none is set.
+// Frames per second of the windowed game drawn in software (llvmpipe): the
+// open world in mode "Traffic" with the player driving, at 1280 x 800 and at
+// 2400 x 1080, and a heavier world of many renderers. Each repetition runs
+// the game afresh in a child. Starts a private X display when none is set.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
+#include "bench_samples.h"
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -54,45 +56,77 @@ void writeWorld(const fs::path& root) {
   std::ofstream(root / "scenes" / "BenchWorld.json") << nlohmann::json({{"objects", objs}}).dump();
 }
 
-// Runs the game in a child so each driver setting starts fresh; prints its figure.
-void measure(const std::string& gameOptions, const char* label, const char* threads) {
-  std::fflush(stdout);
+// Runs the game in a child so each run starts fresh; its frames per second, or 0.
+double measure(const std::string& gameOptions, const char* size, const char* threads) {
   std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe ";
   if (threads) cmd += std::string("LP_NUM_THREADS=") + threads + " ";
-  cmd += std::string("'") + RL_RIDGELINE + "' " + gameOptions + " --size 1280x800 --quiet --report-fps" +
-         " 2>/dev/null | grep 'frames per second'";
-  std::printf("%-28s ", label);
-  std::fflush(stdout);
-  if (std::system(cmd.c_str()) != 0) std::printf("no figure (the window did not open)\n");
+  cmd += std::string("'") + RL_RIDGELINE + "' " + gameOptions + " --size " + size + " --quiet --report-fps 2>/dev/null";
+  FILE* out = popen(cmd.c_str(), "r");
+  if (!out) return 0;
+  double fps = 0;
+  char line[512];
+  while (std::fgets(line, sizeof line, out))
+    if (std::sscanf(line, "frames per second: %lf", &fps) == 1) break;
+  while (std::fgets(line, sizeof line, out)) {
+  }
+  pclose(out);
+  return fps;
 }
+
+struct Setup {
+  std::unique_ptr<rl::VirtualDisplay> display;
+  fs::path root;
+  std::string traffic, heavy, error;
+  Setup() {
+    const char* current = std::getenv("DISPLAY");
+    if (!current || !*current) {
+      display = std::make_unique<rl::VirtualDisplay>(2500, 1200);
+      if (!display->running()) {
+        error = "no display: " + display->error();
+        return;
+      }
+    }
+    root = fs::temp_directory_path() / ("rl_bench_world_" + std::to_string(::getpid()));
+    writeWorld(root);
+    // The player, in the button scheme the menu sets, passes the first-start tutorial and holds the accelerator pedal.
+    std::ofstream(root / "drive.txt") << "@0.3 tap TutorialOverlay\n+0.3 hold CarAccelerator 6\n";
+    traffic = "--scene Traffic --set sv_gameModeSelected=Traffic --set sv_btnController=true --frames 400"
+              " --input '" + (root / "drive.txt").string() + "' --data-dir '" + (root / "traffic").string() + "'";
+    heavy = "--assets '" + root.string() + "' --scene BenchWorld --frames 160 --data-dir '" + (root / "data").string() + "'";
+  }
+  ~Setup() {
+    std::error_code ec;
+    if (!root.empty()) fs::remove_all(root, ec);
+  }
+};
+
+Setup& setup() {
+  static Setup s;
+  return s;
+}
+
+void run(benchmark::State& state, bool heavy, const char* size, const char* threads) {
+  Setup& s = setup();
+  if (!s.error.empty()) {
+    state.SkipWithError(s.error.c_str());
+    return;
+  }
+  double fps = 0;
+  for (auto _ : state) fps = measure(heavy ? s.heavy : s.traffic, size, threads);
+  if (fps <= 0) state.SkipWithError("the window did not open");
+  state.counters["fps"] = fps;
+}
+
+void BM_TrafficFps_1280x800(benchmark::State& state) { run(state, false, "1280x800", nullptr); }
+void BM_TrafficFps_1280x800_Threads4(benchmark::State& state) { run(state, false, "1280x800", "4"); }
+void BM_TrafficFps_2400x1080_Threads4(benchmark::State& state) { run(state, false, "2400x1080", "4"); }
+// 2520 renderers on a 129 x 129 terrain.
+void BM_HeavyWorldFps_1280x800_Threads4(benchmark::State& state) { run(state, true, "1280x800", "4"); }
+BENCHMARK(BM_TrafficFps_1280x800)->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_TrafficFps_1280x800_Threads4)->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_TrafficFps_2400x1080_Threads4)->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
+BENCHMARK(BM_HeavyWorldFps_1280x800_Threads4)->Iterations(1)->Repetitions(3)->Unit(benchmark::kSecond);
 
 }  // namespace
 
-int main() {
-  std::unique_ptr<rl::VirtualDisplay> display;
-  const char* current = std::getenv("DISPLAY");
-  if (!current || !*current) {
-    display = std::make_unique<rl::VirtualDisplay>(1400, 900);
-    if (!display->running()) {
-      std::printf("desktop bench skipped: %s\n", display->error().c_str());
-      return 0;
-    }
-  }
-  const fs::path root = fs::temp_directory_path() / ("rl_bench_world_" + std::to_string(::getpid()));
-  writeWorld(root);
-  // The player, in the button scheme the menu sets, passes the first-start tutorial and holds the accelerator pedal.
-  std::ofstream(root / "drive.txt") << "@0.3 tap TutorialOverlay\n+0.3 hold CarAccelerator 6\n";
-  const std::string traffic = "--scene Traffic --set sv_gameModeSelected=Traffic --set sv_btnController=true --frames 400"
-                              " --input '" + (root / "drive.txt").string() + "' --data-dir '" + (root / "traffic").string() + "'";
-  std::printf("open world \"Traffic\", the player driving, 1280 x 800\n");
-  measure(traffic, "llvmpipe, default threads:", nullptr);
-  measure(traffic, "llvmpipe, LP_NUM_THREADS=4:", "4");
-  const std::string heavy = "--assets '" + root.string() + "' --scene BenchWorld --frames 160 --data-dir '" +
-                            (root / "data").string() + "'";
-  std::printf("heavier world, 2520 renderers on a 129 x 129 terrain, 1280 x 800, quality level 3\n");
-  measure(heavy, "llvmpipe, default threads:", nullptr);
-  measure(heavy, "llvmpipe, LP_NUM_THREADS=4:", "4");
-  std::error_code ec;
-  fs::remove_all(root, ec);
-  return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv); }

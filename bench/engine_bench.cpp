@@ -1,13 +1,9 @@
-// One frame of N objects with one trivial behaviour each, against a plain
-// loop of virtual calls over the same number of objects. Prints nanoseconds
-// per component update and the ratio of the two.
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
+// One frame of N objects with one trivial behaviour each, beside a plain loop
+// of virtual calls over the same components: nanoseconds per update.
 #include <memory>
 #include <vector>
 
-#include "app/backends.h"
+#include "bench_samples.h"
 #include "engine/world.h"
 
 namespace {
@@ -22,42 +18,33 @@ class Spinner : public rl::Component {
   void onDestroy() override { g_sink = g_sink + counter; }
 };
 
-// The baseline: the same components, called directly through a vector.
 __attribute__((noinline)) void plainLoop(const std::vector<rl::Component*>& all) {
   for (rl::Component* c : all) c->update();
 }
 
-template <class F>
-double medianNs(int reps, F&& f) {
-  std::vector<double> t;
-  for (int r = 0; r < reps; ++r) {
-    auto a = std::chrono::steady_clock::now();
-    f();
-    auto b = std::chrono::steady_clock::now();
-    t.push_back(std::chrono::duration<double, std::nano>(b - a).count());
-  }
-  std::sort(t.begin(), t.end());
-  return t[t.size() / 2];
+void BM_ComponentUpdate(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  rl::World world;
+  for (int i = 0; i < n; ++i) world.createObject("o")->addComponent<Spinner>();
+  world.step(1.0f / 60.0f);  // starts run, hooks settle
+  bench::Samples ns("ns", 1e9, n);
+  for (auto _ : state) ns.time([&] { world.step(1.0f / 60.0f); });
+  ns.report(state);
 }
+BENCHMARK(BM_ComponentUpdate)->Arg(1000)->Arg(10000)->Repetitions(bench::kRepetitions);
 
-void run(int n) {
+// Baseline: the same components called directly through a vector.
+void BM_PlainVirtualLoop(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
   rl::World world;
   std::vector<rl::Component*> plain;
   for (int i = 0; i < n; ++i) plain.push_back(world.createObject("o")->addComponent<Spinner>());
-  world.step(1.0f / 60.0f);  // starts run, hooks settle
-
-  const int reps = n >= 10000 ? 200 : 1000;
-  const double frame = medianNs(reps, [&] { world.step(1.0f / 60.0f); });
-  const double loop = medianNs(reps, [&] { plainLoop(plain); });
-  std::printf("%6d objects: frame %8.1f ns/update, plain virtual loop %6.1f ns/update, ratio %.2f\n", n,
-              frame / n, loop / n, frame / loop);
+  bench::Samples ns("ns", 1e9, n);
+  for (auto _ : state) ns.time([&] { plainLoop(plain); });
+  ns.report(state);
 }
+BENCHMARK(BM_PlainVirtualLoop)->Arg(1000)->Arg(10000)->Repetitions(bench::kRepetitions);
 
 }  // namespace
 
-int main() {
-  app::installBackends();
-  run(1000);
-  run(10000);
-  return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv); }

@@ -1,15 +1,16 @@
 // One fixed physics step of the open world: the player's vehicle driving on
 // a hilly height-field terrain among 50 traffic vehicles that move along
-// their paths and 200 trigger volumes. Prints microseconds per step.
-#include <algorithm>
-#include <chrono>
+// their paths and 200 trigger volumes, beside an empty Bullet step; and the
+// time to build the terrain, which a scene load pays.
+#include <btBulletDynamicsCommon.h>
+
 #include <cmath>
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bench_samples.h"
 #include "engine/physics/physics_backend.h"
-#include "app/backends.h"
 #include "engine/world.h"
 
 namespace {
@@ -21,7 +22,6 @@ constexpr float kSpacing = 4.0f;  // 1 km across
 constexpr int kTraffic = 50;
 constexpr int kTriggers = 200;
 constexpr int kWarmup = 100;
-constexpr int kMeasured = 3000;
 
 const char* kVehicle = R"({"objects":[
   {"id":100,"name":"Car","tag":"Player","position":[0,3,-60],"components":[
@@ -42,11 +42,8 @@ struct Traffic {
   float radius, phase, speed;
 };
 
-struct Result {
-  double meanUs, p50Us, p99Us, buildMs;
-};
-
-Result run(bool kinematicTraffic) {
+void openWorld(benchmark::State& state) {
+  const bool kinematicTraffic = state.range(0) != 0;
   World world;
   world.addScene("Open", kVehicle);
   world.loadSceneNow("Open");
@@ -62,7 +59,7 @@ Result run(bool kinematicTraffic) {
       heights[static_cast<size_t>(z * kSide + x)] = groundHeight(float(x) * kSpacing - half, float(z) * kSpacing - half);
   ground->addComponent<TerrainCollider>()->setHeights(kSide, kSide, kSpacing, std::move(heights));
   world.service<PhysicsBackend>()->syncTransforms();
-  const double buildMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  const auto buildTime = std::chrono::steady_clock::now() - t0;
 
   // Traffic on rings around the middle, each a body box with a cabin.
   std::vector<Traffic> traffic;
@@ -94,9 +91,9 @@ Result run(bool kinematicTraffic) {
 
   GameObject* player = world.findWithTag("Player");
   auto* kit = player->getComponent<VehicleController>();
-  std::vector<double> samples;
-  samples.reserve(kMeasured);
-  for (int step = 0; step < kWarmup + kMeasured; ++step) {
+  bench::Samples us("us", 1e6);
+  int step = 0;
+  auto drive = [&] {
     const float time = float(step) * World::kFixedStep;
     for (Traffic& tr : traffic) {
       const float a = tr.phase + time * tr.speed / tr.radius;
@@ -104,27 +101,37 @@ Result run(bool kinematicTraffic) {
       tr.t->setPositionAndRotation({x, groundHeight(x, z) + 0.6f, z}, math::euler(0, -a * math::kRad2Deg, 0));
     }
     kit->move(0.35f, step % 600 < 500 ? 1.0f : -1.0f);
-    const auto s0 = std::chrono::steady_clock::now();
+    ++step;
+  };
+  for (; step < kWarmup;) {
+    drive();
     world.step(World::kFixedStep);
-    const auto s1 = std::chrono::steady_clock::now();
-    if (step >= kWarmup) samples.push_back(std::chrono::duration<double, std::micro>(s1 - s0).count());
   }
-  std::sort(samples.begin(), samples.end());
-  double sum = 0;
-  for (double s : samples) sum += s;
-  return {sum / double(samples.size()), samples[samples.size() / 2], samples[samples.size() * 99 / 100], buildMs};
+  for (auto _ : state) {
+    drive();
+    us.time([&] { world.step(World::kFixedStep); });
+  }
+  us.report(state);
+  state.counters["terrain_build_ms"] = std::chrono::duration<double, std::milli>(buildTime).count();
 }
 
 }  // namespace
 
-int main() {
-  app::installBackends();
-  for (bool kinematic : {true, false}) {
-    const Result r = run(kinematic);
-    std::printf("open world step, %d traffic vehicles (%s), %d triggers, %dx%d terrain: "
-                "%.1f us/step mean, %.1f median, %.1f p99; terrain built in %.1f ms\n",
-                kTraffic, kinematic ? "kinematic bodies" : "static colliders moved by transform", kTriggers, kSide,
-                kSide, r.meanUs, r.p50Us, r.p99Us, r.buildMs);
-  }
-  return 0;
+// 1: traffic as kinematic bodies; 0: static colliders moved by their transforms.
+void BM_OpenWorldStep(benchmark::State& state) { openWorld(state); }
+BENCHMARK(BM_OpenWorldStep)->Arg(1)->Arg(0)->Iterations(3000)->Repetitions(bench::kRepetitions);
+
+// Baseline: one step of a Bullet world with nothing in it.
+void BM_EmptyBulletStep(benchmark::State& state) {
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher(&config);
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld dynamics(&dispatcher, &broadphase, &solver, &config);
+  bench::Samples us("us", 1e6);
+  for (auto _ : state) us.time([&] { dynamics.stepSimulation(World::kFixedStep, 0); });
+  us.report(state);
 }
+BENCHMARK(BM_EmptyBulletStep)->Iterations(3000)->Repetitions(bench::kRepetitions);
+
+int main(int argc, char** argv) { return bench::run(argc, argv); }

@@ -1,14 +1,15 @@
-// What one saved preference write costs the frame that makes it: the time until the call
-// returns with the change committed to the file, per write, as median and tail.
-#include <benchmark/benchmark.h>
+// What one saved preference write costs the frame that makes it (the time until the call
+// returns with the change committed), beside a bare SQLite insert with the same journal
+// settings; the drive's periodic distance store; a read of the saved store; and the journal
+// fold that writes leave to scene loads and pauses.
+#include <sqlite3.h>
 #include <stdlib.h>
 
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench_samples.h"
 #include "engine/world.h"
 #include "game/register_all.h"
 #include "platform/prefs.h"
@@ -20,8 +21,7 @@ namespace {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "rl-prefs-bench-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "rl-prefs-bench-XXXXXX").string();
     if (mkdtemp(pattern.data())) m_path = pattern;
   }
   ~TempFolder() {
@@ -34,42 +34,35 @@ class TempFolder {
   std::string m_path;
 };
 
-double percentile(std::vector<double>& samples, double fraction) {
-  const auto at = static_cast<std::size_t>(fraction * static_cast<double>(samples.size() - 1));
-  const auto nth = samples.begin() + static_cast<std::ptrdiff_t>(at);
-  std::nth_element(samples.begin(), nth, samples.end());
-  return samples[at];
+constexpr int kWrites = 5000;
+
+std::unique_ptr<rl::PrefStore> savedStore(benchmark::State& state, const TempFolder& folder) {
+  std::string problem;
+  auto store = rl::openPrefStore(folder.path(), [&](const std::string& line) { problem = line; });
+  if (!store->persistent()) {
+    state.SkipWithError(("no saved store: " + problem).c_str());
+    return nullptr;
+  }
+  return store;
 }
 
 // `write` makes one change that differs from the stored value, as the game's writes do.
 template <typename Write>
 void measureWrites(benchmark::State& state, Write write) {
   TempFolder folder;
-  std::string problem;
-  auto store = rl::openPrefStore(folder.path(), [&](const std::string& line) { problem = line; });
-  if (!store->persistent()) {
-    state.SkipWithError(("no saved store: " + problem).c_str());
-    return;
-  }
-  std::vector<double> micros;
+  auto store = savedStore(state, folder);
+  if (!store) return;
+  bench::Samples us("us", 1e6);
   int i = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    write(*store, ++i);
-    const auto end = std::chrono::steady_clock::now();
-    micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-  }
-  if (micros.empty()) return;
-  state.counters["median_us"] = percentile(micros, 0.5);
-  state.counters["p99_us"] = percentile(micros, 0.99);
-  state.counters["max_us"] = *std::max_element(micros.begin(), micros.end());
+  for (auto _ : state) us.time([&] { write(*store, ++i); });
+  us.report(state);
 }
 
 // A diamond picked up: the score float written again.
 void BM_DurableFloatWrite(benchmark::State& state) {
   measureWrites(state, [](rl::PrefStore& s, int i) { s.setFloat("z1", static_cast<float>(i)); });
 }
-BENCHMARK(BM_DurableFloatWrite)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DurableFloatWrite)->Iterations(kWrites)->Repetitions(bench::kRepetitions);
 
 // Settings and unlock flags spread over many keys.
 void BM_DurableIntWriteManyKeys(benchmark::State& state) {
@@ -78,7 +71,37 @@ void BM_DurableIntWriteManyKeys(benchmark::State& state) {
   for (int k = 0; k < 50; ++k) keys.push_back(std::string("c").append(std::to_string(k)));
   measureWrites(state, [&keys](rl::PrefStore& s, int i) { s.setInt(keys[static_cast<size_t>(i % 50)], i); });
 }
-BENCHMARK(BM_DurableIntWriteManyKeys)->Iterations(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DurableIntWriteManyKeys)->Iterations(kWrites)->Repetitions(bench::kRepetitions);
+
+// Baseline: the same insert straight into SQLite, write-ahead journal, synchronous=NORMAL,
+// the lock held, no automatic fold.
+void BM_BareSqliteInsert(benchmark::State& state) {
+  TempFolder folder;
+  sqlite3* db = nullptr;
+  if (sqlite3_open((folder.path() + "/bare.db").c_str(), &db) != SQLITE_OK) {
+    state.SkipWithError("cannot open a database");
+    sqlite3_close(db);
+    return;
+  }
+  sqlite3_exec(db,
+               "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+               "PRAGMA wal_autocheckpoint=0; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+               nullptr, nullptr, nullptr);
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs(key, value) VALUES('z1', ?1)", -1, &st, nullptr);
+  bench::Samples us("us", 1e6);
+  int i = 0;
+  for (auto _ : state)
+    us.time([&] {
+      sqlite3_bind_double(st, 1, ++i);
+      sqlite3_step(st);
+      sqlite3_reset(st);
+    });
+  us.report(state);
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+BENCHMARK(BM_BareSqliteInsert)->Iterations(kWrites)->Repetitions(bench::kRepetitions);
 
 // The stay's distance stored while a vehicle drives at 100 km/h: each iteration is one frame's
 // bookkeeping after the drive (a check, and every 0.1 km one saved write). The counters give the
@@ -98,39 +121,57 @@ void BM_DrivingDistanceStore(benchmark::State& state) {
     const float dt = 1.0f / 60.0f;
     world.step(dt);
     const float metresPerFrame = 100.0f / 3.6f * dt;
-    std::vector<double> writing;
-    std::vector<double> all;
+    bench::Samples all("frame_us", 1e6), writing("write_us", 1e6);
+    int writes = 0;
     for (auto _ : state) {
       const float before = rl::Prefs::getFloat(GameSaveData::prefs_driven);
       const auto start = std::chrono::steady_clock::now();
       handler->DistanceDriven(metresPerFrame);
       handler->lateUpdate();
       const auto end = std::chrono::steady_clock::now();
-      const double us = std::chrono::duration<double, std::micro>(end - start).count();
-      all.push_back(us);
-      if (rl::Prefs::getFloat(GameSaveData::prefs_driven) != before) writing.push_back(us);
+      const double seconds = std::chrono::duration<double>(end - start).count();
+      all.add(seconds);
+      if (rl::Prefs::getFloat(GameSaveData::prefs_driven) != before) {
+        writing.add(seconds);
+        ++writes;
+      }
     }
-    state.counters["frame_median_us"] = percentile(all, 0.5);
-    state.counters["frame_max_us"] = *std::max_element(all.begin(), all.end());
-    state.counters["writes"] = static_cast<double>(writing.size());
-    if (!writing.empty()) {
-      state.counters["write_median_us"] = percentile(writing, 0.5);
-      state.counters["write_max_us"] = *std::max_element(writing.begin(), writing.end());
-    }
+    all.report(state);
+    writing.report(state);
+    state.counters["writes"] = writes;
     world.shutdown();
   }
   rl::Prefs::setStore(nullptr);
 }
-BENCHMARK(BM_DrivingDistanceStore)->Iterations(60 * 60 * 5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrivingDistanceStore)->Iterations(60 * 60 * 5)->Repetitions(bench::kRepetitions);
 
-// Reads come from memory.
+// Reads of the saved store come from its copy in memory.
 void BM_CachedRead(benchmark::State& state) {
-  auto store = rl::makeMemoryPrefStore();
+  TempFolder folder;
+  auto store = savedStore(state, folder);
+  if (!store) return;
   store->setInt("z2", 4);
   for (auto _ : state) benchmark::DoNotOptimize(store->getInt("z2"));
 }
-BENCHMARK(BM_CachedRead);
+BENCHMARK(BM_CachedRead)->Repetitions(bench::kRepetitions);
+
+// What a scene load or a pause pays: folding the journal of a play session's writes.
+void BM_JournalFold(benchmark::State& state) {
+  TempFolder folder;
+  auto store = savedStore(state, folder);
+  if (!store) return;
+  bench::Samples ms("ms", 1e3);
+  int i = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int k = 0; k < 200; ++k) store->setFloat("z1", static_cast<float>(++i));
+    state.ResumeTiming();
+    ms.time([&] { store->foldJournal(); });
+  }
+  ms.report(state);
+}
+BENCHMARK(BM_JournalFold)->Iterations(20)->Repetitions(bench::kRepetitions);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::run(argc, argv); }

@@ -1,11 +1,9 @@
 // Reading a scene file of N objects in one flat list, and of N objects each the
-// parent of the next (refused past the depth limit): milliseconds per load for
-// growing N, so that a step from linear to quadratic time shows at once.
-#include <chrono>
-#include <cstdio>
+// parent of the next (refused past the depth limit), for growing N: a step from
+// linear to quadratic time shows in the complexity fit.
 #include <string>
 
-#include "app/backends.h"
+#include "bench_samples.h"
 #include "engine/world.h"
 
 namespace {
@@ -21,23 +19,21 @@ std::string flatList(int n, bool chained) {
   return text + "]}";
 }
 
-double loadMs(rl::World& world, const std::string& text) {
-  world.addScene("Bench", text);
-  const auto t0 = std::chrono::steady_clock::now();
-  world.loadSceneNow("Bench");
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+void load(benchmark::State& state, bool chained) {
+  const int n = static_cast<int>(state.range(0));
+  rl::World world;
+  world.addScene("Bench", flatList(n, chained));
+  bench::Samples ms("ms", 1e3);
+  for (auto _ : state) ms.time([&] { world.loadSceneNow("Bench"); });
+  ms.report(state);
+  state.SetComplexityN(n);
 }
+
+void BM_LoadFlat(benchmark::State& state) { load(state, false); }
+BENCHMARK(BM_LoadFlat)->RangeMultiplier(4)->Range(2000, 32000)->Unit(benchmark::kMillisecond)->Complexity();
+void BM_LoadChained(benchmark::State& state) { load(state, true); }
+BENCHMARK(BM_LoadChained)->RangeMultiplier(4)->Range(2000, 32000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 
-int main() {
-  app::installBackends();
-  rl::World world;
-  std::printf("%10s %14s %14s %16s\n", "objects", "flat ms", "chained ms", "flat us/object");
-  for (int n = 2000; n <= 64000; n *= 2) {
-    const double flat = loadMs(world, flatList(n, false));
-    const double chained = loadMs(world, flatList(n, true));
-    std::printf("%10d %14.1f %14.1f %16.2f\n", n, flat, chained, 1000.0 * flat / n);
-  }
-  return 0;
-}
+int main(int argc, char** argv) { return bench::run(argc, argv); }

@@ -1,15 +1,19 @@
-// The open world in mode "Traffic", headless, 3,000 frames with the player
-// driving: milliseconds of one frame (game logic, tweens and physics; no
-// drawing) as median and 99th percentile, and the time to load the scene.
+// The open world in mode "Traffic", headless, with the player driving: one
+// frame (game logic, tweens, physics and the draw gather; no drawing) as
+// median and tail, with the traffic as the scene has it and with 64 times as
+// many vehicles; and the scene load with the first frames after it, which
+// must not stall now that the load builds the physics shapes.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
+#include <memory>
+#include <string>
 #include <vector>
 
-#include "app/backends.h"
+#include "bench_samples.h"
 #include "engine/world.h"
 #include "game/register_all.h"
+#include "platform/engine/resources.h"
 #include "platform/prefs.h"
 #include "platform/virtual_input.h"
 #include "state/static_variables.h"
@@ -18,44 +22,94 @@
 #define RL_DEFAULT_ASSET_ROOT "assets"
 #endif
 
-int main() {
-  app::installBackends();
-  using Clock = std::chrono::steady_clock;
-  game::registerAll();
-  auto store = rl::makeMemoryPrefStore();
-  rl::Prefs::setStore(store.get());
-  StaticVariables::sv_gameModeSelected = "Traffic";
-  StaticVariables::sv_tutorialSeen = true;
-  StaticVariables::sv_btnController = true;
+namespace {
 
-  rl::WorldConfig config;
-  config.assetRoot = RL_DEFAULT_ASSET_ROOT;
-  rl::World world(config);
-  const auto t0 = Clock::now();
-  const std::string err = world.loadSceneNow("Traffic");
-  const double loadMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-  if (!err.empty()) {
-    std::fprintf(stderr, "world_bench: %s\n", err.c_str());
-    return 1;
+constexpr float kFrame = 1.0f / 60.0f;
+
+// A world with the game's classes and an in-memory store, as a drive in mode "Traffic" has them.
+struct TrafficWorld {
+  TrafficWorld() {
+    rl::Prefs::setStore(store.get());
+    StaticVariables::sv_gameModeSelected = "Traffic";
+    StaticVariables::sv_tutorialSeen = true;
+    StaticVariables::sv_btnController = true;
+    rl::WorldConfig config;
+    config.assetRoot = RL_DEFAULT_ASSET_ROOT;
+    world = std::make_unique<rl::World>(config);
   }
-
-  std::vector<double> frames;
-  frames.reserve(3000);
-  for (int f = 0; f < 3000; ++f) {
-    // Full throttle with a slow weave, so the vehicle covers ground and turns.
+  ~TrafficWorld() {
+    world.reset();
+    rl::Prefs::setStore(nullptr);
+  }
+  // Full throttle with a slow weave, so the vehicle covers ground and turns.
+  void drive() {
     rl::VirtualInput::setAxis("Vertical", 1.0f);
-    rl::VirtualInput::setAxis("Horizontal", 0.6f * std::sin(f * 0.01f));
-    const auto a = Clock::now();
-    world.step(1.0f / 60.0f);
-    frames.push_back(std::chrono::duration<double, std::milli>(Clock::now() - a).count());
+    rl::VirtualInput::setAxis("Horizontal", 0.6f * std::sin(float(frame++) * 0.01f));
   }
-  std::printf("first frames:");
-  for (int f = 0; f < 5; ++f) std::printf(" %.3f", frames[f]);
-  std::printf(" ms\n");
-  std::vector<double> sorted = frames;
-  std::sort(sorted.begin(), sorted.end());
-  std::printf("Traffic, 3000 frames driving: frame %.3f ms median, %.3f ms p99; scene load %.1f ms; %zu objects\n",
-              sorted[sorted.size() / 2], sorted[sorted.size() * 99 / 100], loadMs, world.objectCount());
-  rl::Prefs::setStore(nullptr);
-  return 0;
+  std::unique_ptr<rl::PrefStore> store = rl::makeMemoryPrefStore();
+  std::unique_ptr<rl::World> world;
+  int frame = 0;
+};
+
+void frames(benchmark::State& state, int trafficCopies) {
+  TrafficWorld t;
+  if (std::string err = t.world->loadSceneNow("Traffic"); !err.empty()) {
+    state.SkipWithError(err.c_str());
+    return;
+  }
+  if (trafficCopies > 1) {
+    rl::GameObject* vehicles = t.world->find("TrafficVehicles");
+    if (!vehicles) {
+      state.SkipWithError("no TrafficVehicles in \"Traffic\"");
+      return;
+    }
+    std::vector<rl::GameObject*> originals;
+    for (rl::Transform* c : vehicles->transform().children()) originals.push_back(&c->gameObject());
+    for (int k = 1; k < trafficCopies; ++k)
+      for (rl::GameObject* o : originals) rl::instantiate(*o, &vehicles->transform());
+    state.counters["vehicles"] = double(originals.size()) * trafficCopies;
+  }
+  for (int f = 0; f < 60; ++f) {
+    t.drive();
+    t.world->step(kFrame);
+  }
+  bench::Samples us("us", 1e6);
+  for (auto _ : state) {
+    t.drive();
+    us.time([&] { t.world->step(kFrame); });
+  }
+  us.report(state);
+}
+
+void BM_TrafficFrame(benchmark::State& state) { frames(state, 1); }
+BENCHMARK(BM_TrafficFrame)->Iterations(3000)->Repetitions(bench::kRepetitions);
+
+void BM_HeavyTrafficFrame(benchmark::State& state) { frames(state, 64); }
+BENCHMARK(BM_HeavyTrafficFrame)->Iterations(600)->Repetitions(bench::kRepetitions);
+
+// The load, then the worst of the ten frames after it.
+void BM_TrafficLoad(benchmark::State& state) {
+  TrafficWorld t;
+  bench::Samples load("load_ms", 1e3), first("first_frame_ms", 1e3);
+  for (auto _ : state) {
+    load.time([&] { t.world->loadSceneNow("Traffic"); });
+    double worst = 0;
+    for (int f = 0; f < 10; ++f) {
+      t.drive();
+      const auto a = std::chrono::steady_clock::now();
+      t.world->step(kFrame);
+      worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count());
+    }
+    first.add(worst);
+  }
+  load.report(state);
+  first.report(state);
+}
+BENCHMARK(BM_TrafficLoad)->Iterations(5)->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  game::registerAll();
+  return bench::run(argc, argv);
 }

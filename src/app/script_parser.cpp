@@ -26,7 +26,7 @@ constexpr CommandShape kShapes[] = {
     {"touch", ScriptCommand::Kind::Touch, 4},      {"key", ScriptCommand::Kind::Key, 1},
     {"keyhold", ScriptCommand::Kind::KeyHold, 2},  {"axis", ScriptCommand::Kind::Axis, 2},
     {"teleport", ScriptCommand::Kind::Teleport, 1}, {"drive-to", ScriptCommand::Kind::DriveTo, 2},
-    {"quit", ScriptCommand::Kind::Quit, 0},
+    {"drive-along", ScriptCommand::Kind::DriveAlong, 2}, {"quit", ScriptCommand::Kind::Quit, 0},
 };
 
 }  // namespace
@@ -69,6 +69,7 @@ ScriptParse parseInputScript(const std::string& text, const std::string& source)
       case ScriptCommand::Kind::Hold:
       case ScriptCommand::Kind::KeyHold:
       case ScriptCommand::Kind::DriveTo:
+      case ScriptCommand::Kind::DriveAlong:
         c.name = w[2];
         if (!parseNumber(w[3], c.seconds) || c.seconds < 0) return fail("'" + w[3] + "' is not a number of seconds");
         break;

@@ -9,12 +9,12 @@
 namespace app {
 
 struct ScriptCommand {
-  enum class Kind { Tap, Hold, Touch, Key, KeyHold, Axis, Teleport, DriveTo, Quit };
+  enum class Kind { Tap, Hold, Touch, Key, KeyHold, Axis, Teleport, DriveTo, DriveAlong, Quit };
   Kind kind = Kind::Quit;
   double at = 0;        // seconds of run time
   int line = 0;         // line number in the script, for messages
   std::string name;     // object, key or axis name; the phase of a touch
-  double seconds = 0;   // hold, keyhold, drive-to
+  double seconds = 0;   // hold, keyhold, drive-to, drive-along
   float value = 0;      // axis value
   int touchId = 0;
   float x = 0, y = 0;   // touch position, pixels from the bottom left

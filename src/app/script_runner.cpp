@@ -110,23 +110,45 @@ void ScriptRunner::run(const ScriptCommand& c, uint64_t frame) {
     case K::DriveTo:
       if (!m_world.findWithTag("Player")) return fail(c, "no active player vehicle (tag \"Player\") to drive");
       if (!activeNamed(m_world, c.name)) return fail(c, "no active object named '" + c.name + "'");
-      m_drive = Drive{c.name, frame + framesFor(c.seconds)};
+      m_drive = Drive{c.name, frame + framesFor(c.seconds), std::nullopt};
       break;
+    case K::DriveAlong: {
+      if (!m_world.findWithTag("Player")) return fail(c, "no active player vehicle (tag \"Player\") to drive");
+      rl::GameObject* route = activeNamed(m_world, c.name);
+      if (!route) return fail(c, "no active object named '" + c.name + "'");
+      std::vector<rl::Vec3> points;
+      for (const rl::Transform* t : route->transform().children()) points.push_back(t->position());
+      if (points.size() < 2) return fail(c, "'" + c.name + "' has fewer than two route points (its children)");
+      m_drive = Drive{c.name, frame + framesFor(c.seconds), RouteDriver(std::move(points))};
+      break;
+    }
     case K::Quit: m_world.requestQuit(); break;
   }
+}
+
+void ScriptRunner::setControls(float steering, float throttle) {
+  rl::VirtualInput::setAxis("Horizontal", steering);
+  rl::VirtualInput::setAxis("Vertical", throttle);
+  // In the wheel scheme the input reader steers by the wheel's published
+  // value (counter-clockwise positive), read on the next physics step.
+  if (StaticVariables::sv_steeringControl) SteeringGUI::SteerAngle = -steering;
 }
 
 void ScriptRunner::steer(uint64_t framesDone) {
   if (!m_drive) return;
   rl::GameObject* player = m_world.findWithTag("Player");
-  rl::GameObject* target = activeNamed(m_world, m_drive->target);
+  if (player && m_drive->route && framesDone < m_drive->untilFrame) {
+    const rl::Rigidbody* body = player->getComponent<rl::Rigidbody>();
+    const RouteDriver::Controls c = m_drive->route->drive(player->transform().position(), player->transform().forward(),
+                                                          body ? body->velocity() : rl::Vec3(0));
+    if (!c.arrived) return setControls(c.steering, c.throttle);
+  }
+  rl::GameObject* target = m_drive->route ? nullptr : activeNamed(m_world, m_drive->target);
   rl::Vec3 local(0);
   if (player && target) local = player->transform().inverseTransformPoint(target->transform().position());
   const float flat = std::sqrt(local.x * local.x + local.z * local.z);
   if (!player || !target || flat < 3.0f || framesDone >= m_drive->untilFrame) {
-    rl::VirtualInput::setAxis("Horizontal", 0);
-    rl::VirtualInput::setAxis("Vertical", 0);
-    if (StaticVariables::sv_steeringControl) SteeringGUI::SteerAngle = 0;
+    setControls(0, 0);
     m_drive.reset();
     return;
   }
@@ -136,12 +158,7 @@ void ScriptRunner::steer(uint64_t framesDone) {
   float throttle = std::fabs(heading) > 60 ? 0.4f : 1.0f;
   if (flat < 15) throttle = std::min(throttle, 0.5f);
   if (std::fabs(heading) > 100) throttle = -0.6f;  // target behind: back round
-  const float h = throttle < 0 ? -steering : steering;
-  rl::VirtualInput::setAxis("Horizontal", h);
-  rl::VirtualInput::setAxis("Vertical", throttle);
-  // In the wheel scheme the input reader steers by the wheel's published
-  // value (counter-clockwise positive), read on the next physics step.
-  if (StaticVariables::sv_steeringControl) SteeringGUI::SteerAngle = -h;
+  setControls(throttle < 0 ? -steering : steering, throttle);
 }
 
 }  // namespace app

@@ -1,13 +1,14 @@
 // Plays an input script into a headless run: at the end of each frame it
 // turns the commands that have come due into input events for the next
 // frame, virtual axis values, teleports and steering of the player's
-// vehicle. A command that finds no active object of its name stops the run.
+// vehicle (towards an object, or along a route of points). A command that finds no active object of its name stops the run.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/route_driver.h"
 #include "app/script_parser.h"
 #include "engine/world.h"
 
@@ -36,10 +37,12 @@ class ScriptRunner final : public rl::Service {
   struct Drive {
     std::string target;
     uint64_t untilFrame = 0;
+    std::optional<RouteDriver> route;  // drive-along: the target's children, in order
   };
   void runDue(uint64_t framesDone);
   void run(const ScriptCommand& c, uint64_t nextFrame);
   void steer(uint64_t framesDone);
+  void setControls(float steering, float throttle);
   void fail(const ScriptCommand& c, const std::string& what);
   uint64_t framesFor(double seconds) const;
 

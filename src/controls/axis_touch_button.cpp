@@ -27,7 +27,7 @@ void AxisTouchButton::onEnable() {
   if (auto* texture = getComponent<ScreenTexture>()) {
     rect = texture->screenRect();
   } else {
-    Debug::logError("AxisTouchButton on '" + gameObject().path() + "': no screen texture to take the button's rectangle from");
+    Debug::logError(*this, "no screen texture to take the button's rectangle from");
   }
   pairing();
 }

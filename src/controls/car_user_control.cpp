@@ -10,7 +10,7 @@ using namespace rl;
 
 void CarUserControl::awake() {
   car = getComponent<VehicleController>();
-  if (!car) Debug::logError("CarUserControl on '" + gameObject().path() + "': no vehicle controller on the object");
+  if (!car) Debug::logError(*this, "no vehicle controller on the object");
   StaticVariables::forMobile = true;
 }
 

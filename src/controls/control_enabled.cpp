@@ -11,12 +11,12 @@ constexpr float kDim = 0.3f;
 }  // namespace
 
 void ControlEnabled::onEnable() {
-  if (!mstatic_controls) mstatic_controls = this;
+  registerInstance(mstatic_controls, this);
   Controls();
 }
 
 void ControlEnabled::onDisable() {
-  if (mstatic_controls == this) mstatic_controls.reset();
+  unregisterInstance(mstatic_controls, this);
 }
 
 void ControlEnabled::Controls() {
@@ -33,7 +33,7 @@ void ControlEnabled::Controls() {
 
 void ControlEnabled::fadeIcon(const Ref<ScreenTexture>& icon, const char* field, float alpha) {
   if (!icon) {
-    Debug::logError("ControlEnabled on '" + gameObject().path() + "': " + field + " is not set");
+    Debug::logError(*this, std::string(field) + " is not set");
     return;
   }
   // Duration 0 and unscaled: the icons change at once, also while paused.

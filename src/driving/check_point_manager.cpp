@@ -12,7 +12,7 @@ constexpr int kHighestGate = 18;
 }  // namespace
 
 void CheckPointManager::onEnable() {
-  if (!mscript_chckpnt) mscript_chckpnt = this;
+  registerInstance(mscript_chckpnt, this);
   // A chain that appears starts with no outcome: one left from a level of an
   // earlier scene would keep the free ring from ever showing its next gate.
   StaticVariables::sv_levelFailed = false;
@@ -21,7 +21,7 @@ void CheckPointManager::onEnable() {
 }
 
 void CheckPointManager::onDisable() {
-  if (mscript_chckpnt == this) mscript_chckpnt.reset();
+  unregisterInstance(mscript_chckpnt, this);
 }
 
 // The activation made when first enabled does not count.
@@ -47,7 +47,7 @@ void CheckPointManager::CheckPointControl(int checkpointNumber) {
 void CheckPointManager::ShowGate(int number) {
   const size_t index = static_cast<size_t>(number - 1);
   if (index >= mg_checkPoint.size() || !mg_checkPoint[index]) {
-    Debug::logError("CheckPointManager on '" + gameObject().path() + "': no gate " + std::to_string(number) +
+    Debug::logError(*this, "no gate " + std::to_string(number) +
                     " in mg_checkPoint (the list holds " + std::to_string(mg_checkPoint.size()) + ")");
     return;
   }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "state/static_variables.h"
-#include "uianim/scene_refs.h"
 
 using namespace rl;
 
@@ -14,7 +13,7 @@ GameObject* chosenVehicleTemplate(const Component& owner, const std::vector<Ref<
   if (index >= 0 && static_cast<size_t>(index) < list.size() && list[static_cast<size_t>(index)])
     return list[static_cast<size_t>(index)].get();
   // A bad index would read past the list; the scene goes on without a vehicle.
-  reportMissing(owner, "no vehicle template at mg_carArray[" + std::to_string(index) + "] (the list holds " +
+  rl::Debug::logError(owner, "no vehicle template at mg_carArray[" + std::to_string(index) + "] (the list holds " +
                            std::to_string(list.size()) + ")");
   return nullptr;
 }

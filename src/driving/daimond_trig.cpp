@@ -24,7 +24,7 @@ void DaimondTrig::onTriggerEnter(rl::Collider& other) {
   if (mg_effectPrefab) {
     rl::instantiate(*mg_effectPrefab, transform().position(), rl::math::identity());
   } else {
-    rl::Debug::logError("DaimondTrig on '" + gameObject().path() + "': the template \"DaimondEffect\" is missing");
+    rl::Debug::logError(*this, "the template \"DaimondEffect\" is missing");
   }
   rl::destroy(&gameObject());
 }

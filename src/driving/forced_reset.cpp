@@ -7,17 +7,17 @@ void ForcedReset::reflect(rl::ClassBuilder<ForcedReset>& c) {
 }
 
 void ForcedReset::onEnable() {
-  if (!mscript_reset) mscript_reset = this;
+  registerInstance(mscript_reset, this);
 }
 
 void ForcedReset::onDisable() {
-  if (mscript_reset == this) mscript_reset = nullptr;
+  unregisterInstance(mscript_reset, this);
 }
 
 void ForcedReset::start() {
   rl::GameObject* player = rl::GameObject::findWithTag("Player");
   if (!player) {
-    rl::Debug::logError("ForcedReset on '" + gameObject().path() + "': no object tagged \"Player\"");
+    rl::Debug::logError(*this, "no object tagged \"Player\"");
     return;
   }
   mt_playerCar = &player->transform();

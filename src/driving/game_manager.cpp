@@ -37,7 +37,7 @@ void GameManager::awake() {
     mg_playerCar = chosen;
     Vec3 at{0, 0, 0};
     if (mt_iniPosi) at = mt_iniPosi->position();
-    else Debug::logError("GameManager on '" + gameObject().path() + "': mt_iniPosi is not set; the vehicle starts at the origin");
+    else Debug::logError(*this, "mt_iniPosi is not set; the vehicle starts at the origin");
     instantiate(*mg_playerCar, at, math::identity());
   }
 
@@ -48,11 +48,11 @@ void GameManager::awake() {
 }
 
 void GameManager::onEnable() {
-  if (!mstatic_gameManager) mstatic_gameManager = this;
+  registerInstance(mstatic_gameManager, this);
 }
 
 void GameManager::onDisable() {
-  if (mstatic_gameManager == this) mstatic_gameManager.reset();
+  unregisterInstance(mstatic_gameManager, this);
 }
 
 void GameManager::start() {
@@ -62,7 +62,7 @@ void GameManager::start() {
     mtext_timer = timer ? timer->getComponent<ScreenText>() : nullptr;
     game::setShown(mg_timerUIDisplay, false);
     if (mt_lvlPosi.size() < kBoards)
-      Debug::logError("GameManager on '" + gameObject().path() + "': mt_lvlPosi holds " +
+      Debug::logError(*this, "mt_lvlPosi holds " +
                       std::to_string(mt_lvlPosi.size()) + " board positions, 10 expected");
   } else {
     game::setOn(mrend_arrow, false);
@@ -196,7 +196,7 @@ void GameManager::UnlockNextLevel() {
   std::optional<int> number;
   if (name && name->size() > 5) number = game::parseInt(std::string_view(*name).substr(5));
   if (!number || *number == INT_MAX) {
-    Debug::logError("GameManager on '" + gameObject().path() + "': level name " +
+    Debug::logError(*this, "level name " +
                     (name ? "'" + *name + "'" : std::string("(not set)")) +
                     " has no level number from its sixth character on; no level unlocked");
     return;

@@ -110,7 +110,7 @@ void LevelDetector::RemoveLevelSelectUI() {
 void LevelDetector::GuiTextureSizer(ScreenTexture* GUITextureName) {
   if (!GUITextureName) return;
   if (pageWidth <= 0 || pageHeight <= 0) {
-    Debug::logError("LevelDetector on '" + gameObject().path() + "': page size must be above 0");
+    Debug::logError(*this, "page size must be above 0");
     return;
   }
   const Texture& t = GUITextureName->texture();

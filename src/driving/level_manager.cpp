@@ -67,11 +67,11 @@ void LevelManager::awake() {
 }
 
 void LevelManager::onEnable() {
-  if (!mscript_levelManager) mscript_levelManager = this;
+  registerInstance(mscript_levelManager, this);
 }
 
 void LevelManager::onDisable() {
-  if (mscript_levelManager == this) mscript_levelManager = nullptr;
+  unregisterInstance(mscript_levelManager, this);
 }
 
 void LevelManager::start() {
@@ -83,7 +83,7 @@ void LevelManager::start() {
     if (StaticVariables::sv_levelName == s.scene) ms_currentLvl = std::string(s.level);
   const std::optional<int> number = ms_currentLvl ? levelNumber(*ms_currentLvl) : std::nullopt;
   if (!number) {
-    rl::Debug::logError("LevelManager on '" + gameObject().path() + "': no stunt level for the level name \"" +
+    rl::Debug::logError(*this, "no stunt level for the level name \"" +
                         StaticVariables::sv_levelName.value_or("") + "\"; a win unlocks nothing");
     return;
   }
@@ -92,7 +92,7 @@ void LevelManager::start() {
 
 void LevelManager::SetStartPosition() {
   if (!mg_playerCar) {
-    rl::Debug::logError("LevelManager on '" + gameObject().path() + "': no object tagged \"Player\"");
+    rl::Debug::logError(*this, "no object tagged \"Player\"");
     return;
   }
   const rl::Transform& t = mg_playerCar->transform();

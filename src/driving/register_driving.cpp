@@ -1,3 +1,4 @@
+#include "driving/board_caption.h"
 #include "driving/check_point_detector.h"
 #include "driving/check_point_manager.h"
 #include "driving/checkpoint_trig.h"
@@ -21,6 +22,7 @@ namespace game {
 
 // Every behaviour class of this subsystem, by the name scene data uses.
 void registerDrivingClasses() {
+  rl::registerClass<BoardCaption>("BoardCaption");
   rl::registerClass<GameManager>("GameManager");
   rl::registerClass<LevelLockManager>("LevelLockManager");
   rl::registerClass<CheckPointManager>("CheckPointManager");

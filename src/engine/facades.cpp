@@ -33,6 +33,12 @@ void Debug::log(std::string_view line) { writeLine(std::string(line)); }
 void Debug::logWarning(std::string_view line) { writeLine("[warning] " + std::string(line)); }
 void Debug::logError(std::string_view line) { writeLine("[error] " + std::string(line)); }
 
+void Debug::logError(const Component& owner, std::string_view what) {
+  const ClassInfo* info = owner.classInfo();
+  owner.gameObject().world().log().write("[error] " + (info ? info->name : std::string("component")) + " on '" +
+                                         owner.gameObject().path() + "': " + std::string(what));
+}
+
 void SceneManager::loadScene(std::string_view name) { World::current().requestLoad(name); }
 std::shared_ptr<AsyncLoad> SceneManager::loadSceneAsync(std::string_view name) {
   return World::current().requestLoadAsync(name);

@@ -5,6 +5,7 @@
 #include "platform/adverts.h"
 #include "platform/audio.h"
 #include "platform/gui.h"
+#include "platform/input.h"
 #include "platform/render.h"
 
 namespace rl {
@@ -30,6 +31,7 @@ void registerPlatformClasses() {
   registerClass<AudioSource>("AudioSource");
 
   registerClass<AdvertStartup>("AdvertStartup");
+  registerClass<KeyboardControl>("KeyboardControl");
 
   registerPhysicsClasses();
 }

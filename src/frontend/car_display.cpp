@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "uianim/scene_refs.h"
 
 void CarDisplay::reflect(rl::ClassBuilder<CarDisplay>& c) {
   c.field("mg_carArray", &CarDisplay::mg_carArray)
@@ -17,11 +16,11 @@ void CarDisplay::reflect(rl::ClassBuilder<CarDisplay>& c) {
 }
 
 void CarDisplay::onEnable() {
-  if (!mscript_carShow) mscript_carShow = this;
+  registerInstance(mscript_carShow, this);
 }
 
 void CarDisplay::onDisable() {
-  if (mscript_carShow == this) mscript_carShow = nullptr;
+  unregisterInstance(mscript_carShow, this);
 }
 
 void CarDisplay::start() { mi_carNumber = 1; }
@@ -32,7 +31,7 @@ void CarDisplay::CarShow(int carNumber) {
   // A shorter list than ten is bad scene data: show what there is, never
   // read past its end.
   const int count = std::min(kCarCount, static_cast<int>(mg_carArray.size()));
-  if (wanted >= count) game::reportMissing(*this, "mg_carArray has no vehicle for car number " + std::to_string(carNumber));
+  if (wanted >= count) rl::Debug::logError(*this, "mg_carArray has no vehicle for car number " + std::to_string(carNumber));
   if (wanted >= 0 && wanted < count && mg_carArray[static_cast<size_t>(wanted)])
     mg_carArray[static_cast<size_t>(wanted)]->setActive(true);
   for (int i = 0; i < count; ++i)
@@ -43,7 +42,7 @@ void CarDisplay::ShowCars() {
   CarShow(mi_carNumber);
   invoke("RotateNow", kTurnStartDelay);
   if (mt_platform) mt_platform->gameObject().setActive(true);
-  else game::reportMissing(*this, "mt_platform is not set");
+  else rl::Debug::logError(*this, "mt_platform is not set");
 }
 
 void CarDisplay::HideCars() {

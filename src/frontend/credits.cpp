@@ -5,7 +5,6 @@
 #include "platform/fadable.h"
 #include "platform/tween.h"
 #include "state/static_variables.h"
-#include "uianim/scene_refs.h"
 
 namespace {
 // Every fade of the credits carries this name, so a new step can drop the
@@ -22,11 +21,11 @@ void Credits::reflect(rl::ClassBuilder<Credits>& c) {
 }
 
 void Credits::onEnable() {
-  if (!mscript_abt) mscript_abt = this;
+  registerInstance(mscript_abt, this);
 }
 
 void Credits::onDisable() {
-  if (mscript_abt == this) mscript_abt = nullptr;
+  unregisterInstance(mscript_abt, this);
   // Leaving the menu mid-show stops the automatic hide; the flag outlives
   // the scene and would keep "Btn_About" dead for the rest of the run.
   if (m_showing) {
@@ -76,7 +75,7 @@ rl::TweenArgs Credits::fadeArgs(float time, float delay, const char* onComplete)
 
 void Credits::fade(const rl::Ref<rl::GameObject>& panel, float alpha, float time, float delay, const char* onComplete) {
   if (!panel) {
-    game::reportMissing(*this, "a panel to fade is not set");
+    rl::Debug::logError(*this, "a panel to fade is not set");
     return;
   }
   rl::Tween::fadeTo(*panel, alpha, fadeArgs(time, delay, onComplete));

@@ -10,7 +10,7 @@ void MainMenu::LoadLevel(std::string name) {
   // A name the build does not have would leave the overlay covering a
   // screen that never changes.
   if (!rl::SceneManager::hasScene(name)) {
-    rl::Debug::logError("MainMenu on '" + gameObject().path() + "': LoadLevel: no scene \"" + name + "\" in the build");
+    rl::Debug::logError(*this, "LoadLevel: no scene \"" + name + "\" in the build");
     return;
   }
   // Without its overlay the load still goes ahead; only the look is missing.

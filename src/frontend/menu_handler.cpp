@@ -26,13 +26,11 @@ void MenuHandler::reflect(rl::ClassBuilder<MenuHandler>& c) {
 }
 
 void MenuHandler::onEnable() {
-  if (!mscript_menu) mscript_menu = this;
+  registerInstance(mscript_menu, this);
 }
 
 void MenuHandler::onDisable() {
-  // Only the registered controller gives the registration up: another one
-  // going away must not leave the buttons without their controller.
-  if (mscript_menu == this) mscript_menu = nullptr;
+  unregisterInstance(mscript_menu, this);
 }
 
 void MenuHandler::start() {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/prefs.h"
-#include "uianim/scene_refs.h"
 
 void Settings::reflect(rl::ClassBuilder<Settings>& c) {
   c.field("AmbientSound", &Settings::AmbientSound)
@@ -20,7 +19,7 @@ void Settings::reflect(rl::ClassBuilder<Settings>& c) {
 
 void Settings::restoreSwitch(const rl::Ref<rl::Toggle>& control, const char* key) {
   if (!control) {
-    game::reportMissing(*this, std::string("no switch for \"") + key + "\"");
+    rl::Debug::logError(*this, std::string("no switch for \"") + key + "\"");
     return;
   }
   control->setIsOn(rl::Prefs::getInt(key) == kSwitchOn);
@@ -28,7 +27,7 @@ void Settings::restoreSwitch(const rl::Ref<rl::Toggle>& control, const char* key
 
 void Settings::restoreList(const rl::Ref<rl::Dropdown>& control, const char* key) {
   if (!control) {
-    game::reportMissing(*this, std::string("no list for \"") + key + "\"");
+    rl::Debug::logError(*this, std::string("no list for \"") + key + "\"");
     return;
   }
   control->setValue(rl::Prefs::getInt(key));
@@ -49,7 +48,7 @@ void Settings::start() {
 
 void Settings::storeAtEndOfFrame(const rl::Ref<rl::Toggle>& control, const char* key) {
   if (!control) {
-    game::reportMissing(*this, std::string("no switch for \"") + key + "\"");
+    rl::Debug::logError(*this, std::string("no switch for \"") + key + "\"");
     return;
   }
   m_pending.push_back({key, control});
@@ -80,7 +79,7 @@ void Settings::onDisable() { storePending(); }
 
 void Settings::SetQualityLevel() {
   if (!qualityDrop) {
-    game::reportMissing(*this, "qualityDrop is not set");
+    rl::Debug::logError(*this, "qualityDrop is not set");
     return;
   }
   const int index = qualityDrop->value();
@@ -90,7 +89,7 @@ void Settings::SetQualityLevel() {
 
 void Settings::SetResolution() {
   if (!resolutionDrop) {
-    game::reportMissing(*this, "resolutionDrop is not set");
+    rl::Debug::logError(*this, "resolutionDrop is not set");
     return;
   }
   rl::Prefs::setInt("Resolution", resolutionDrop->value());

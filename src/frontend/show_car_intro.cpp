@@ -21,11 +21,11 @@ void ShowCarIntro::reflect(rl::ClassBuilder<ShowCarIntro>& c) {
 }
 
 void ShowCarIntro::onEnable() {
-  if (!mscript_camControl) mscript_camControl = this;
+  registerInstance(mscript_camControl, this);
 }
 
 void ShowCarIntro::onDisable() {
-  if (mscript_camControl == this) mscript_camControl = nullptr;
+  unregisterInstance(mscript_camControl, this);
 }
 
 void ShowCarIntro::start() {

@@ -2,7 +2,6 @@
 
 #include "platform/audio.h"
 #include "platform/input.h"
-#include "uianim/scene_refs.h"
 
 void SoundControl::reflect(rl::ClassBuilder<SoundControl>& c) {
   c.field("Btn_Sound", &SoundControl::Btn_Sound)
@@ -15,7 +14,7 @@ void SoundControl::showPicture(const rl::Texture& picture) {
     own->setTexture(picture);
   } else if (!m_reportedNoTexture) {
     m_reportedNoTexture = true;
-    game::reportMissing(*this, "the object has no screen texture to show the sound state");
+    rl::Debug::logError(*this, "the object has no screen texture to show the sound state");
   }
 }
 

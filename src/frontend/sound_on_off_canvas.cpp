@@ -2,7 +2,6 @@
 
 #include "platform/audio.h"
 #include "platform/prefs.h"
-#include "uianim/scene_refs.h"
 
 void SoundOnOffCanvas::reflect(rl::ClassBuilder<SoundOnOffCanvas>& c) {
   c.field("onTexture", &SoundOnOffCanvas::onTexture)
@@ -22,7 +21,7 @@ void SoundOnOffCanvas::awake() {
 bool SoundOnOffCanvas::storedOn() { return rl::Prefs::getString("Sound") == "On"; }
 
 void SoundOnOffCanvas::showIndicator(bool on) {
-  if (!onTexture || !OffTexture) game::reportMissing(*this, "onTexture and OffTexture must both be set");
+  if (!onTexture || !OffTexture) rl::Debug::logError(*this, "onTexture and OffTexture must both be set");
   if (OffTexture) OffTexture->setActive(!on);
   if (onTexture) onTexture->setActive(on);
 }

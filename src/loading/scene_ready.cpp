@@ -6,10 +6,8 @@ bool sceneReady(const std::optional<std::string>& name, const rl::Component& scr
   if (name && rl::SceneManager::streamProgress(*name) == 1.0f) return true;
   if (!reported && (!name || !rl::SceneManager::hasScene(*name))) {
     reported = true;
-    const std::string who = screen.classInfo() ? screen.classInfo()->name : std::string("loading screen");
-    rl::Debug::logError(who + " on '" + screen.gameObject().path() + "': " +
-                        (name ? "scene '" + *name + "' is not in the build" : std::string("no scene to load is set")) +
-                        "; the loading screen stays");
+    rl::Debug::logError(screen, (name ? "scene '" + *name + "' is not in the build" : std::string("no scene to load is set")) +
+                                    "; the loading screen stays");
   }
   return false;
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/screen.h"
 #include "platform/input/key_code.h"
+#include "platform/input/keyboard_control.h"
 #include "platform/input/touch.h"
 
 namespace rl {

@@ -49,13 +49,13 @@ void AchievementHandler::reflect(rl::ClassBuilder<AchievementHandler>& c) {
 }
 
 void AchievementHandler::onEnable() {
-  if (!mscript_achievements) mscript_achievements = this;
+  registerInstance(mscript_achievements, this);
 }
 
 void AchievementHandler::onDisable() {
   // Leaving the scene keeps the distance driven since the last pause.
   storeIfLoaded();
-  if (mscript_achievements == this) mscript_achievements = nullptr;
+  unregisterInstance(mscript_achievements, this);
 }
 
 void AchievementHandler::onApplicationPause(bool paused) {

@@ -5,6 +5,7 @@
 #include "progression/driven_distance.h"
 #include "progression/lock_check.h"
 #include "progression/unlock_text.h"
+#include "progression/vehicle_lock_badge.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ void registerProgressionClasses() {
   rl::registerClass<DisplayDrivenDistance>("DisplayDrivenDistance");
   rl::registerClass<LockCheck>("LockCheck");
   rl::registerClass<UnlockText>("UnlockText");
+  rl::registerClass<VehicleLockBadge>("VehicleLockBadge");
 }
 
 }  // namespace game

@@ -12,14 +12,12 @@ void UnlockText::reflect(rl::ClassBuilder<UnlockText>& c) {
 }
 
 void UnlockText::onEnable() {
-  if (!mscript_lockText) mscript_lockText = this;
+  registerInstance(mscript_lockText, this);
   TextChange(1);
 }
 
 void UnlockText::onDisable() {
-  // Only the registered text gives up the registration: another one going
-  // away must not leave the vehicle buttons without a text.
-  if (mscript_lockText == this) mscript_lockText = nullptr;
+  unregisterInstance(mscript_lockText, this);
 }
 
 void UnlockText::TextChange(int carNumber) {

@@ -12,8 +12,6 @@
 template <class R>
 bool requireReference(const rl::Component& owner, const R& ref, std::string_view field) {
   if (ref) return true;
-  const rl::ClassInfo* info = owner.classInfo();
-  rl::Debug::logError(std::string(info ? info->name : "component") + " on '" + owner.gameObject().path() +
-                      "': " + std::string(field) + " is not set");
+  rl::Debug::logError(owner, std::string(field) + " is not set");
   return false;
 }

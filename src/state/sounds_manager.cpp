@@ -7,11 +7,11 @@ bool SoundsManager::PlayAtOrigin(rl::AudioClip SoundsManager::*clip) {
 }
 
 void SoundsManager::onEnable() {
-  if (!_instance) _instance = this;
+  registerInstance(_instance, this);
 }
 
 void SoundsManager::onDisable() {
-  if (_instance == this) _instance.reset();
+  unregisterInstance(_instance, this);
 }
 
 void SoundsManager::reflect(rl::ClassBuilder<SoundsManager>& c) {

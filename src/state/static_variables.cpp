@@ -1,27 +1,10 @@
 #include "state/static_variables.h"
 
+#include "state/state_fields.h"
+
 void StaticVariables::restoreStartValues() {
-  forMobile = false;
-  sv_tiltControl = false;
-  sv_steeringControl = false;
-  sv_btnController = false;
-  sv_levelComplete = false;
-  sv_levelFailed = false;
-  sv_gameModeSelected.reset();
-  sv_carSelected.reset();
-  sv_levelName.reset();
-  sv_levelTypeStunt = false;
-  sv_LoadScene.reset();
-  sv_cameraInPosi = false;
-  sv_carSelectedNumber = 0;
-  sv_tutorialSeen = false;
-  sv_aboutPressed = false;
-  sv_drivingTestPassed = false;
-  sv_noviceDriver = false;
-  sv_mediocreDriver = false;
-  sv_proDriver = false;
-  sv_noviceTH = false;
-  sv_mediocreTH = false;
-  sv_allCarsUnlocked = false;
-  sv_allLevelsComplete = false;
+  // Every field starts false, 0 or not set, so the table of fields is the
+  // one list to walk.
+  for (const StateField& f : stateFields())
+    std::visit([](auto* field) { *field = {}; }, f.value);
 }

@@ -1,7 +1,8 @@
 // The in-memory state of the running game, shared by every scene: the menu's
 // choices, the level a board started, the level's outcome flags, the scene
 // the loading screen loads next and the achievement flags. Lives as long as
-// the process; never stored. Strings start "not set" (no value at all).
+// the process; never stored. Every field starts false, 0 or "not set" (a
+// string with no value at all); state_fields.cpp lists them by name.
 #pragma once
 
 #include <optional>

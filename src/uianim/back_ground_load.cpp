@@ -1,7 +1,6 @@
 #include "uianim/back_ground_load.h"
 
 #include "platform/render.h"
-#include "uianim/scene_refs.h"
 
 void BackGroundLoad::reflect(rl::ClassBuilder<BackGroundLoad>& c) {
   c.field("height", &BackGroundLoad::height).field("width", &BackGroundLoad::width).op("Resize", &BackGroundLoad::Resize);
@@ -10,11 +9,11 @@ void BackGroundLoad::reflect(rl::ClassBuilder<BackGroundLoad>& c) {
 void BackGroundLoad::start() {
   rl::Camera* camera = rl::Camera::main();
   if (!camera) {
-    game::reportMissing(*this, "there is no main camera to fill");
+    rl::Debug::logError(*this, "there is no main camera to fill");
     return;
   }
   if (rl::Screen::height() <= 0) {
-    game::reportMissing(*this, "the screen has no height");
+    rl::Debug::logError(*this, "the screen has no height");
     return;
   }
   height = 2 * camera->orthographicSize();

@@ -1,7 +1,6 @@
 #include "uianim/button_anims.h"
 
 #include "platform/render.h"
-#include "uianim/scene_refs.h"
 
 void ButtonAnims::reflect(rl::ClassBuilder<ButtonAnims>& c) {
   c.field("_buttons", &ButtonAnims::_buttons)
@@ -14,7 +13,7 @@ void ButtonAnims::showBackdrop() {
   if (!blackScreen) return;
   rl::Renderer* backdrop = _blackTexture ? _blackTexture->getComponent<rl::Renderer>() : nullptr;
   if (!backdrop) {
-    game::reportMissing(*this, "blackScreen is set but _blackTexture has no renderer");
+    rl::Debug::logError(*this, "blackScreen is set but _blackTexture has no renderer");
     return;
   }
   backdrop->setEnabled(true);
@@ -28,7 +27,7 @@ void ButtonAnims::onEnable() {
   }
   for (auto& element : _buttons) {
     if (element) element->CallStart();
-    else game::reportMissing(*this, "an entry of _buttons is empty");
+    else rl::Debug::logError(*this, "an entry of _buttons is empty");
   }
 }
 

@@ -1,6 +1,5 @@
 #include "uianim/gui_texture_animation.h"
 
-#include "uianim/scene_refs.h"
 
 void GuiTextureAnimation::reflect(rl::ClassBuilder<GuiTextureAnimation>& c) {
   c.field("_target", &GuiTextureAnimation::_target)
@@ -22,7 +21,7 @@ void GuiTextureAnimation::SplashNow() {
       r.y = -r.height * 0.5f;
       own->setPixelInset(r);
     } else {
-      game::reportMissing(*this, "the object has no screen texture to centre");
+      rl::Debug::logError(*this, "the object has no screen texture to centre");
     }
   }
   startRoutine(ChangeTexture(), "ChangeTexture");
@@ -36,7 +35,7 @@ rl::Routine GuiTextureAnimation::ChangeTexture() {
     for (const rl::Texture& frame : _loading) {
       rl::ScreenTexture* shown = _target ? _target->getComponent<rl::ScreenTexture>() : nullptr;
       if (!shown) {
-        game::reportMissing(*this, "_target has no screen texture");
+        rl::Debug::logError(*this, "_target has no screen texture");
         co_return;
       }
       shown->setTexture(frame);

@@ -1,6 +1,5 @@
 #include "uianim/gui_texture_resolution.h"
 
-#include "uianim/scene_refs.h"
 #include "uianim/screen_fit.h"
 
 void GuiTextureResolution::reflect(rl::ClassBuilder<GuiTextureResolution>& c) {
@@ -12,7 +11,7 @@ void GuiTextureResolution::reflect(rl::ClassBuilder<GuiTextureResolution>& c) {
 void GuiTextureResolution::onEnable() {
   mgui_btn = getComponent<rl::ScreenTexture>();
   if (!mgui_btn) {
-    game::reportMissing(*this, "the object has no screen texture");
+    rl::Debug::logError(*this, "the object has no screen texture");
     return;
   }
   GuiTextureSizer(*mgui_btn);
@@ -22,7 +21,7 @@ void GuiTextureResolution::GuiTextureSizer(rl::ScreenTexture& texture) {
   // A picture without a size keeps its inset; a design size of zero would
   // give an endless inset.
   if (!(GUIPageWidth > 0) || !(GUIPageHeight > 0)) {
-    game::reportMissing(*this, "GUIPageWidth and GUIPageHeight must be above 0");
+    rl::Debug::logError(*this, "GUIPageWidth and GUIPageHeight must be above 0");
     return;
   }
   game::fitToScreen(texture, GUIPageWidth, GUIPageHeight);

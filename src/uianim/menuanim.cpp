@@ -5,7 +5,6 @@
 #include "platform/audio.h"
 #include "platform/prefs.h"
 #include "platform/tween.h"
-#include "uianim/scene_refs.h"
 
 void menuanim::reflect(rl::ClassBuilder<menuanim>& c) {
   c.field("title", &menuanim::title).field("Play", &menuanim::Play).field("sound", &menuanim::sound).field("more", &menuanim::more);
@@ -31,7 +30,7 @@ void menuanim::start() {
   };
   for (const Drop& d : drops) {
     if (!d.object) {
-      game::reportMissing(*this, std::string("field '") + d.field + "' is not set");
+      rl::Debug::logError(*this, std::string("field '") + d.field + "' is not set");
       continue;
     }
     rl::Tween::moveFrom(*d.object, {.y = d.fromY, .time = 1, .delay = d.delay, .ease = rl::EaseType::Spring});

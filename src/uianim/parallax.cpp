@@ -1,6 +1,5 @@
 #include "uianim/parallax.h"
 
-#include "uianim/scene_refs.h"
 
 void Parallax::reflect(rl::ClassBuilder<Parallax>& c) {
   c.field("speed", &Parallax::speed).field("start", &Parallax::start).field("offset", &Parallax::offset);
@@ -10,7 +9,7 @@ void Parallax::update() {
   if (!m_looked) {
     m_looked = true;
     m_image = getComponent<rl::UIImage>();
-    if (!m_image) game::reportMissing(*this, "the object has no UI image to scroll");
+    if (!m_image) rl::Debug::logError(*this, "the object has no UI image to scroll");
   }
   offset.x = start + rl::Time::time() * speed;
   if (m_image) m_image->material().setMainTextureOffset(offset);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/tween.h"
-#include "uianim/scene_refs.h"
 
 namespace game {
 
@@ -11,7 +10,7 @@ void startScaleEntrance(const rl::Component& owner, const std::array<EntranceEle
   for (size_t i = 0; i < elements.size(); ++i) {
     rl::GameObject* object = elements[i].object.get();
     if (!object) {
-      reportMissing(owner, "field '" + std::string(elements[i].field) + "' is not set");
+      rl::Debug::logError(owner, "field '" + std::string(elements[i].field) + "' is not set");
       continue;
     }
     rl::Tween::scaleFrom(*object, {.x = 0.0f, .y = 0.0f, .time = 1, .delay = kScaleEntranceDelays[i],

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "uianim/scene_refs.h"
 
 void UIparent::reflect(rl::ClassBuilder<UIparent>& c) {
   c.field("_moveGUI", &UIparent::_moveGUI)
@@ -14,7 +13,7 @@ void UIparent::onEnable() {
   _moveGUI.clear();
   for (rl::Transform* child : transform().children()) {
     MoveUIBase* element = child->gameObject().getComponent<MoveUIBase>();
-    if (!element) game::reportMissing(*this, "child '" + child->gameObject().name() + "' has no MoveUIBase");
+    if (!element) rl::Debug::logError(*this, "child '" + child->gameObject().name() + "' has no MoveUIBase");
     _moveGUI.emplace_back(element);
   }
   MoveOutGUI();

@@ -1,6 +1,5 @@
 #include "uianim/uv_mapping.h"
 
-#include "uianim/scene_refs.h"
 
 void UVMapping::reflect(rl::ClassBuilder<UVMapping>& c) {
   c.field("_Material", &UVMapping::_Material)
@@ -14,7 +13,7 @@ void UVMapping::reflect(rl::ClassBuilder<UVMapping>& c) {
 void UVMapping::start() {
   if (!_Material) {
     if (rl::Renderer* r = getComponent<rl::Renderer>()) _Material = r->material();
-    else game::reportMissing(*this, "no _Material and no renderer to take one from");
+    else rl::Debug::logError(*this, "no _Material and no renderer to take one from");
   }
   Val = _Material.textureOffset(kTextureProperty);
 }

@@ -12,18 +12,17 @@ constexpr float kScaleTime = 0.1f;
 }  // namespace
 
 void BrakeLights::onEnable() {
-  if (!mscript_blight) mscript_blight = this;
+  registerInstance(mscript_blight, this);
 }
 
 void BrakeLights::onDisable() {
-  // Only the registered lights give up the registration.
-  if (mscript_blight == this) mscript_blight.reset();
+  unregisterInstance(mscript_blight, this);
 }
 
 Ref<GameObject> BrakeLights::findLight(const char* tag) const {
   GameObject* light = GameObject::findWithTag(tag);
   if (!light)
-    Debug::logError("BrakeLights on '" + gameObject().path() + "': no object tagged \"" + tag + "\"");
+    Debug::logError(*this, std::string("no object tagged \"") + tag + "\"");
   return light;
 }
 

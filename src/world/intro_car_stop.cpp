@@ -21,7 +21,7 @@ void IntroCarStop::CarDeavtivator() {
   // What scene data left out was reported on the first frame; the rest still stops.
   if (mg_playerCar) {
     if (auto* body = mg_playerCar->getComponent<Rigidbody>()) body->setKinematic(true);
-    else reportSceneFault(*this, "the object tagged \"Player\" has no Rigidbody");
+    else rl::Debug::logError(*this, "the object tagged \"Player\" has no Rigidbody");
   }
   for (const Ref<VehicleWheel>& wheel : mscript_wheel)
     if (wheel) wheel->setEnabled(false);

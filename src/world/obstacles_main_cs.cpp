@@ -13,7 +13,7 @@ void ObstaclesMainCs::start() {
   eyeCamLayer = Layers::nameToLayer("EyeCamLayer");
   if (eyeCamLayer < 0) {
     // Copies on another layer would be drawn twice by the main camera.
-    reportSceneFault(*this, "no layer named \"EyeCamLayer\"; no obstacle copies made");
+    rl::Debug::logError(*this, "no layer named \"EyeCamLayer\"; no obstacle copies made");
     return;
   }
   for (const Ref<GameObject>& obstacle : obstacles)
@@ -23,7 +23,7 @@ void ObstaclesMainCs::start() {
 void ObstaclesMainCs::copyObstacle(GameObject& obstacle) {
   auto* filter = obstacle.getComponent<MeshFilter>();
   if (!filter) {
-    reportSceneFault(*this, "obstacle '" + obstacle.path() + "' has no MeshFilter; not copied");
+    rl::Debug::logError(*this, "obstacle '" + obstacle.path() + "' has no MeshFilter; not copied");
     return;
   }
   const Mesh mesh = filter->sharedMesh();

@@ -12,7 +12,7 @@ void RainInScene::start() {
     mg_rain = &effect->gameObject();
     mg_rain->setActive(false);
   } else {
-    reportSceneFault(*this, "no child object for the rain effect");
+    rl::Debug::logError(*this, "no child object for the rain effect");
   }
   ml_environmentLight = taggedComponentFor<Light>(*this, "Light", "Light");
   maudio_rain = taggedComponentFor<AudioSource>(*this, "RainSound", "AudioSource");

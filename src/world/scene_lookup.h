@@ -7,9 +7,6 @@
 
 #include "platform/engine.h"
 
-// Logs "[error] <Class> on '<object path>': <what>".
-void reportSceneFault(const rl::Component& owner, std::string_view what);
-
 // The object tagged `tag`, or nullptr with "no object tagged "<tag>"" logged.
 rl::GameObject* findTaggedFor(const rl::Component& owner, std::string_view tag);
 
@@ -20,6 +17,6 @@ T* taggedComponentFor(const rl::Component& owner, std::string_view tag, std::str
   rl::GameObject* go = findTaggedFor(owner, tag);
   if (!go) return nullptr;
   T* c = go->getComponent<T>();
-  if (!c) reportSceneFault(owner, "object tagged \"" + std::string(tag) + "\" has no " + std::string(typeName));
+  if (!c) rl::Debug::logError(owner, "object tagged \"" + std::string(tag) + "\" has no " + std::string(typeName));
   return c;
 }

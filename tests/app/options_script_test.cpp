@@ -65,10 +65,11 @@ TEST(InputScript, ParsesTimesAndCommands) {
       "@0.25 key Escape\n"
       "+0 axis Horizontal -1\n"
       "@9 drive-to Checkpoint01 30\n"
+      "+0.5 drive-along Route 60\n"
       "+1 quit\n",
       "s.txt");
   ASSERT_EQ(p.error, "");
-  ASSERT_EQ(p.commands.size(), 7u);
+  ASSERT_EQ(p.commands.size(), 8u);
   EXPECT_EQ(p.commands[0].kind, ScriptCommand::Kind::Key);  // sorted by time
   EXPECT_DOUBLE_EQ(p.commands[0].at, 0.25);
   EXPECT_EQ(p.commands[1].kind, ScriptCommand::Kind::Axis);
@@ -79,8 +80,11 @@ TEST(InputScript, ParsesTimesAndCommands) {
   EXPECT_EQ(p.commands[4].touchId, 3);
   EXPECT_EQ(p.commands[4].name, "moved");
   EXPECT_DOUBLE_EQ(p.commands[4].at, 2.5);
-  EXPECT_EQ(p.commands[6].kind, ScriptCommand::Kind::Quit);
-  EXPECT_DOUBLE_EQ(p.commands[6].at, 10);
+  EXPECT_EQ(p.commands[6].kind, ScriptCommand::Kind::DriveAlong);
+  EXPECT_EQ(p.commands[6].name, "Route");
+  EXPECT_DOUBLE_EQ(p.commands[6].seconds, 60);
+  EXPECT_EQ(p.commands[7].kind, ScriptCommand::Kind::Quit);
+  EXPECT_DOUBLE_EQ(p.commands[7].at, 10.5);
 }
 
 TEST(InputScript, BadLinesNameTheLine) {
@@ -94,6 +98,7 @@ TEST(InputScript, BadLinesNameTheLine) {
       {"@1 jump\n", "s line 1: unknown command 'jump'"},
       {"@1 hold Play\n", "s line 1: 'hold' takes 2 argument(s)"},
       {"@1 hold Play soon\n", "s line 1: 'soon' is not a number of seconds"},
+      {"@1 drive-along Route\n", "s line 1: 'drive-along' takes 2 argument(s)"},
       {"@1 touch 0 pressed 1 1\n", "s line 1: unknown touch phase 'pressed' (began, moved, stationary, ended, cancelled)"},
       {"@1\n", "s line 1: a command is missing after the time"},
   };

@@ -181,7 +181,8 @@ TEST_F(DriveControlsTest, TheGamepadStickSetsTheAxisAtOnce) {
 TEST_F(DriveControlsTest, SpaceHoldsAFingerOnTheHandBrakeUntilReleased) {
   world.addScene("Hud", R"({"objects":[
     {"name":"Btn_Break","position":[0.9,0.1,1],"scale":[0,0,1],
-     "components":[{"type":"ScreenTexture","fields":{"pixelInset":[-50,-50,100,100]}}]}]})");
+     "components":[{"type":"ScreenTexture","fields":{"pixelInset":[-50,-50,100,100]}},
+                   {"type":"KeyboardControl","fields":{"control":"handBrake"}}]}]})");
   ASSERT_EQ(world.loadSceneNow("Hud"), "");
   const Rect r = world.find("Btn_Break")->getComponent<ScreenTexture>()->screenRect();
   in->push(InputEvent::keyDown(KeyCode::Space));
@@ -212,7 +213,8 @@ class WheelHandTest : public test::ControlsTest {
     world.setScreenSize(1280, 720);
     world.addService(std::make_unique<DriveControls>(world, &pad));
     wheel = make<SteeringGUI>("Wheel");
-    wheel->wheelTexture = Texture::named(WheelHand::kWheelPicture);
+    wheel->wheelTexture = Texture::named("steering_wheel");
+    wheel->gameObject().addComponent<KeyboardControl>()->setControl(WheelHand::kWheelControl, "steering_wheel");
     frame();  // the wheel is drawn once before a key can find it
   }
   GamepadState pad;

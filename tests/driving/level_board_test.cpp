@@ -1,3 +1,4 @@
+#include "driving/board_caption.h"
 #include "driving/driving_fixture.h"
 #include "driving/level_boards.h"
 #include "driving/set_level_objectives.h"
@@ -141,6 +142,30 @@ TEST_F(Boards, AnUntimedLevelSetsOnlyTheGateCountAndTheStartMarker) {
   EXPECT_FALSE(manager().mb_timerSet);
   EXPECT_TRUE(shown("Boards"));
   EXPECT_EQ(manager().mf_collectedChck, 2);
+}
+
+// The board panel says which board it is: the caption follows the vehicle in and out of each board.
+TEST_F(Boards, TheCaptionSaysWhichBoardTheVehicleIsAt) {
+  load();
+  GameObject* text = world.createObject("BoardCaption");
+  text->setTag("BoardCaption");
+  ScreenText* caption = text->addComponent<ScreenText>();
+  auto captioned = [&](const std::string& boardName, const std::string& words) {
+    GameObject* b = world.createObject(boardName + "Caption");
+    b->setActive(false);
+    b->addComponent<BoardCaption>()->ms_caption = words;
+    b->setActive(true);
+    return b->getComponent<BoardCaption>();
+  };
+  BoardCaption* three = captioned("Three", "LEVEL 3");
+  BoardCaption* four = captioned("Four", "LEVEL 4 - COURSE 3");
+  three->onTriggerEnter(carCollider());
+  EXPECT_EQ(caption->text(), "LEVEL 3");
+  four->onTriggerEnter(carCollider());
+  three->onTriggerExit(carCollider());
+  EXPECT_EQ(caption->text(), "LEVEL 4 - COURSE 3") << "leaving one board keeps the next one's words";
+  four->gameObject().setActive(false);
+  EXPECT_EQ(caption->text(), "") << "a hidden board takes its words away";
 }
 
 }  // namespace

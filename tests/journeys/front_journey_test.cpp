@@ -235,10 +235,8 @@ TEST(Journeys, Level1FromItsStuntBoardIsWonAndTheOpenWorldThenOffersLevel2) {
   Outcome run = install.play(
       "@0.5 teleport StuntLvl1_Activator\n"
       "+0.5 tap PlayGame\n"
-      "+1.5 drive-to Pad1 15\n"
-      "@15 teleport Pad1\n"
-      "+0.2 drive-to Finish 20\n"
-      "@33 tap Btn_BackToGameStunt\n"
+      "+1.5 drive-along Route 26\n"
+      "@30 tap Btn_BackToGameStunt\n"
       "+2 teleport StuntLvl2_Activator\n"
       "+0.5 tap PlayGame\n"
       "+2 quit\n",
@@ -299,28 +297,17 @@ TEST(Journeys, TheScreenTextureMenuKeepsItsSettingsSwitchesTheSoundAndShowsTheCr
 
 // ---------------------------------------------------------------- the stunt courses
 
-// Each course driven to its finish; the later ones, with turns, leg by leg:
-// drive to a turning pad, stand on it facing the way out, drive on.
+// Each course driven to its finish as a player would: along the course's
+// route through the steering controls, braking for the turning pads.
 struct Course {
   const char* scene;
   int levelBefore;  // stored unlocked level when the course starts
   int levelAfter;
-  const char* script;
 };
 
 const Course kCourses[] = {
-    {"StuntScene01", 0, 2, "@1.2 drive-to Pad1 20\n@12 teleport Pad1\n+0.2 drive-to Finish 20\n@30 quit\n"},
-    {"StuntScene02", 2, 3, "@1.2 drive-to Pad1 30\n@26 teleport Pad1\n+0.2 drive-to Finish 20\n@40 quit\n"},
-    {"StuntScene03", 4, 5, "@1.2 drive-to Pad1 30\n@28 teleport Pad1\n+0.2 drive-to Finish 20\n@42 quit\n"},
-    {"StuntScene04", 6, 7,
-     "@1.2 drive-to Pad1 20\n@13 teleport Pad1\n+0.2 drive-to Pad2 20\n@27 teleport Pad2\n"
-     "+0.2 drive-to Finish 25\n@45 quit\n"},
-    {"StuntScene05", 8, 9,
-     "@1.2 drive-to Pad1 20\n@13 teleport Pad1\n+0.2 drive-to Pad2 20\n@29 teleport Pad2\n"
-     "+0.2 drive-to Finish 30\n@50 quit\n"},
-    {"StuntScene06", 10, 11,
-     "@1.2 drive-to Pad1 20\n@13 teleport Pad1\n+0.2 drive-to Pad2 20\n@29 teleport Pad2\n"
-     "+0.2 drive-to Pad3 20\n@45 teleport Pad3\n+0.2 drive-to Finish 30\n@60 quit\n"},
+    {"StuntScene01", 0, 2}, {"StuntScene02", 2, 3}, {"StuntScene03", 4, 5},
+    {"StuntScene04", 6, 7}, {"StuntScene05", 8, 9}, {"StuntScene06", 10, 11},
 };
 
 // Every course with every vehicle: the course is driven in the vehicle chosen in the menu.
@@ -332,7 +319,7 @@ TEST(Journeys, EveryStuntCourseCanBeDrivenToItsFinishInEveryVehicle) {
   for (const Course& c : kCourses) {
     SCOPED_TRACE(std::string(c.scene) + " in vehicle " + std::to_string(vehicle));
     Install install("course");
-    Outcome run = install.play(c.script, {"--scene", "LoadingScene", "--set", std::string("sv_LoadScene=") + c.scene,
+    Outcome run = install.play("@1.2 drive-along Route 90\n", {"--scene", "LoadingScene", "--set", std::string("sv_LoadScene=") + c.scene,
                                       "--set", std::string("sv_levelName=") + c.scene, "--set",
                                       "sv_levelTypeStunt=true", "--set", "sv_carSelectedNumber=" + std::to_string(vehicle),
                                       "--pref", "z2=int:" + std::to_string(c.levelBefore)});
@@ -373,8 +360,7 @@ TEST(Journeys, AFallInAStuntCourseRetriesFromTheLastSavePointThenTheCourseIsWonA
   EXPECT_NEAR(p[2].get<double>(), save["position"][2].get<double>(), 0.3);
 
   // Then on to the finish, and home from the win page to the screen-texture menu.
-  Outcome won = install.play(
-      fall + "+0.5 drive-to Pad1 20\n@24 teleport Pad1\n+0.2 drive-to Finish 20\n@38 tap Btn_HomeLevel\n+2 quit\n", args);
+  Outcome won = install.play(fall + "+0.5 drive-along Route 40\n@40 tap Btn_HomeLevel\n+2 quit\n", args);
   expectNoErrors(won);
   EXPECT_EQ(won.count("LevelFail"), 1);
   EXPECT_EQ(won.count("LevelComplete"), 1);

@@ -7,6 +7,7 @@
 #include "progression/display_driven_distance.h"
 #include "progression/lock_check.h"
 #include "progression/unlock_text.h"
+#include "progression/vehicle_lock_badge.h"
 #include "state/game_save_data.h"
 #include "support/progress_fixture.h"
 
@@ -158,6 +159,38 @@ TEST_F(VehicleUnlockTest, DisplayShowsTheStoredTotalWithTwoDecimals) {
     EXPECT_EQ(text->text(), shown);
     EXPECT_TRUE(logged(line));
   }
+}
+
+// A vehicle button's lock shows exactly while the vehicle is locked, by its flag or by the distance.
+TEST_F(VehicleUnlockTest, AButtonsLockShowsWhileItsVehicleIsLocked) {
+  struct Case {
+    int car;
+    float km;
+    bool flag;
+    bool locked;
+  };
+  const std::vector<Case> cases = {
+      {1, 0, false, false},    // car 1 is never locked
+      {5, 0, false, true},     // car 5 opens at 50 km
+      {5, 50, false, false},   // reached, though the unlock check has not run yet
+      {4, 1999, false, true},  // car 4 opens last, at 2000 km
+      {4, 0, true, false},     // its stored flag
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.car);
+    Prefs::setFloat(GameSaveData::prefs_driven, c.km);
+    Prefs::setInt(GameSaveData::vehicleKey(c.car), c.flag ? 1 : 0);
+    GameObject* button = world.createObject("Btn_Car");
+    button->setActive(false);
+    GameObject* lock = world.createObject("Lock");
+    auto* badge = button->addComponent<VehicleLockBadge>();
+    badge->mi_carNumber = c.car;
+    badge->mg_lock = lock;
+    button->setActive(true);
+    EXPECT_EQ(lock->activeSelf(), c.locked);
+  }
+  spawn<VehicleLockBadge>("NoLock");
+  EXPECT_TRUE(logged("[error] VehicleLockBadge on 'NoLock': mg_lock must be set"));
 }
 
 }  // namespace

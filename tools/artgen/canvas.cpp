@@ -84,25 +84,40 @@ void Canvas::ring(float cx, float cy, float outer, float inner, Rgba c) {
 
 void Canvas::polygon(const std::vector<Point>& pts, Rgba c) {
   if (pts.size() < 3) return;
-  float x0 = pts[0].x, y0 = pts[0].y, x1 = x0, y1 = y0;
-  for (const Point& p : pts) {
-    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-  }
-  // 4x4 supersampling of an even-odd point test gives soft edges.
-  fillBy(x0, y0, x1, y1, [&](int px, int py, float, float) {
-    int hits = 0;
-    for (int sy = 0; sy < 4; ++sy)
-      for (int sx = 0; sx < 4; ++sx) {
-        const float fx = px + (sx + 0.5f) / 4, fy = py + (sy + 0.5f) / 4;
-        bool in = false;
-        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
-          if ((pts[i].y > fy) != (pts[j].y > fy) &&
-              fx < (pts[j].x - pts[i].x) * (fy - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x)
-            in = !in;
-        hits += in;
+  float y0 = pts[0].y, y1 = y0;
+  for (const Point& p : pts) y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  const int iy0 = std::max(0, static_cast<int>(std::floor(y0))), iy1 = std::min(m_height - 1, static_cast<int>(std::ceil(y1)));
+  // Four sub-rows a pixel row; on each the even-odd spans between edge crossings add a
+  // quarter of a row's coverage, counted at four sub-columns a pixel.
+  std::vector<float> coverage(static_cast<size_t>(m_width));
+  std::vector<float> crossings;
+  for (int y = iy0; y <= iy1; ++y) {
+    std::fill(coverage.begin(), coverage.end(), 0.0f);
+    int touched0 = m_width, touched1 = -1;
+    for (int sy = 0; sy < 4; ++sy) {
+      const float fy = y + (sy + 0.5f) / 4;
+      crossings.clear();
+      for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++)
+        if ((pts[i].y > fy) != (pts[j].y > fy))
+          crossings.push_back((pts[j].x - pts[i].x) * (fy - pts[i].y) / (pts[j].y - pts[i].y) + pts[i].x);
+      std::sort(crossings.begin(), crossings.end());
+      for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
+        const float a = crossings[k], b = crossings[k + 1];
+        const int x0 = std::max(0, static_cast<int>(std::floor(a))), x1 = std::min(m_width - 1, static_cast<int>(std::floor(b)));
+        for (int x = x0; x <= x1; ++x) {
+          int inside = 0;
+          for (int sx = 0; sx < 4; ++sx) {
+            const float fx = x + (sx + 0.5f) / 4;
+            inside += fx >= a && fx < b;
+          }
+          coverage[static_cast<size_t>(x)] += inside / 16.0f;
+        }
+        touched0 = std::min(touched0, x0), touched1 = std::max(touched1, x1);
       }
-    blend(px, py, c, hits / 16.0f);
-  });
+    }
+    for (int x = touched0; x <= touched1; ++x)
+      if (coverage[static_cast<size_t>(x)] > 0) blend(x, y, c, coverage[static_cast<size_t>(x)]);
+  }
 }
 
 void Canvas::line(Point a, Point b, float width, Rgba c) {

@@ -129,14 +129,14 @@ void PicturePainter::board(Canvas& c, const PictureSpec& s) const {
   PictureSpec back = s;
   back.label.clear();
   panel(c, back);
-  // A picture of what the board starts beside its words.
-  const float band = h * 0.3f, u = std::min(w * 0.5f, h * 0.62f);
-  c.roundedRect(w * 0.05f, h * 0.08f, w * 0.9f, band, band * 0.25f, scaled(s.color, 1.1f), scaled(s.color, 0.75f));
-  c.text(m_bold, s.label, w / 2, h * 0.08f + band / 2, band * 0.5f, w * 0.82f, kWhite);
-  if (!s.icon.empty()) {
-    c.circle(w / 2, h * 0.66f, u * 0.5f, Rgba{1, 1, 1, 0.1f});
-    paintIcon(c, s.icon, w / 2, h * 0.66f, u * 0.72f, scaled(s.color, 1.3f), false);
-  }
+  // The kind of level in a band along the top, its icon at both ends; the middle is left for
+  // the board's own caption and the lower part for the play button.
+  const float band = h * 0.26f, top = h * 0.05f;
+  c.roundedRect(w * 0.05f, top, w * 0.9f, band, band * 0.25f, scaled(s.color, 1.15f), scaled(s.color, 0.75f));
+  c.text(m_bold, s.label, w / 2, top + band / 2, band * 0.48f, w * 0.62f, kWhite);
+  if (!s.icon.empty())
+    for (float x : {w * 0.13f, w * 0.87f}) paintIcon(c, s.icon, x, top + band / 2, band * 0.7f, kWhite, false);
+  c.roundedRect(w * 0.12f, h * 0.35f, w * 0.76f, h * 0.2f, h * 0.05f, Rgba{0, 0, 0, 0.3f});
 }
 
 void PicturePainter::backdrop(Canvas& c, const PictureSpec& s) const {

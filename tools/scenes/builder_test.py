@@ -60,7 +60,7 @@ class BuilderTest(unittest.TestCase):
         self.assertEqual(self.changes(), {"assets/scenes/%s.json" % s: (0, 1) for s in ("Traffic", "FreeRoam", "CheckPoint")})
 
     def test_a_course_piece_changes_only_its_own_course(self):
-        self.edit("stunt_courses.toml", "{save_point = 25},\n  {finish", "{save_point = 25}, {slab = 10, width = 14},\n  {finish")
+        self.edit("stunt_courses.toml", "{slab = 35, width = 14}, {save_point = 25},\n  {finish", "{slab = 35, width = 14}, {save_point = 25}, {slab = 10, width = 14},\n  {finish")
         run = self.build()
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertEqual(list(self.changes()), ["assets/scenes/StuntScene01.json"])

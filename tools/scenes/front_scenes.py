@@ -111,17 +111,18 @@ def sounds_registry():
     return world_scenes.sounds_manager()
 
 
-# The model each vehicle is shown with in the menu (the meshes have their wheels).
-SHOWCASE_MESH = {"Car01": "Sedan", "Car02": "Sedan", "Car03": "Sedan", "FastCar": "SportsCar", "BlackSUV": "SUV",
-                 "RedSUV": "SUV", "GreenJeep": "Jeep", "RedJeep": "Jeep", "BlueJeep": "Jeep", "ArmyJeep": "Jeep"}
+def showcase_mesh(spec):
+    """The model a vehicle is shown with in the menu: its own, wheels included."""
+    body = spec[8]
+    return body[:-len("Body")] if body.endswith("Body") else body
 
 
 def showcase_model(spec, name, pos=(0, 0, 0), rot=(0, 0, 0), active=True):
     """A vehicle's looks alone, in its colour: no physics and no tags, so
     nothing takes it for the player's vehicle."""
     o = Obj(name, pos=list(pos), rot=list(rot), active=active)
-    o.add("MeshFilter", mesh=mesh(SHOWCASE_MESH[spec[0]]))
-    o.add("MeshRenderer", material={"name": spec[0], "color": list(spec[1]) + [1]})
+    o.add("MeshFilter", mesh=mesh(showcase_mesh(spec)))
+    o.add("MeshRenderer", material={"name": spec[0], "color": list(spec[1]) + [1]}, castShadows=True)
     return o
 
 
@@ -134,6 +135,8 @@ def vehicle_parts(spec, keep_root):
     root.children = [c for c in root.children if c.name == "Body" or c.name.startswith("Wheel")]
     for wheel in root.children:
         wheel.children = []
+        for c in wheel.components:
+            c.get("fields", {}).pop("visual", None)
     root.child(showcase_model(spec, "Model"))
     return root
 
@@ -163,17 +166,19 @@ def backdrop_ground(size=400, colour=(0.42, 0.5, 0.3, 1)):
 
 def splash():
     cam = camera(pos=(0, 0, -10), look_at=(0, 0, 0), background=(0.1, 0.12, 0.18, 1))
-    badge = tex("StoreBadge", "StoreBadge", 420, 130, 640, 160, z=2, anchor="MiddleCenter")
-    logo = tex("SplashLogo", "SplashLogo", 640, 300, 640, 500, z=2, anchor="MiddleCenter")
+    # The game's title stands from the first frame; the logo that fades in late lies over it.
+    title = tex("SplashTitle", "SplashLogo", 640, 300, 640, 560, z=1.5, anchor="MiddleCenter")
+    badge = tex("StoreBadge", "StoreBadge", 420, 130, 640, 80, z=2, anchor="MiddleCenter")
+    logo = tex("SplashLogo", "SplashLogo", 640, 300, 640, 560, z=2, anchor="MiddleCenter")
     message = Obj("LoadingText", pos=[0, -2.6, 0]).add("TextMesh", text="Loading.", color=[1, 1, 1, 1],
                                                          fontSize=48, characterSize=0.1, anchor="MiddleCenter")
-    # The splash spins its own object about z: a rotor facing the camera shows it.
-    spinner = Obj("Spinner", pos=[0, 0.4, 0], scale=[0.8, 0.8, 0.8])
-    spinner.add("MeshFilter", mesh=mesh("Spinner")).add("MeshRenderer", material={"name": "Spinner",
-                                                                                 "color": [0.95, 0.55, 0.1, 1]})
+    # The splash spins its own object about z: a wheel facing the camera turns with it.
+    spinner = Obj("Spinner", pos=[0, -0.9, 0], scale=[1.5, 1.5, 1.5])
+    spinner.child(Obj("Tyre", rot=[0, 90, 0])).add("MeshFilter", mesh=mesh("Wheel")).add(
+        "MeshRenderer", material={"name": "Tyre", "color": [1, 1, 1, 1]})
     spinner.add("PromiseLoading", velorlogo=logo.ref(), plystore=badge.ref(), loadingTxt=message.ref(), thisCam=cam.ref())
     startup = Obj("AdvertStartup").add("AdvertStartup", scene="Menu", delay=1)
-    write_scene("Splash", [cam, sun(), badge, logo, message, spinner, startup])
+    write_scene("Splash", [cam, sun(), title, badge, logo, message, spinner, startup])
 
 
 # ---------------------------------------------------------------- LoadingScene
@@ -270,7 +275,10 @@ def car_selection():
     strip = anchored(Obj("VehicleStrip"), "LowerCenter")
     for n in range(1, 11):
         cx = 64 + (n - 1) * 128
-        strip.child(menu_button("Car%d" % n, "BtnCar%d" % n, 116, 86, cx, 60, actions))
+        button = strip.child(menu_button("Car%d" % n, "BtnCar%d" % n, 116, 86, cx, 60, actions))
+        # A locked vehicle's button wears a lock in its corner.
+        badge = button.child(image("Car%dLock" % n, "Badge_Lock", 40, 40, cx + 40, 82))
+        button.add("VehicleLockBadge", mi_carNumber=n, mg_lock=badge.ref())
     drive = menu_button("Drive", "BtnDrive", 240, 100, 1140, 190, actions, anchor="LowerRight")
     home = menu_button("Home", "BtnHome", 120, 120, 90, 710, actions, anchor="UpperLeft")
     finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6, anchor="LowerLeft")
@@ -392,8 +400,11 @@ def vehicle_strip():
     row = strip.child(group("StripRow", anchor="LowerCenter"))
     row.child(tex("VehicleStripBack", "Vehicle_Strip_Bar", 1280, 120, 640, 60, z=1.5, tag="BG"))
     for n in range(1, 11):
-        name = "Btn_Car%02d" % n
-        row.child(tex(name, name, 104, 84, 163 + (n - 1) * 106, 60, z=3))
+        name, cx = "Btn_Car%02d" % n, 163 + (n - 1) * 106
+        button = row.child(tex(name, name, 104, 84, cx, 60, z=3))
+        # A locked vehicle's button wears a lock in its corner; tagged "BG", it takes no clicks.
+        badge = row.child(tex(name + "Lock", "Badge_Lock", 40, 40, cx + 34, 80, z=3.5, tag="BG"))
+        button.add("VehicleLockBadge", mi_carNumber=n, mg_lock=badge.ref())
     row.child(tex("Btn_slideUp", "Btn_slideUp", 44, 84, 42, 60, z=3, drawn=(76, 84)))
     row.child(tex("Btn_slideDown", "Btn_slideDown", 44, 84, 1238, 60, z=3, drawn=(76, 84)))
     row.add("MoveUIBase", yDir=True, time=0.6, effectType="easeOutBack")

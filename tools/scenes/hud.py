@@ -138,18 +138,22 @@ def driving_controls():
     left = group.child(_axis_button("SteerLeft", "btn_steer_left", 140, 96, 390, 12, "Horizontal", -1, "LowerLeft"))
     right = group.child(_axis_button("SteerRight", "btn_steer_right", 140, 96, 550, 12, "Horizontal", 1, "LowerLeft"))
     gas_up, gas_down = picture("pedal_gas_up", 130, 220), picture("pedal_gas_down", 130, 220)
+    # KeyboardControl marks what the keyboard and a gamepad hold where one is at hand.
     group.child(_axis_button("CarAccelerator", gas_up, 130, 220, 1130, 20, "Vertical", 1, "LowerRight",
-                             mgui_accUp=gas_up, mgui_accDown=gas_down))
+                             mgui_accUp=gas_up, mgui_accDown=gas_down)).add("KeyboardControl", control="accelerator")
     brake_up, brake_down = picture("pedal_brake_up", 130, 160), picture("pedal_brake_down", 130, 160)
     group.child(_axis_button("CarBrakePedal", brake_up, 130, 160, 970, 20, "Vertical", -1, "LowerRight",
-                             mgui_brakeUp=brake_up, mgui_brakeDown=brake_down))
+                             mgui_brakeUp=brake_up, mgui_brakeDown=brake_down)).add("KeyboardControl",
+                                                                                     control="brakePedal")
     hand = group.child(_axis_button("Btn_Break", "btn_handbrake", 120, 120, 830, 24, "Vertical", -1, "LowerRight"))
-    hand.add("HandBrake")
+    hand.add("HandBrake").add("KeyboardControl", control="handBrake")
     # The wheel places itself (lower left, a fifth of the screen wide) and
     # steers only in the wheel scheme; the buttons steer in theirs. Only the
     # controls of the scheme in force are shown and take fingers.
     wheel = group.child(Obj("SteeringWheel", pos=[0, 0, 0]))
-    wheel.add("SteeringGUI", wheelTexture=picture("steering_wheel", 284, 284))
+    wheel_picture = picture("steering_wheel", 284, 284)
+    wheel.add("SteeringGUI", wheelTexture=wheel_picture)
+    wheel.add("KeyboardControl", control="steeringWheel", picture=wheel_picture)
     group.add("SchemeControls", mg_wheel=wheel.ref(), mg_steerButtons=[left.ref(), right.ref()])
     return group
 
@@ -282,6 +286,9 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
                                   enabled=False, fit=False))
         play.child(screen_texture("LevelBoardPanel", "checkpoint_race_board", 512, 320, 384, 170, z=10,
                                   tag="levelBoard", enabled=False, fit=False))
+        # What the board the vehicle is at starts; each board's caption writes it.
+        play.child(screen_text("BoardCaption", "", 640, 350, z=12, tag="BoardCaption", anchor="MiddleCenter", size=34,
+                               color=(1, 0.9, 0.35, 1)))
         play.child(screen_texture("PlayGame", "btn_play_level", 256, 96, 512, 190, z=11, tag="PlayGame",
                                   enabled=False, fit=False))
         # The overlay reveals the controls when tapped; the finger is hidden at the start.

@@ -3,7 +3,9 @@ descriptions in assets/design/stunt_courses.toml: tracks in the sky built
 from slabs, ramps, gaps, narrow bridges, platforms and turning pads, rising
 in difficulty. Each has one finish trigger "Finish",
 fail triggers "FailZone<n>" (a catch-all below the course and one in every
-gap), save points "SavePoint<n>" facing along the track, the stunt manager,
+gap), save points "SavePoint<n>" facing along the track, the "Route" the
+course's centre line takes (its children, in order, are the points where
+pieces meet, with the middle of each turning pad), the stunt manager,
 the HUD with the steering wheel and pedals, the pause page and the win and
 fail pages."""
 import math
@@ -37,6 +39,7 @@ class Course:
         self.pads = 0
         self.lowest = start[1]
         self.extent = [start[0], start[0], start[2], start[2]]
+        self.route = [start]
 
     def _forward(self):
         h = math.radians(self.heading)
@@ -50,6 +53,7 @@ class Course:
         self.lowest = min(self.lowest, self.y)
         self.extent = [min(self.extent[0], self.x), max(self.extent[1], self.x),
                        min(self.extent[2], self.z), max(self.extent[3], self.z)]
+        self.route.append((self.x, self.y, self.z))
 
     def slab(self, length, width, rise=0.0, kind="Track"):
         """A straight piece `length` long over the ground, rising by `rise`."""
@@ -94,7 +98,7 @@ class Course:
         out = (self.heading + turn) % 360
         pad = Obj("Pad%d" % self.pads, pos=[round(cx, 4), round(self.y, 4), round(cz, 4)], rot=[0, out, 0])
         slab = pad.child(Obj("Slab", pos=[0, -THICK / 2, 0], scale=[size, THICK, size]))
-        slab.add("BoxCollider", size=[1, 1, 1]).add("MeshFilter", mesh=mesh("Cube")).add(
+        slab.add("BoxCollider", size=[1, 1, 1]).add("MeshFilter", mesh=mesh("Slab")).add(
             "MeshRenderer", material={"name": "Pad", "color": PAD})
         # Kerbs in the pad's own frame (forward = the way out): every side but
         # the way in and the way out.
@@ -111,6 +115,7 @@ class Course:
         self.objects.append(pad)
         if turn:
             self.x, self.z = cx, cz
+            self.route.append((cx, self.y, cz))
             self.heading = out
             self._advance(size / 2)
         else:
@@ -140,6 +145,7 @@ class Course:
         self.slab(length, width)
         fx, fz = self._forward()
         at = [self.x - fx * 5, self.y, self.z - fz * 5]
+        self.route[-1] = tuple(at)  # the way ends at the arch
         self.objects.append(Obj("Finish", template="Finish", pos=at, rot=[0, self.heading, 0]).add(
             "BoxCollider", size=[width, 5, 2]))
         return self
@@ -154,7 +160,10 @@ class Course:
         zones = [o for o in self.objects if o.name == "FailZone"]
         for n, o in enumerate(zones, start=1):
             o.name = "FailZone%d" % n
-        return self.objects
+        route = Obj("Route")
+        for n, p in enumerate(self.route, start=1):
+            route.child(Obj("Point%d" % n, pos=[round(v, 4) for v in p]))
+        return self.objects + [route]
 
 
 # ---------------------------------------------------------------- the pieces' templates
@@ -165,7 +174,7 @@ SLAB_COLOURS = {"Track": TRACK, "Ramp": RAMP, "Bridge": BRIDGE}
 def slab_template(kind):
     """A unit box of the track; each piece scales it to its size."""
     o = Obj(kind + "Slab")
-    o.add("BoxCollider", size=[1, 1, 1]).add("MeshFilter", mesh=mesh("Cube"))
+    o.add("BoxCollider", size=[1, 1, 1]).add("MeshFilter", mesh=mesh("Slab"))
     o.add("MeshRenderer", material={"name": kind, "color": SLAB_COLOURS[kind]})
     return o
 

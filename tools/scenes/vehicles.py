@@ -9,22 +9,23 @@ override: {"path": "GuideArrow", "components": [{"type": "MeshRenderer",
 "enabled": false}]}."""
 from scenelib import Obj, mesh, model_size, write_template
 
-# name, colour, (width, height, length), mass, engine force, top speed, grip, wheel radius, model
+# name, colour, (width, height, length), mass, engine force, top speed, grip, wheel radius, model (a body
+# without wheels: the wheels are drawn by their own objects, which turn and steer).
 # Each vehicle a player unlocks later (by the distance its lock text asks for:
 # Car01, then BlackSUV at 50 km, Car02, RedSUV, RedJeep, Car03, GreenJeep,
 # BlueJeep, ArmyJeep, and FastCar at 2000 km) pulls harder for its weight, runs
 # faster and grips better than the one before.
 VEHICLES = [
-    ("Car01", [0.85, 0.85, 0.9], (1.7, 1.3, 4.0), 1100, 5940, 28, 1.28, 0.34, "Sedan"),
-    ("Car02", [0.2, 0.45, 0.85], (1.75, 1.35, 4.1), 1150, 6830, 31, 1.345, 0.35, "Sedan"),
-    ("Car03", [0.95, 0.75, 0.1], (1.8, 1.4, 4.3), 1250, 8440, 35.5, 1.44, 0.36, "Vehicle"),
-    ("FastCar", [0.9, 0.15, 0.1], (1.9, 1.15, 4.5), 1300, 10180, 42, 1.57, 0.35, "SportsCar"),
-    ("BlackSUV", [0.08, 0.08, 0.1], (2.0, 1.8, 4.8), 1900, 10775, 29.5, 1.31, 0.42, "SUV"),
-    ("RedSUV", [0.7, 0.08, 0.08], (2.0, 1.8, 4.7), 1850, 11490, 32.5, 1.375, 0.42, "SUV"),
-    ("GreenJeep", [0.2, 0.5, 0.2], (1.9, 1.9, 4.2), 1700, 11935, 37, 1.47, 0.45, "Jeep"),
-    ("RedJeep", [0.8, 0.2, 0.15], (1.9, 1.9, 4.2), 1700, 11015, 34, 1.41, 0.45, "Jeep"),
-    ("BlueJeep", [0.15, 0.3, 0.75], (1.95, 1.95, 4.3), 1750, 12760, 38.5, 1.505, 0.46, "Jeep"),
-    ("ArmyJeep", [0.35, 0.4, 0.2], (2.1, 2.0, 4.6), 2000, 15120, 40, 1.535, 0.48, "Jeep"),
+    ("Car01", [0.85, 0.85, 0.9], (1.7, 1.3, 4.0), 1100, 5940, 28, 1.28, 0.34, "HatchbackBody"),
+    ("Car02", [0.2, 0.45, 0.85], (1.75, 1.35, 4.1), 1150, 6830, 31, 1.345, 0.35, "SedanBody"),
+    ("Car03", [0.95, 0.75, 0.1], (1.8, 1.4, 4.3), 1250, 8440, 35.5, 1.44, 0.36, "PickupBody"),
+    ("FastCar", [0.9, 0.15, 0.1], (1.9, 1.15, 4.5), 1300, 10180, 42, 1.57, 0.35, "SportsCarBody"),
+    ("BlackSUV", [0.08, 0.08, 0.1], (2.0, 1.8, 4.8), 1900, 10775, 29.5, 1.31, 0.42, "SUVBody"),
+    ("RedSUV", [0.7, 0.08, 0.08], (2.0, 1.8, 4.7), 1850, 11490, 32.5, 1.375, 0.42, "CrossoverBody"),
+    ("GreenJeep", [0.2, 0.5, 0.2], (1.9, 1.9, 4.2), 1700, 11935, 37, 1.47, 0.45, "JeepBody"),
+    ("RedJeep", [0.8, 0.2, 0.15], (1.9, 1.9, 4.2), 1700, 11015, 34, 1.41, 0.45, "HardTopBody"),
+    ("BlueJeep", [0.15, 0.3, 0.75], (1.95, 1.95, 4.3), 1750, 12760, 38.5, 1.505, 0.46, "SafariBody"),
+    ("ArmyJeep", [0.35, 0.4, 0.2], (2.1, 2.0, 4.6), 2000, 15120, 40, 1.535, 0.48, "MilitaryJeepBody"),
 ]
 
 WHEELS = [("FrontLeft", -1, 1, True), ("FrontRight", 1, 1, True),
@@ -46,12 +47,15 @@ def vehicle(spec, extra=None):
     body.add("BoxCollider", size=[w * 0.92, h * 0.6, l * 0.7])
     mw, mh, ml = model_size(model_mesh)
     model = root.child(Obj("Model", pos=[0, 0, 0], scale=[round(w / mw, 3), round(h / mh, 3), round(l / ml, 3)]))
-    model.add("MeshFilter", mesh=mesh(model_mesh)).add("MeshRenderer", material={"name": name, "color": colour + [1]})
+    model.add("MeshFilter", mesh=mesh(model_mesh)).add("MeshRenderer", material={"name": name, "color": colour + [1]},
+                                                       castShadows=True)
     parts = {"root": root, "body": body, "model": model, "wheels": {}}
     for tag, sx, sz, steer in WHEELS:
         wheel = root.child(Obj("Wheel" + tag, tag=tag, pos=[sx * (w / 2 - 0.05), radius, sz * (l / 2 - 0.7)]))
-        # The model draws the wheels; these carry the kit's suspension and grip.
-        wheel.add("VehicleWheel", radius=radius, steer=steer, drive=True)
+        # The kit's suspension and grip; the tyre under it is turned and steered with the wheel.
+        tyre = wheel.child(Obj("Tyre", scale=[1, 2 * radius, 2 * radius]))
+        tyre.add("MeshFilter", mesh=mesh("Wheel")).add("MeshRenderer", material={"name": "Tyre", "color": [1, 1, 1, 1]})
+        wheel.add("VehicleWheel", radius=radius, steer=steer, drive=True, visual=tyre.ref())
         parts["wheels"][tag] = wheel
     red = {"name": "BrakeLight", "color": [1, 0.05, 0.05, 1]}
     for tag, sx in (("LBrakeLight", -1), ("RBrakeLight", 1)):

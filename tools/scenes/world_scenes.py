@@ -57,7 +57,7 @@ RING_ROAD_STRIPS = 40
 def ring_road_template():
     """One of the strips the ring road is drawn with, a little longer than its share of the ring."""
     length = 2 * math.pi * terrain.RING_RADIUS / RING_ROAD_STRIPS + 1
-    return _shape("RingRoad", "Plane", None, [18, None, length], (0.35, 0.3, 0.25))
+    return _shape("RingRoad", "Track", None, [18, None, length], (0.35, 0.3, 0.25))
 
 
 def ground(heightmap):
@@ -70,8 +70,8 @@ def ground(heightmap):
         x, z = layout.ring_point(a)
         roads.child(Obj("RingRoad%d" % (i + 1), template="RingRoad", pos=[x, 0.03, z], rot=[0, a + 90, 0]))
     for name, rot in (("TrackNorthSouth", 0), ("TrackEastWest", 90)):
-        roads.child(_shape(name, "Plane", [0, 0.02, 0], [18, None, 1000], (0.4, 0.34, 0.27), rot=[0, rot, 0]))
-    roads.child(_shape("StartArea", "Cylinder", [0, -0.45, 0], [2 * terrain.START_RADIUS, 1, 2 * terrain.START_RADIUS],
+        roads.child(_shape(name, "Track", [0, 0.02, 0], [18, None, 1000], (0.4, 0.34, 0.27), rot=[0, rot, 0]))
+    roads.child(_shape("StartArea", "Clearing", [0, -0.45, 0], [2 * terrain.START_RADIUS, 1, 2 * terrain.START_RADIUS],
                        (0.45, 0.4, 0.32)))
     # Walls at the edge of the map keep vehicles on the ground.
     edge = g.child(Obj("WorldEdge", pos=[0, 0, 0]))
@@ -163,12 +163,10 @@ def weather():
     sun = Obj("Sun", tag="Light", pos=[0, 200, 0], rot=[50, -30, 0])
     sun.add("Light", intensity=0.5, color=[1, 0.96, 0.9, 1])
     rain = Obj("RainCycle", pos=[0, 0, 0]).add("RainInScene", mf_rainTime=45.0)
-    # The first child is the rain itself: a veil of streaks over the world.
-    veil = rain.child(Obj("Rain", pos=[0, 40, 0]))
-    for i in range(9):
-        x, z = (i % 3 - 1) * 300, (i // 3 - 1) * 300
-        veil.child(_shape("RainSheet%d" % (i + 1), "Quad", [x, 0, z], [300, 80, None], (0.7, 0.75, 0.85, 0.25),
-                          rot=[0, 45, 0]))
+    # The first child is the rain itself: streaks that fall round the camera wherever it is.
+    veil = rain.child(Obj("Rain", pos=[0, 0, 0]))
+    veil.child(Obj("RainStreaks")).add("MeshFilter", mesh=mesh("Rain")).add(
+        "MeshRenderer", material={"name": "Rain", "color": [0.78, 0.82, 0.9, 0.55]})
     rain_sound = Obj("RainSound", tag="RainSound", pos=[0, 0, 0]).add(
         "AudioSource", clip=sound("rain_loop", "rain", 8.0), loop=True, playOnAwake=False, volume=0.6)
     return [sun, rain, rain_sound]
@@ -215,10 +213,14 @@ BOARD_COLOURS = {"CheckpointBoard": (0.95, 0.75, 0.1), "StuntBoard": (0.85, 0.2,
 
 def board_template(name):
     b = Obj(name, tag="Stunt" if name == "StuntBoard" else None)
-    b.add("LevelDetector")
+    b.add("LevelDetector").add("BoardCaption")
     _trigger(b, (14, 6, 10), (0, 3, 0))
     colour = BOARD_COLOURS[name]
     b.child(_shape("Sign", "Board", [0, 0, -4], [6, 6, None], colour))
+    # The board's picture on the face the driver arrives at: what kind of level it starts.
+    art = "stunt_level_board" if name == "StuntBoard" else "checkpoint_race_board"
+    b.child(Obj("SignPicture", pos=[0, 4.3, -4.16], scale=[4.9, 3.06, 1])).add("MeshFilter", mesh=mesh("Quad")).add(
+        "MeshRenderer", material={"name": "SignPicture", "color": [1, 1, 1, 1], "texture": art})
     b.child(_shape("Plinth", "Cylinder", [0, 0.05, 0], [10, 0.1, 10], colour))
     return b
 
@@ -232,6 +234,9 @@ def board(level, level_obj=None, car_point=None):
             rot=[0, layout.board_angle(level), 0])
     if level_obj is not None:
         b.add("LevelDetector", mt_levelCarPosi=car_point.ref(), mg_level=level_obj.ref())
+    stunts = [k for k in range(1, 11) if k not in layout.CHECKPOINT_LEVELS]
+    caption = "LEVEL %d" % level if checkpoint else "LEVEL %d - COURSE %d" % (level, stunts.index(level) + 1)
+    b.add("BoardCaption", ms_caption=caption)
     return b
 
 
@@ -327,7 +332,8 @@ def traffic_car_template():
     car = Obj("TrafficCar", pos=[0, 0, 0])
     car.add("Rigidbody", mass=1500, isKinematic=True, useGravity=False)
     car.add("BoxCollider", size=[1.9, 1.4, 4.4], center=[0, 0.9, 0])
-    car.child(_shape("Model", "Sedan", [0, 0, 0], [1.9, None, 4.4], (0.8, 0.8, 0.8)))
+    model = car.child(_shape("Model", "Sedan", [0, 0, 0], [1.9, None, 4.4], (0.8, 0.8, 0.8)))
+    next(c for c in model.components if c["type"] == "MeshRenderer")["fields"]["castShadows"] = True
     for tag, sx, sz in (("FL", -1, 1), ("FR", 1, 1), ("RL", -1, -1), ("RR", 1, -1)):
         w = car.child(Obj("Wheel" + tag, pos=[sx * 1.0, 0.36, sz * 1.45]))
         w.add("WheelRotation")  # hubs turning about their axle

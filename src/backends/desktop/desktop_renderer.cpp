@@ -3,11 +3,15 @@
 #include "backends/desktop/font_atlas.h"
 #include "backends/desktop/gui_renderer.h"
 #include "backends/desktop/render_quality.h"
+#include "backends/desktop/scaled_target.h"
 #include "backends/desktop/scene_renderer.h"
 #include "backends/desktop/sprite_batch.h"
 #include "backends/desktop/texture_cache.h"
 #include "engine/gui/gui_service.h"
 #include "engine/render/render_service.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace rl {
 
@@ -19,6 +23,7 @@ DesktopRenderer::DesktopRenderer(World& world, const DesktopRenderConfig& config
   m_sprites = std::make_unique<SpriteBatch>();
   m_scene = std::make_unique<SceneRenderer>(*m_textures, *m_font, *m_sprites, log);
   m_gui = std::make_unique<GuiRenderer>(*m_textures, *m_font, *m_sprites);
+  m_target = std::make_unique<ScaledTarget>();
   if (!m_sprites->error().empty()) m_error = "screen shader: " + m_sprites->error();
   else if (!m_scene->error().empty()) m_error = "scene shader: " + m_scene->error();
 }
@@ -33,7 +38,13 @@ void DesktopRenderer::drawNow() {
   if (!m_error.empty()) return;
   const int w = m_world.screenWidth(), h = m_world.screenHeight();
   const RenderQuality quality = renderQualityFor(m_world.qualityLevel());
-  if (auto* r = m_world.service<RenderService>()) m_scene->draw(r->frame(), w, h, quality);
+  if (auto* r = m_world.service<RenderService>()) {
+    const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * quality.renderScale)));
+    const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * quality.renderScale)));
+    const bool scaled = (sw < w || sh < h) && m_target->begin(sw, sh);
+    m_scene->draw(r->frame(), scaled ? sw : w, scaled ? sh : h, quality);
+    if (scaled) m_target->finish(w, h);
+  }
   if (auto* g = m_world.service<GuiService>()) m_gui->draw(g->drawList(), w, h);
   m_drawCalls = m_scene->stats().drawCalls + m_gui->drawCalls();
   m_triangles = m_scene->stats().triangles;

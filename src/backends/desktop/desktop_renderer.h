@@ -1,6 +1,6 @@
 // The world's drawing on the desktop: at the render hook of every frame it
-// draws the frame's 3D draw list and then its screen layer into the current
-// OpenGL context, at the world's screen size and quality level.
+// draws the frame's 3D draw list (at the quality level's render scale) and
+// then its screen layer at full size into the current OpenGL context.
 #pragma once
 
 #include <memory>
@@ -16,6 +16,7 @@ class FontAtlas;
 class SpriteBatch;
 class SceneRenderer;
 class GuiRenderer;
+class ScaledTarget;
 
 struct DesktopRenderConfig {
   std::vector<std::string> pictureFolders;  // searched in order
@@ -47,6 +48,7 @@ class DesktopRenderer final : public Service {
   std::unique_ptr<SpriteBatch> m_sprites;
   std::unique_ptr<SceneRenderer> m_scene;
   std::unique_ptr<GuiRenderer> m_gui;
+  std::unique_ptr<ScaledTarget> m_target;
   bool m_drawing = true;
   int m_drawCalls = 0;
   long m_triangles = 0;

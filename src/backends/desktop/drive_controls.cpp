@@ -21,8 +21,8 @@ void DriveControls::hold(Hold& h, bool want) {
   auto* input = m_world.service<InputService>();
   if (!input || want == h.down) return;
   if (want) {
-    GameObject* g = m_world.find(h.control);
-    auto* t = g && g->activeInHierarchy() ? g->getComponent<ScreenTexture>() : nullptr;
+    KeyboardControl* mark = input->keyboardControl(h.control);
+    auto* t = mark ? mark->getComponent<ScreenTexture>() : nullptr;
     if (!t || !t->enabled()) return;  // this screen has no such control
     const Rect r = t->screenRect();
     h.at = Vec2(r.x + r.width / 2, r.y + r.height / 2);

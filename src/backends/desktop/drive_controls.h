@@ -3,8 +3,9 @@
 // space bar and the gamepad's A button hold a finger on the on-screen hand
 // brake, and throttle and brake hold the on-screen pedals, so the game sees
 // the same touches a player's fingers would make; where the on-screen wheel
-// steers, steering turns it with a finger of its own. Runs at the start of every
-// frame, after the input service.
+// steers, steering turns it with a finger of its own. Scene data marks those
+// controls (KeyboardControl). Runs at the start of every frame, after the
+// input service.
 #pragma once
 
 #include <string>
@@ -18,10 +19,10 @@ namespace rl {
 
 class DriveControls final : public Service {
  public:
-  // The on-screen controls held by name.
-  static constexpr const char* kHandBrake = "Btn_Break";
-  static constexpr const char* kAccelerator = "CarAccelerator";
-  static constexpr const char* kBrakePedal = "CarBrakePedal";
+  // The on-screen controls held, by the kind scene data marks them with.
+  static constexpr const char* kHandBrake = "handBrake";
+  static constexpr const char* kAccelerator = "accelerator";
+  static constexpr const char* kBrakePedal = "brakePedal";
 
   DriveControls(World& world, const GamepadState* gamepad) : m_world(world), m_pad(gamepad), m_wheel(world, 93) {}
   void beginFrame() override;

@@ -55,6 +55,7 @@ void car(MeshBuilder& b, const CarShape& s) {
 const std::unordered_map<std::string, Make>& makers() {
   static const std::unordered_map<std::string, Make> kMakers = {
       {"Cube", [](MeshBuilder& b) { b.box(Vec3(0), Vec3(1)); }},
+      {"Slab", [](MeshBuilder& b) { b.box(Vec3(0), Vec3(1)); }},
       {"Sphere", [](MeshBuilder& b) { b.sphere(Vec3(0), 0.5f, 12, 18); }},
       {"Cylinder", [](MeshBuilder& b) { b.cylinder(Vec3(0, -1, 0), 0.5f, 0.5f, 2, 20); }},
       {"Capsule",
@@ -212,6 +213,7 @@ std::optional<MeshGeometry> builtInGeometry(std::string_view name) {
   MeshGeometry g = b.build();
   if (name == "Track" || name == "Clearing") g.surface = world_shader::kTrack;
   if (name == "Diamond") g.surface = world_shader::kDiamond;
+  if (name == "Slab") g.surface = world_shader::kSlab;
   // The clearing is dirt all over: no ruts or verges.
   if (name == "Clearing")
     for (MeshVertex& v : g.vertices) v.uv = Vec2(0.5f);

@@ -157,7 +157,7 @@ SceneRenderer::CameraView SceneRenderer::viewOf(const RenderCamera& cam, int wid
 }
 
 // Gather: the draws this camera sees, batched by mesh and picture; the
-// see-through ones sorted far to near; a blob shadow under each vehicle.
+// see-through ones sorted far to near; a blob shadow under each draw that casts one.
 void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, const CameraView& view,
                            const RenderQuality& quality) {
   for (Group& g : m_groups) g.instances.clear();
@@ -187,7 +187,7 @@ void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, co
       if (added) m_groups.push_back({mesh, texture, {}});
       m_groups[it->second].instances.push_back(inst);
     }
-    if (quality.shadows && isVehicleMesh(d.mesh)) addShadow(d, *mesh, scale);
+    if (quality.shadows && d.castShadows) addShadow(d, *mesh, scale);
   }
   std::sort(m_transparent.begin(), m_transparent.end(),
             [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
@@ -314,11 +314,12 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
   glClear(first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
   const CameraView view = viewOf(cam, width, height, quality);
-  if (first && !cam.orthographic) drawSky(view.viewProj, worldLight(frame, bg));
   gather(frame, cam, view, quality);
   const UploadRanges ranges = upload();
   setUniforms(frame, cam, view, quality);
   drawOpaque();
+  // The sky after the opaque pass: only the pixels nothing covers are shaded.
+  if (first && !cam.orthographic) drawSky(view.viewProj, worldLight(frame, bg));
   drawBlended(ranges);
   drawTexts(frame, cam, view.viewProj);
   glDepthMask(GL_TRUE);
@@ -352,8 +353,10 @@ SceneRenderer::WorldLight SceneRenderer::worldLight(const RenderFrame& frame, Co
   return l;
 }
 
+// At the far plane, behind the depth the opaque pass wrote.
 void SceneRenderer::drawSky(const Mat4& viewProj, const WorldLight& light) {
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
@@ -366,7 +369,7 @@ void SceneRenderer::drawSky(const Mat4& viewProj, const WorldLight& light) {
   glBindVertexArray(m_skyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);
-  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
   ++m_stats.drawCalls;
 }
 

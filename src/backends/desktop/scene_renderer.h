@@ -1,7 +1,8 @@
 // Draws the 3D part of a frame: every camera in depth order with its
 // background, culling mask and projection; the renderers batched into one
 // instanced draw per mesh and picture; one directional light plus ambient,
-// fog, blob shadows under vehicles and 3D texts, as the quality allows.
+// fog, blob shadows under the renderers that cast one and 3D texts, as the
+// quality allows.
 #pragma once
 
 #include <chrono>

@@ -1,16 +1,10 @@
 #include "backends/desktop/texture_cache.h"
 #include "engine/asset_name.h"
 #include "engine/file_text.h"
+#include "engine/image_file.h"
 
 #include <cmath>
 #include <filesystem>
-
-// Kept static so the picture catalogue's own copy of the reader cannot clash.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#include <stb_image.h>
 
 namespace rl {
 
@@ -80,14 +74,9 @@ GLuint TextureCache::get(const std::string& name) {
           if (!file.missing) m_log("[error] " + refusedFileText(path, file));
           continue;
         }
-        int w = 0, h = 0, comp = 0;
-        // Rows bottom first, as texture coordinates count them.
-        stbi_set_flip_vertically_on_load(1);
-        unsigned char* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(file.bytes->data()),
-                                                      static_cast<int>(file.bytes->size()), &w, &h, &comp, 4);
-        if (!pixels) continue;
-        id = upload(w, h, pixels, true);
-        stbi_image_free(pixels);
+        std::optional<ImagePixels> image = decodeImage(*file.bytes);
+        if (!image) continue;
+        id = upload(image->width, image->height, image->rgba.data(), true);
         break;
       }
       if (id != m_checker) break;

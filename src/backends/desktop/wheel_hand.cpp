@@ -9,9 +9,11 @@ namespace rl {
 
 bool WheelHand::findWheel(Vec2& centre, float& radius) const {
   auto* gui = m_world.service<GuiService>();
-  if (!gui) return false;
+  auto* input = m_world.service<InputService>();
+  KeyboardControl* mark = input ? input->keyboardControl(kWheelControl) : nullptr;
+  if (!gui || !mark || mark->picture().empty()) return false;
   for (const GuiDraw& d : gui->immediateDraws()) {
-    if (d.texture.name() != kWheelPicture || d.rect.width <= 0) continue;
+    if (d.texture.name() != mark->picture() || d.rect.width <= 0) continue;
     // The draw's rectangle is in GUI coordinates (y down) before its turn, so
     // its centre is where the wheel turns about.
     centre = Vec2(d.rect.x + d.rect.width / 2, static_cast<float>(m_world.screenHeight()) - (d.rect.y + d.rect.height / 2));

@@ -1,8 +1,8 @@
 // Turns the on-screen steering wheel from the keyboard or a gamepad: a finger
 // of its own grabs the wheel at the top and slides round the rim to the
 // wanted turn, and lets go when the keys do, so the wheel springs back as it
-// does for a player's finger. The wheel is found by its picture among the
-// last frame's immediate-mode draws.
+// does for a player's finger. The wheel is found among the last frame's
+// immediate-mode draws by the picture its KeyboardControl names.
 #pragma once
 
 #include "engine/world.h"
@@ -12,7 +12,8 @@ namespace rl {
 
 class WheelHand {
  public:
-  static constexpr const char* kWheelPicture = "steering_wheel";
+  // The kind of KeyboardControl that marks the wheel and names its picture.
+  static constexpr const char* kWheelControl = "steeringWheel";
   static constexpr float kMaxTurn = 100;       // degrees round the rim at a full turn
   static constexpr float kTurnSpeed = 400;     // degrees a second
   static constexpr float kRimFraction = 0.4f;  // of the wheel's width, from its centre

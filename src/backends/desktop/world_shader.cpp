@@ -23,7 +23,7 @@ out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
-out float vDistance;
+out float vGlow;
 const vec3 kRainBox = vec3(44.0, 26.0, 44.0);
 void main() {
   vec4 world;
@@ -48,8 +48,10 @@ void main() {
   vNormal = normal;
   vWorld = world.xyz;
   vUv = aUv + iOffset;
-  vColor = aColor * iColor;
-  vDistance = distance(world.xyz, uCameraPos);
+  // A vertex alpha of 1 takes the material's colour (paint); below it the part keeps its own
+  // (trim: glass, tyres, chrome), and well below it also glows (lamps).
+  vColor = aColor.a > 0.95 ? aColor * iColor : vec4(aColor.rgb, iColor.a);
+  vGlow = aColor.a < 0.65 ? 1.0 : 0.0;
   gl_Position = uViewProj * world;
 }
 )";
@@ -62,7 +64,7 @@ in vec3 vNormal;
 in vec3 vWorld;
 in vec2 vUv;
 in vec4 vColor;
-in float vDistance;
+in float vGlow;
 uniform sampler2D uTexture;
 uniform vec3 uCameraPos;
 uniform vec3 uLightDirection;
@@ -125,6 +127,16 @@ vec3 trackColor() {
   return mix(dirt, grass, verge);
 }
 
+// Cast concrete in the material's colour: mottled, with a joint every four metres.
+vec3 slabColor(vec3 base, vec3 n) {
+  vec2 p = abs(n.y) > 0.5 ? vWorld.xz : (abs(n.x) > 0.5 ? vWorld.zy : vWorld.xy);
+  float fine = fbm(p * 0.6);
+  float grain = noise(p * 5.0);
+  vec2 cell = abs(fract(p / 4.0) - 0.5);
+  float joint = smoothstep(0.48, 0.5, max(cell.x, cell.y));
+  return base * (0.86 + 0.2 * fine + 0.06 * grain) * (1.0 - 0.35 * joint);
+}
+
 void main() {
 #ifdef PICTURED
   vec4 base = texture(uTexture, vUv) * vColor;
@@ -133,11 +145,14 @@ void main() {
   vec4 base = vColor;
 #endif
   vec3 n = normalize(vNormal);
+  // Measured per pixel: large faces (the ground) would carry their corners' distance across.
+  float distanceToEye = length(uCameraPos - vWorld);
   if (uSurface == 1) base.rgb = terrainColor(n);
   else if (uSurface == 2) base.rgb = trackColor();
+  else if (uSurface == 5) base.rgb = slabColor(base.rgb, n);
   if (uSurface == 4) {
     // A streak fades towards its tail and into the distance.
-    float a = base.a * (1.0 - vUv.y * 0.8) * clamp(1.0 - vDistance / 30.0, 0.0, 1.0);
+    float a = base.a * (1.0 - vUv.y * 0.8) * clamp(1.0 - distanceToEye / 30.0, 0.0, 1.0);
     fragColor = vec4(mix(base.rgb, uFogColor, 0.3), a);
     return;
   }
@@ -146,7 +161,7 @@ void main() {
   float diffuse = max(dot(n, toLight), 0.0);
   vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
   vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
-  float shine = uSurface == 1 || uSurface == 2 ? 0.0 : 0.22;
+  float shine = uSurface == 1 || uSurface == 2 || uSurface == 5 ? 0.0 : 0.22;
   lit += uLightColor * shine * pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0);
   if (uSurface == 3) {
     // Facets catch the light in turn: a glint that wanders over the stone.
@@ -155,10 +170,10 @@ void main() {
     lit = base.rgb * (0.55 + 0.6 * diffuse) + vec3(1.0) * (glint * 0.9 +
           0.6 * pow(max(dot(reflect(-toEye, n), toLight), 0.0), 16.0));
   }
-  // In the opaque pass, vertex colours with alpha below 1 glow (lamps): they keep their own colour.
-  float glow = max(uUnlit, uGlowAlpha * (1.0 - step(0.99, vColor.a)));
+  // Lamps glow in the opaque pass: they keep their own colour, whatever the light.
+  float glow = max(uUnlit, uGlowAlpha * vGlow);
   vec3 color = mix(lit, base.rgb, glow);
-  float fog = 1.0 - exp(-pow(vDistance * uFogDensity, 2.0));
+  float fog = 1.0 - exp(-pow(distanceToEye * uFogDensity, 2.0));
   fragColor = vec4(mix(color, uFogColor, fog), base.a);
 }
 )";

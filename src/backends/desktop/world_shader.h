@@ -1,13 +1,13 @@
 // The shader sources of the 3D pass: one lit program for every mesh, whose
 // surface (set per draw) picks how it is coloured: the material as given,
-// the terrain by height and slope, dirt tracks, sparkling diamonds or
-// falling rain streaks; and the sky's gradient behind everything.
+// the terrain by height and slope, dirt tracks, concrete slabs, sparkling
+// diamonds or falling rain streaks; and the sky's gradient behind everything.
 #pragma once
 
 namespace rl::world_shader {
 
 // Must match the "uSurface" values of the fragment shader.
-enum Surface : int { kPlain = 0, kTerrain = 1, kTrack = 2, kDiamond = 3, kRain = 4 };
+enum Surface : int { kPlain = 0, kTerrain = 1, kTrack = 2, kDiamond = 3, kRain = 4, kSlab = 5 };
 
 extern const char* const kVertex;
 // kFragment preceded by kPicturedDefine builds the program for pictured materials.

@@ -254,9 +254,7 @@ void Scene::destroyActor(Actor* a) {
 
 void Scene::reportShapeError(const Collider& c, const std::string& err) {
   if (!m_failed.insert(&c).second) return;
-  const char* cls = c.classInfo() ? c.classInfo()->name.c_str() : "Collider";
-  m_world.log().write(std::string("[error] ") + cls + " on '" + c.gameObject().path() + "': " + err +
-                      "; the collider is left out of physics");
+  Debug::logError(c, err + "; the collider is left out of physics");
 }
 
 void Scene::buildSingle(Collider& c, ActorKind kind, Rigidbody* owner) {

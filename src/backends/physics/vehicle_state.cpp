@@ -286,8 +286,7 @@ void VehicleState::beforeStep(Scene& scene, const VehicleController& vc, float d
     for (VehicleWheel* w : live) scene.wheelSim(*w).contact.onGround = false;
     if (!rb && !reportedNoBody) {
       reportedNoBody = true;
-      scene.world().log().write("[error] VehicleController on '" + vc.gameObject().path() +
-                                "': needs a Rigidbody on the same object; the vehicle cannot move");
+      Debug::logError(vc, "needs a Rigidbody on the same object; the vehicle cannot move");
     }
     return;
   }

@@ -30,8 +30,8 @@ void GuiService::drawTexture(Rect r, const Texture& t) {
 
 UIElement* GuiService::elementAt(Vec2 p) const {
   // The last enabled element lies on top.
-  for (auto it = m_elements.rbegin(); it != m_elements.rend(); ++it)
-    if ((*it)->clickable() && (*it)->screenRect().contains(p)) return *it;
+  for (size_t i = m_elements.size(); i-- > 0;)
+    if (UIElement* e = m_elements[i]; e && e->clickable() && e->screenRect().contains(p)) return e;
   return nullptr;
 }
 
@@ -98,6 +98,9 @@ int GuiService::boxedTextPixels(const std::string& text, int designSize, Rect bo
 }
 
 void GuiService::buildDrawList() {
+  m_textures.compact();
+  m_texts.compact();
+  m_elements.compact();
   m_drawList.clear();
   // Screen textures and texts share one order: by z, then by enable order.
   for (ScreenTexture* t : m_textures) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/gui/gui_draw_list.h"
-#include "engine/pointer_list.h"
+#include "engine/live_list.h"
 #include "engine/world.h"
 #include "platform/gui.h"
 
@@ -18,12 +18,12 @@ class GuiService final : public Service {
  public:
   explicit GuiService(World& world) : m_world(world) {}
 
-  void add(ScreenTexture& t) { addOnce(m_textures, t); }
-  void remove(ScreenTexture& t) { removeOne(m_textures, t); }
-  void add(ScreenText& t) { addOnce(m_texts, t); }
-  void remove(ScreenText& t) { removeOne(m_texts, t); }
-  void add(UIElement& e) { addOnce(m_elements, e); }
-  void remove(UIElement& e) { removeOne(m_elements, e); }
+  void add(ScreenTexture& t) { m_textures.add(t); }
+  void remove(ScreenTexture& t) { m_textures.remove(t); }
+  void add(ScreenText& t) { m_texts.add(t); }
+  void remove(ScreenText& t) { m_texts.remove(t); }
+  void add(UIElement& e) { m_elements.add(e); }
+  void remove(UIElement& e) { m_elements.remove(e); }
 
   // ---- immediate mode ----
   bool inGuiPass() const { return m_inPass; }
@@ -52,9 +52,9 @@ class GuiService final : public Service {
   int boxedTextPixels(const std::string& text, int designSize, Rect box) const;
 
   World& m_world;
-  std::vector<ScreenTexture*> m_textures;
-  std::vector<ScreenText*> m_texts;
-  std::vector<UIElement*> m_elements;
+  LiveList<ScreenTexture> m_textures;
+  LiveList<ScreenText> m_texts;
+  LiveList<UIElement> m_elements;
   // Each finger, and the mouse, clicks on its own: the element under it when it went down.
   static constexpr int kMouse = -1;
   std::vector<std::pair<int, Ref<UIElement>>> m_pressed;

@@ -1,20 +1,10 @@
 #include "engine/gui/picture_catalogue.h"
 #include "engine/asset_name.h"
+#include "engine/image_file.h"
 
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
-
-// Only the header reader is needed; kept static so another user of the
-// library elsewhere in the program cannot clash with it.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#include <stb_image.h>
-#pragma GCC diagnostic pop
 
 namespace rl {
 
@@ -63,9 +53,7 @@ std::optional<std::pair<int, int>> PictureCatalogue::readHeader(const std::strin
       if (!file.missing) m_world.log().write("[error] " + refusedFileText(rel, file));
       continue;
     }
-    int w = 0, h = 0, comp = 0;
-    const auto* bytes = reinterpret_cast<const stbi_uc*>(file.bytes->data());
-    if (stbi_info_from_memory(bytes, static_cast<int>(file.bytes->size()), &w, &h, &comp)) return std::make_pair(w, h);
+    if (auto size = imageSize(*file.bytes)) return size;
   }
   return std::nullopt;
 }

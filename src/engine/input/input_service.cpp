@@ -46,6 +46,7 @@ bool InputService::anyKeyDown() const {
 }
 
 void InputService::beginFrame() {
+  m_keyboardControls.compact();
   advance();
   m_frame.clear();
   std::swap(m_frame, m_waiting);

@@ -9,11 +9,14 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/input/input_source.h"
+#include "engine/live_list.h"
 #include "engine/world.h"
 #include "platform/input.h"
+#include "platform/input/keyboard_control.h"
 
 namespace rl {
 
@@ -47,6 +50,16 @@ class InputService final : public Service {
   bool keyUp(KeyCode k) const { return m_keys[index(k)].up; }
   bool anyKeyDown() const;
 
+  // ---- the on-screen controls a keyboard or gamepad works ----
+  void addKeyboardControl(KeyboardControl& c) { m_keyboardControls.add(c); }
+  void removeKeyboardControl(KeyboardControl& c) { m_keyboardControls.remove(c); }
+  // The first enabled control of that kind, or nullptr when the screen has none.
+  KeyboardControl* keyboardControl(std::string_view control) const {
+    for (KeyboardControl* c : m_keyboardControls)
+      if (c->control() == control) return c;
+    return nullptr;
+  }
+
  private:
   struct Edge {
     bool held = false, down = false, up = false;
@@ -75,6 +88,7 @@ class InputService final : public Service {
   bool m_mouseDownNow = false, m_mouseUpNow = false;
   int m_primaryFinger = -1;  // the finger that drives the primary pointer
   bool m_primaryReleasedNow = false;
+  LiveList<KeyboardControl> m_keyboardControls;
 };
 
 }  // namespace rl

@@ -50,7 +50,7 @@ float PathMover::pathLength() const { return m_spline ? m_spline->length() : 0.0
 bool PathMover::startMove() {
   World& world = gameObject().world();
   auto fail = [&](const std::string& problem) {
-    world.log().write("[error] PathMover on '" + gameObject().path() + "': " + problem);
+    Debug::logError(*this, problem);
     return false;
   };
   if (!std::isfinite(speed) || speed < 0) return fail("speed must be a number of 0 or more");

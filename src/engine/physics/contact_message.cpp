@@ -19,10 +19,10 @@ void ContactMessage::awake() {
   else if (m_on == "triggerExit") m_event = On::TriggerExit;
   else {
     m_event = On::Unknown;
-    Debug::logError("ContactMessage on '" + gameObject().path() + "': 'on' is \"" + m_on +
+    Debug::logError(*this, "'on' is \"" + m_on +
                     "\"; expected collisionEnter, triggerEnter or triggerExit");
   }
-  if (m_op.empty()) Debug::logError("ContactMessage on '" + gameObject().path() + "': no operation named in 'op'");
+  if (m_op.empty()) Debug::logError(*this, "no operation named in 'op'");
 }
 
 void ContactMessage::onCollisionEnter(Collision& collision) { deliver(On::CollisionEnter, collision.tag()); }

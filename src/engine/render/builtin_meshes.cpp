@@ -15,8 +15,8 @@ const std::vector<std::string>& builtInMeshNames() {
       "HardTopBody", "SafariBody", "MilitaryJeepBody",
       "Gate", "Board", "Diamond", "Arrow", "Lock", "Flag", "Ramp",
       "Tree", "PineTree", "Bush", "Rock", "Barrel", "TrafficCone", "Fence", "House", "LampPost", "Spinner",
-      // Dirt tracks and clearings, and rain that falls round the camera.
-      "Track", "Clearing", "Rain"};
+      // Dirt tracks and clearings, concrete slabs (a unit box), and rain that falls round the camera.
+      "Track", "Clearing", "Slab", "Rain"};
   return kNames;
 }
 

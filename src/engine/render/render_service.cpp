@@ -21,6 +21,9 @@ Material RenderService::sharedMaterial(std::string_view name) {
 }
 
 void RenderService::render() {
+  m_lights.compact();
+  m_cameras.compact();
+  m_texts.compact();
   m_frame.cameras.clear();
   m_frame.lights.clear();
   m_frame.texts.clear();
@@ -37,7 +40,17 @@ void RenderService::render() {
         {l->gameObject().path(), l->gameObject().transform().localToWorldMatrix(), l->intensity(), l->color()});
   compactSlots();
   m_frame.draws.resize(m_renderers.size());
-  for (size_t i = 0; i < m_renderers.size(); ++i) fill(m_renderers[i], m_frame.draws[i]);
+  // Renderers and transforms lie all over the heap: their loads are started a few slots ahead.
+  constexpr size_t kAhead = 8;
+  for (size_t i = 0; i < m_renderers.size(); ++i) {
+    if (i + kAhead < m_renderers.size()) {
+      const Slot& next = m_renderers[i + kAhead];
+      __builtin_prefetch(next.renderer);
+      __builtin_prefetch(next.object);
+      __builtin_prefetch(next.transform);
+    }
+    fill(m_renderers[i], m_frame.draws[i]);
+  }
   for (TextMesh* t : m_texts) {
     m_frame.texts.push_back({t->gameObject().path(), t->text(), t->gameObject().transform().localToWorldMatrix(),
                              t->color(), t->fontSize(), t->characterSize(), t->anchor()});
@@ -47,7 +60,7 @@ void RenderService::render() {
 void RenderService::add(Renderer& r) {
   if (r.m_drawSlot >= 0) return;
   r.m_drawSlot = static_cast<int>(m_renderers.size());
-  m_renderers.push_back({&r, r.getComponent<MeshFilter>(), nullptr});
+  m_renderers.push_back({&r, &r.gameObject(), &r.gameObject().transform(), r.getComponent<MeshFilter>(), nullptr});
 }
 
 void RenderService::remove(Renderer& r) {
@@ -68,20 +81,21 @@ void RenderService::compactSlots() {
 // the matrix is the transform's cached one unless it moved.
 void RenderService::fill(Slot& slot, RenderDraw& d) {
   Renderer& r = *slot.renderer;
-  GameObject& go = r.gameObject();
+  GameObject& go = *slot.object;
   d.object = go.id();
   d.gameObject = &go;
   // A mesh filter added after the renderer was enabled is found on the next frame.
   MeshFilter* f = slot.filter.get();
   if (!f && (f = go.getComponent<MeshFilter>())) slot.filter = f;
   d.mesh = f ? std::string_view(f->sharedMesh().name()) : std::string_view();
-  d.world = go.transform().localToWorldMatrix();
+  d.world = slot.transform->localToWorldMatrix();
   d.layer = go.layer();
   const Material& m = r.sharedMaterial();
   d.material = m.name();
   d.color = m.color();
   d.texture = m.mainTexture();
   d.textureOffset = m.mainTextureOffset();
+  d.castShadows = r.castShadows();
   d.terrain = nullptr;
   if (d.mesh == kTerrainMesh) {
     TerrainCollider* t = slot.terrain.get();

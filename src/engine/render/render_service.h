@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/pointer_list.h"
+#include "engine/live_list.h"
 #include "engine/world.h"
 #include "platform/render.h"
 
@@ -31,6 +31,7 @@ struct RenderDraw {
   Color color;
   Texture texture;
   Vec2 textureOffset{0, 0};
+  bool castShadows = false;
   // The height field of a "Terrain" mesh (the object's terrain collider).
   const TerrainCollider* terrain = nullptr;
   // For messages only: walks the parents.
@@ -75,12 +76,12 @@ class RenderService final : public Service {
  public:
   void add(Renderer& r);
   void remove(Renderer& r);
-  void add(Light& l) { addOnce(m_lights, l); }
-  void remove(Light& l) { removeOne(m_lights, l); }
-  void add(Camera& c) { addOnce(m_cameras, c); }
-  void remove(Camera& c) { removeOne(m_cameras, c); }
-  void add(TextMesh& t) { addOnce(m_texts, t); }
-  void remove(TextMesh& t) { removeOne(m_texts, t); }
+  void add(Light& l) { m_lights.add(l); }
+  void remove(Light& l) { m_lights.remove(l); }
+  void add(Camera& c) { m_cameras.add(c); }
+  void remove(Camera& c) { m_cameras.remove(c); }
+  void add(TextMesh& t) { m_texts.add(t); }
+  void remove(TextMesh& t) { m_texts.remove(t); }
 
   Camera* mainCamera() const;
   Material sharedMaterial(std::string_view name);
@@ -95,6 +96,8 @@ class RenderService final : public Service {
   // order they were enabled; a disabled one leaves a hole until the next gather.
   struct Slot {
     Renderer* renderer = nullptr;
+    GameObject* object = nullptr;  // the renderer's object and transform, reached without a chain of loads
+    Transform* transform = nullptr;
     Ref<MeshFilter> filter;
     Ref<TerrainCollider> terrain;
   };
@@ -103,9 +106,9 @@ class RenderService final : public Service {
 
   std::vector<Slot> m_renderers;
   bool m_holes = false;
-  std::vector<Light*> m_lights;
-  std::vector<Camera*> m_cameras;
-  std::vector<TextMesh*> m_texts;
+  LiveList<Light> m_lights;
+  LiveList<Camera> m_cameras;
+  LiveList<TextMesh> m_texts;
   std::unordered_map<std::string, Material> m_materials;
   RenderFrame m_frame;
 };

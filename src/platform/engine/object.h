@@ -67,4 +67,17 @@ class Ref {
   ObjectId m_id;
 };
 
+// A class's registered instance is a static Ref: the first instance to be
+// enabled takes it, and only that instance gives it up when disabled, so
+// another one going away never leaves the rest without it. A destroyed
+// instance reads as not registered.
+template <class T, class U>
+void registerInstance(Ref<T>& slot, U* self) {
+  if (!slot) slot = self;
+}
+template <class T, class U>
+void unregisterInstance(Ref<T>& slot, const U* self) {
+  if (slot.get() == self) slot.reset();
+}
+
 }  // namespace rl

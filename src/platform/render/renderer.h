@@ -1,6 +1,7 @@
 // Draws its object with a material; disabling the component hides the
 // object's look. MeshRenderer draws the mesh of the object's MeshFilter.
-// Scene fields: "material" (see Material).
+// Scene fields: "material" (see Material), "castShadows" (a shadow on the
+// ground under it, where the quality draws shadows).
 #pragma once
 
 #include "platform/engine/component.h"
@@ -18,6 +19,8 @@ class Renderer : public Component, public Fadable {
   const Material& sharedMaterial() const { return m_material; }
   void setSharedMaterial(Material m);
   void setMaterial(Material m);
+  bool castShadows() const { return m_castShadows; }
+  void setCastShadows(bool on) { m_castShadows = on; }
   // The alpha of the material's colour.
   float alpha() const override;
   void setAlpha(float a) override;
@@ -29,13 +32,15 @@ class Renderer : public Component, public Fadable {
  protected:
   template <class C>
   static void reflectRenderer(ClassBuilder<C>& c) {
-    c.field("material", static_cast<Material C::*>(&Renderer::m_material));
+    c.field("material", static_cast<Material C::*>(&Renderer::m_material))
+        .field("castShadows", static_cast<bool C::*>(&Renderer::m_castShadows));
   }
 
  private:
   friend class RenderService;
   Material m_material;
   bool m_ownsMaterial = false;
+  bool m_castShadows = false;
   int m_drawSlot = -1;  // the render service's place for it while enabled
 };
 

@@ -1,0 +1,60 @@
+// Per-iteration times of a benchmark, reported as median, 99th percentile and
+// maximum counters beside Google Benchmark's own mean: the tail is what a
+// player feels as a stalled frame. Repetitions show the spread between runs.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "app/backends.h"
+
+namespace bench {
+
+class Samples {
+ public:
+  // `unit` names the counters ("us" gives median_us, p99_us, max_us); a
+  // sample of `seconds` counts seconds * perSecond / items of it.
+  Samples(std::string unit, double perSecond, double items = 1)
+      : m_unit(std::move(unit)), m_scale(perSecond / items) {}
+
+  template <class F>
+  void time(F&& f) {
+    const auto a = std::chrono::steady_clock::now();
+    f();
+    const auto b = std::chrono::steady_clock::now();
+    add(std::chrono::duration<double>(b - a).count());
+  }
+  void add(double seconds) { m_values.push_back(seconds * m_scale); }
+
+  void report(benchmark::State& state) {
+    if (m_values.empty()) return;
+    std::sort(m_values.begin(), m_values.end());
+    const auto at = [&](double q) { return m_values[static_cast<size_t>(q * double(m_values.size() - 1))]; };
+    state.counters["median_" + m_unit] = at(0.5);
+    state.counters["p99_" + m_unit] = at(0.99);
+    state.counters["max_" + m_unit] = m_values.back();
+  }
+
+ private:
+  std::string m_unit;
+  double m_scale;
+  std::vector<double> m_values;
+};
+
+inline constexpr int kRepetitions = 5;
+
+// The main of every benchmark: the game's backends first, as the program has them.
+inline int run(int argc, char** argv) {
+  app::installBackends();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
+}  // namespace bench

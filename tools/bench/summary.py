@@ -1,0 +1,104 @@
+#!/usr/bin/env python3
+"""One table of the benchmark figures against their goals.
+
+Reads the JSON files Google Benchmark wrote (one per benchmark program) from
+the folder given and prints each figure as the median over its repetitions
+(the worst case as the maximum over them), beside its in-run baseline and goal.
+"""
+import json
+import os
+import re
+import statistics
+import sys
+
+
+def load_runs(folder):
+    """Per benchmark name, the counters of each repetition."""
+    runs = {}
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith(".json"):
+            continue
+        try:
+            with open(os.path.join(folder, name)) as f:
+                data = json.load(f)
+        except (OSError, ValueError) as e:
+            print(f"{name}: unreadable ({e})", file=sys.stderr)
+            continue
+        for b in data.get("benchmarks", []):
+            if b.get("run_type") != "iteration" or b.get("error_occurred"):
+                continue
+            # "BM_X/10000/iterations:5000/repeats:5" is the figure "BM_X/10000".
+            name = re.sub(r"/(iterations|repeats|real_time|manual_time)(:\d+)?", "", b["run_name"])
+            runs.setdefault(name, []).append(b)
+    return runs
+
+
+def figure(runs, bench, counter, worst=False):
+    reps = [r[counter] for r in runs.get(bench, []) if counter in r]
+    if not reps:
+        return None
+    return max(reps) if worst else statistics.median(reps)
+
+
+# (what, benchmark, counter, worst case?, baseline (benchmark, counter) or None, goal (op, value) or None, unit)
+ROWS = [
+    ("first frame after loading \"Traffic\" (worst)", "BM_TrafficLoad", "max_first_frame_ms", True, None, ("<=", 4), "ms"),
+    ("\"Traffic\" scene load (shapes built inside)", "BM_TrafficLoad", "median_load_ms", False, None, None, "ms"),
+    ("headless open-world frame", "BM_TrafficFrame", "median_us", False, None, ("<=", 20), "us"),
+    ("headless frame, 896 traffic vehicles", "BM_HeavyTrafficFrame", "median_us", False, None, ("<=", 400), "us"),
+    ("component update, 10k objects", "BM_ComponentUpdate/10000", "median_ns", False,
+     ("BM_PlainVirtualLoop/10000", "median_ns"), None, "ns"),
+    ("tween advance, 10k tweens, per tween", "BM_OneMoveOnEachObject", "median_ns", False,
+     ("BM_BareTweenLoop", "median_ns"), ("<=", 12), "ns"),
+    ("tween advance, four kinds, per tween", "BM_FourKindsOnEachObject", "median_ns", False,
+     ("BM_BareTweenLoop", "median_ns"), None, "ns"),
+    ("store write (diamond score)", "BM_DurableFloatWrite", "median_us", False,
+     ("BM_BareSqliteInsert", "median_us"), None, "us"),
+    ("worst store write (diamond score)", "BM_DurableFloatWrite", "max_us", True,
+     ("BM_BareSqliteInsert", "max_us"), ("<", 2000), "us"),
+    ("worst store write (many keys)", "BM_DurableIntWriteManyKeys", "max_us", True,
+     ("BM_BareSqliteInsert", "max_us"), ("<", 2000), "us"),
+    ("worst frame storing the drive's distance", "BM_DrivingDistanceStore", "max_write_us", True,
+     ("BM_BareSqliteInsert", "max_us"), ("<", 2000), "us"),
+    ("journal fold at a load or pause", "BM_JournalFold", "median_ms", False, None, None, "ms"),
+    ("open-world physics step", "BM_OpenWorldStep/1", "median_us", False,
+     ("BM_EmptyBulletStep", "median_us"), None, "us"),
+    ("\"Traffic\" 1280x800, LP_NUM_THREADS=4", "BM_TrafficFps_1280x800_Threads4", "fps", False, None, None, "fps"),
+    ("\"Traffic\" 2400x1080, LP_NUM_THREADS=4", "BM_TrafficFps_2400x1080_Threads4", "fps", False, None, (">=", 90), "fps"),
+]
+
+
+def number(v):
+    if v is None:
+        return "-"
+    return f"{v:.3g}" if abs(v) < 100 else f"{v:.0f}"
+
+
+def main():
+    if len(sys.argv) != 2:
+        print("usage: summary.py RESULTS_FOLDER", file=sys.stderr)
+        return 2
+    runs = load_runs(sys.argv[1])
+    reps = max((len(v) for v in runs.values()), default=0)
+    print()
+    print(f"Summary (median of up to {reps} repetitions; 'worst' rows take the maximum; the machine may be shared,")
+    print("so compare each figure with its baseline from the same run)")
+    print(f"{'figure':<46} {'measured':>10} {'baseline':>10} {'goal':>8}  result")
+    for what, bench, counter, worst, base, goal, unit in ROWS:
+        v = figure(runs, bench, counter, worst)
+        b = figure(runs, base[0], base[1], worst) if base else None
+        goal_text = f"{goal[0]}{number(goal[1])}" if goal else ""
+        if v is None:
+            result = "not run"
+        elif goal is None:
+            result = ""
+        else:
+            met = {"<=": v <= goal[1], "<": v < goal[1], ">=": v >= goal[1]}[goal[0]]
+            result = "met" if met else "NOT met"
+        print(f"{what:<46} {number(v):>7} {unit:<2} {number(b):>7} {unit if b is not None else '':<2} "
+              f"{goal_text:>8}  {result}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
