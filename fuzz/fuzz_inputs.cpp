@@ -1,6 +1,5 @@
 #include "fuzz_inputs.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -204,7 +203,9 @@ void optionsInput(std::string_view bytes) {
   require(o.fps >= 1 && o.fps <= 1000, "the frame rate is in range");
   require(o.width >= 1 && o.height >= 1 && o.width <= 16384 && o.height <= 16384, "the size is in range");
   require(!o.frames || *o.frames >= 0, "the frame count is not negative");
-  require(!o.seconds || (std::isfinite(*o.seconds) && *o.seconds >= 0), "the run time is finite");
+  require(!o.seconds || (std::isfinite(*o.seconds) && *o.seconds > 0), "the run time is finite and above 0");
+  require(!o.seconds || *o.seconds * o.fps <= static_cast<double>(app::kMaxRunFrames), "the run time fits a run");
+  require(!o.frames || *o.frames <= app::kMaxRunFrames, "the frame count fits a run");
   require(!o.scene || !o.scene->empty(), "a scene name is not empty");
   // --set values go into the state record as the run does; a bad one is refused by name.
   for (const app::StateSetting& set : o.sets) {

@@ -184,13 +184,25 @@ void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, co
       m_transparent.push_back({mesh, texture, inst, distance});
     } else {
       auto [it, added] = m_groupIndex.try_emplace({mesh, texture}, m_groups.size());
-      if (added) m_groups.push_back({mesh, texture, {}});
+      if (added) {
+        m_groups.push_back({mesh, texture, {}, d.mesh == kTerrainMesh});
+        m_groupsOrdered = false;
+      }
       m_groups[it->second].instances.push_back(inst);
     }
     if (quality.shadows && d.castShadows) addShadow(d, *mesh, scale);
   }
+  if (!m_groupsOrdered) orderGroups();
   std::sort(m_transparent.begin(), m_transparent.end(),
             [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
+}
+
+// The ground's batches last, the others in the order they came.
+void SceneRenderer::orderGroups() {
+  m_groupsOrdered = true;
+  std::stable_partition(m_groups.begin(), m_groups.end(), [](const Group& g) { return !g.ground; });
+  m_groupIndex.clear();
+  for (size_t i = 0; i < m_groups.size(); ++i) m_groupIndex.emplace(std::make_pair(m_groups[i].mesh, m_groups[i].texture), i);
 }
 
 // A flat dark quad on the ground under the draw, turned with its heading.
