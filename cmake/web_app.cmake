@@ -2,6 +2,7 @@
 # desktop (its SDL parts left out), the html5 canvas, input, Web Audio and the
 # IndexedDB store, linked into ridgeline.js/.wasm/.data beside index.html.
 set(RL_WEB_GENERATED_DIR "" CACHE PATH "The native build's generated pictures and sounds")
+set(RL_WEB_PICTURES_DIR "${RL_WEB_GENERATED_DIR}/pictures" CACHE PATH "The generated pictures the page's data carries")
 set(RL_WEB_FONT_FILE "${RL_FONT_FILE}" CACHE FILEPATH "The font the page's data carries")
 set(RL_WEB_SITE_DIR "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the static site is written")
 
@@ -24,10 +25,10 @@ set(RL_WEB_AUDIO_JS "${CMAKE_SOURCE_DIR}/src/backends/web/web_audio.js")
 target_link_options(ridgeline_web PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
-  "-sEXPORTED_FUNCTIONS=[_main,_rl_web_state_json,_rl_web_tap_point_json]" "-sEXPORTED_RUNTIME_METHODS=[ccall]"
+  "-sEXPORTED_FUNCTIONS=[_main,_rl_web_state_json,_rl_web_tap_point_json,_rl_web_mean_step_ms]" "-sEXPORTED_RUNTIME_METHODS=[ccall]"
   -lidbfs.js "--js-library=${RL_WEB_AUDIO_JS}" "--pre-js=${RL_WEB_PAGE_JS}"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
-  "--preload-file=${RL_WEB_GENERATED_DIR}/pictures@/generated/pictures"
+  "--preload-file=${RL_WEB_PICTURES_DIR}@/generated/pictures"
   "--preload-file=${RL_WEB_GENERATED_DIR}/sounds@/generated/sounds"
   "--preload-file=${RL_WEB_FONT_FILE}@/font/DejaVuSans.ttf")
 set_property(TARGET ridgeline_web APPEND PROPERTY LINK_DEPENDS "${RL_WEB_PAGE_JS}" "${RL_WEB_AUDIO_JS}")
@@ -37,3 +38,29 @@ add_custom_command(TARGET ridgeline_web POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy "${CMAKE_SOURCE_DIR}/src/app/web/index.html" "${RL_WEB_SITE_DIR}/index.html"
   COMMAND ${CMAKE_COMMAND} -DROOT=${CMAKE_SOURCE_DIR}/assets -DOUT=${RL_WEB_SITE_DIR}/assets.txt
           -P ${CMAKE_SOURCE_DIR}/cmake/web_asset_list.cmake)
+
+# The headless executable as wasm under node, on the host's files: the
+# benchmark times its frames against the native one.
+target_link_options(ridgeline PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+
+# The unit suite as wasm under node, on the host's files through node: the
+# runtime, the store and the loaders meet the browser toolchain's C library
+# and file system. GoogleTest is built from the sources Debian ships. Tests
+# that start programs, open windows or play the whole game are the native
+# suite's.
+if(RL_BUILD_TESTS)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  file(GLOB_RECURSE RL_WEB_TEST_SOURCES CONFIGURE_DEPENDS tests/*.cpp)
+  list(FILTER RL_WEB_TEST_SOURCES EXCLUDE REGEX "/tests/(desktop|soak|journeys|layout)/")
+  add_executable(rl_tests ${RL_WEB_TEST_SOURCES} ${CMAKE_SOURCE_DIR}/fuzz/fuzz_inputs.cpp)
+  target_link_libraries(rl_tests PRIVATE rl_app gtest)
+  target_include_directories(rl_tests PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/fuzz)
+  target_compile_definitions(rl_tests PRIVATE
+    RL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RL_BINARY_DIR="${CMAKE_BINARY_DIR}" RL_GENERATED_DIR="${RL_WEB_GENERATED_DIR}"
+    RL_FONT_FILE="${RL_FONT_FILE}" RL_ARTGEN="" RL_RIDGELINE="")
+  rl_warnings(rl_tests)
+  # Starting programs (posix_spawn) is left unresolved: the tests that do so stay native.
+  target_link_options(rl_tests PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
+    -sTOTAL_STACK=4MB -sERROR_ON_UNDEFINED_SYMBOLS=0 "--pre-js=${CMAKE_SOURCE_DIR}/src/backends/web/node_env.js")
+endif()

@@ -5,7 +5,7 @@
 # amalgamation from the npm sqlite3 package), each at a pinned version and
 # checked against its digest.
 
-WEB_PACKAGES=(emscripten chromium dpkg-dev xz-utils python3-fonttools)
+WEB_PACKAGES=(emscripten chromium dpkg-dev xz-utils python3-fonttools fonts-dejavu-core optipng)
 WEB_TOOLS="$PWD/build/web-tools"
 WEB_THIRD_PARTY="$WEB_TOOLS/third_party"
 
@@ -126,10 +126,25 @@ web_build() {
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   cmake --preset release "${launcher[@]}" >/dev/null
   cmake --build --preset release -j "$JOBS" --target rl_art
+  # The font cut down to the game's characters (Debian's python, which has fontTools).
+  local font="$WEB_TOOLS/font/DejaVuSans.ttf"
+  mkdir -p "$WEB_TOOLS/font"
+  /usr/bin/python3 tools/web/subset_font.py /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$font.new" . 2>/dev/null
+  if cmp -s "$font.new" "$font"; then rm "$font.new"; else mv "$font.new" "$font"; fi
+  # The generated pictures recompressed (the same pixels in about two thirds of the bytes).
+  local pictures="$WEB_TOOLS/pictures" p
+  mkdir -p "$pictures"
+  for p in build/release/generated/pictures/*.png; do
+    [ "$pictures/${p##*/}" -nt "$p" ] && continue
+    cp "$p" "$pictures/${p##*/}.new"
+    optipng -quiet -o2 "$pictures/${p##*/}.new"
+    mv "$pictures/${p##*/}.new" "$pictures/${p##*/}"
+  done
+  for p in "$pictures"/*.png; do [ -e "build/release/generated/pictures/${p##*/}" ] || rm -f "$p"; done
   cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
     -DRL_BUILD_TESTS="${RL_WEB_TESTS:-OFF}" -DRL_WEB_GENERATED_DIR="$PWD/build/release/generated" \
-    -DRL_WEB_FONT_FILE=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+    -DRL_WEB_FONT_FILE="$font" -DRL_WEB_PICTURES_DIR="$pictures" \
     "${launcher[@]}" >/dev/null
   cmake --build build/web-cmake -j "$JOBS" --target ridgeline_web
 }
@@ -146,9 +161,35 @@ web_test_deps() {
   export NODE_PATH="$dir/node_modules${NODE_PATH:+:$NODE_PATH}"
 }
 
+# The unit suite as wasm under node (build/web-tests), less the tests
+# tools/web/node_unit_skips.txt leaves to the native suite.
+web_unit() {
+  local launcher=()
+  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  cmake -S . -B build/web-tests -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+    -DRL_BUILD_TESTS=ON -DRL_WEB_GENERATED_DIR="$PWD/build/release/generated" \
+    -DRL_WEB_FONT_FILE="$WEB_TOOLS/font/DejaVuSans.ttf" -DRL_WEB_PICTURES_DIR="$WEB_TOOLS/pictures" \
+    "${launcher[@]}" >/dev/null
+  cmake --build build/web-tests -j "$JOBS" --target rl_tests
+  local skips
+  skips="$(grep -v '^#' tools/web/node_unit_skips.txt | grep . | paste -sd: -)"
+  RL_ASSETS="$PWD/assets" node --no-experimental-fetch build/web-tests/rl_tests.js --gtest_brief=1 \
+    --gtest_filter="-$skips"
+}
+
 web_test() {
   web_build
+  web_unit
   cmake --build --preset release -j "$JOBS" --target ridgeline
   web_test_deps
   node tools/web/test/journeys.js build/web build/release/ridgeline
+}
+
+web_bench() {
+  web_build
+  cmake --build build/web-cmake -j "$JOBS" --target ridgeline
+  cmake --build --preset release -j "$JOBS" --target ridgeline
+  web_test_deps
+  node tools/web/test/bench.js build/web build/release/ridgeline build/web-cmake/ridgeline.js
 }

@@ -80,6 +80,9 @@ class WebRun {
     return p ? "[" + std::to_string(p->x) + ", " + std::to_string(p->y) + "]" : "null";
   }
 
+  // Mean wall time of a frame's step (logic, physics and the draw calls) so far, in ms.
+  double meanStepMs() const { return m_done ? 1000.0 * m_stepSeconds / static_cast<double>(m_done) : 0; }
+
   const std::string& stateJson() {
     if (!m_ended) m_state = finalStateJson(m_session.world());
     return m_state;
@@ -116,6 +119,7 @@ class WebRun {
     m_before = now;
     if (elapsed > kLongestFrame) elapsed = kLongestFrame;
     world.step(m_fixedStep ? 1.0f / static_cast<float>(m_options.fps) : static_cast<float>(elapsed));
+    m_stepSeconds += (emscripten_get_now() - now) / 1000.0;
     ++m_done;
     if (world.log().lines().size() > kLogLinesKept) world.log().clear();
     if (!m_session.over(m_done)) return;
@@ -132,7 +136,7 @@ class WebRun {
   rl::WebInputSource* m_input = nullptr;
   rl::DesktopRenderer* m_renderer = nullptr;
   bool m_fixedStep = false, m_hidden = false, m_ended = false;
-  double m_before = 0;
+  double m_before = 0, m_stepSeconds = 0;
   long m_done = 0;
   std::string m_state;
 };
@@ -157,9 +161,13 @@ const std::string& webStateJson() { return g_run ? g_run->stateJson() : g_noStat
 
 std::string webTapPointJson(const std::string& name) { return g_run ? g_run->tapPointJson(name) : "null"; }
 
+double webMeanStepMs() { return g_run ? g_run->meanStepMs() : 0; }
+
 }  // namespace app
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* rl_web_state_json() { return app::webStateJson().c_str(); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE double rl_web_mean_step_ms() { return app::webMeanStepMs(); }
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* rl_web_tap_point_json(const char* name) {
   static std::string text;

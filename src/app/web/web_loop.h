@@ -26,4 +26,7 @@ const std::string& webStateJson();
 // JSON "[x, y]" in screen pixels from the bottom left, or "null".
 std::string webTapPointJson(const std::string& name);
 
+// Mean wall time of a frame's step so far, in milliseconds (for the benchmark).
+double webMeanStepMs();
+
 }  // namespace app

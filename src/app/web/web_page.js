@@ -9,6 +9,7 @@
   page.state = function() {
     return runtimeInitialized ? Module.ccall('rl_web_state_json', 'string', [], []) : 'null';
   };
+  page.meanStepMs = function() { return runtimeInitialized ? Module.ccall('rl_web_mean_step_ms', 'number', [], []) : 0; };
   // Where a finger lands to tap the named object, in CSS pixels of the window
   // (null when no such object is on the screen): automation touches it there.
   page.where = function(name) {

@@ -184,13 +184,25 @@ void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, co
       m_transparent.push_back({mesh, texture, inst, distance});
     } else {
       auto [it, added] = m_groupIndex.try_emplace({mesh, texture}, m_groups.size());
-      if (added) m_groups.push_back({mesh, texture, {}});
+      if (added) {
+        m_groups.push_back({mesh, texture, {}, d.mesh == kTerrainMesh});
+        m_groupsOrdered = false;
+      }
       m_groups[it->second].instances.push_back(inst);
     }
     if (quality.shadows && d.castShadows) addShadow(d, *mesh, scale);
   }
+  if (!m_groupsOrdered) orderGroups();
   std::sort(m_transparent.begin(), m_transparent.end(),
             [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
+}
+
+// The ground's batches last, the others in the order they came.
+void SceneRenderer::orderGroups() {
+  m_groupsOrdered = true;
+  std::stable_partition(m_groups.begin(), m_groups.end(), [](const Group& g) { return !g.ground; });
+  m_groupIndex.clear();
+  for (size_t i = 0; i < m_groups.size(); ++i) m_groupIndex.emplace(std::make_pair(m_groups[i].mesh, m_groups[i].texture), i);
 }
 
 // A flat dark quad on the ground under the draw, turned with its heading.
@@ -384,7 +396,7 @@ void SceneRenderer::drawTexts(const RenderFrame& frame, const RenderCamera&, con
     // A font pixel is a tenth of a unit at character size 1, as text meshes measure.
     const float size = t.fontSize > 0 ? static_cast<float>(t.fontSize) : 13.0f;
     const float k = t.characterSize * 0.1f * size / kBakeSize;
-    const Vec2 topLeft = anchoredTopLeft(t.anchor, layout.size);
+    const Vec2 topLeft = TextMetrics::anchoredTopLeft(t.anchor, layout.size);
     for (const GlyphQuad& q : layout.quads) {
       const Vec2 a = topLeft + q.min, b = topLeft + q.max;
       const Vec3 c[4] = {Vec3(t.world * Vec4(a.x * k, a.y * k, 0, 1)), Vec3(t.world * Vec4(b.x * k, a.y * k, 0, 1)),

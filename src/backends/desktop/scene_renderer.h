@@ -45,6 +45,7 @@ class SceneRenderer {
     const GpuMesh* mesh = nullptr;
     GLuint texture = 0;
     std::vector<MeshInstance> instances;
+    bool ground = false;  // the terrain: drawn after what stands on it, so covered ground is never shaded
   };
   struct Transparent {
     const GpuMesh* mesh;
@@ -110,6 +111,8 @@ class SceneRenderer {
     }
   };
   std::unordered_map<std::pair<const GpuMesh*, GLuint>, size_t, GroupKeyHash> m_groupIndex;
+  bool m_groupsOrdered = true;
+  void orderGroups();
   std::vector<Transparent> m_transparent;
   std::vector<MeshInstance> m_shadows;
   std::vector<MeshInstance> m_upload;

@@ -17,7 +17,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function check(ok, what) { if (!ok) throw new Error(what); }
 
-async function until(what, fn, ms = 20000) {
+async function until(what, fn, ms = 60000) {
   const end = Date.now() + ms;
   for (;;) {
     const v = await fn();
@@ -41,15 +41,19 @@ class GamePage {
   state() { return this.page.evaluate(() => { const s = window.ridgeline.state(); return s === 'null' ? null : JSON.parse(s); }); }
   exitCode() { return this.page.evaluate(() => window.ridgeline.exitCode); }
   async scene(name, ms) { return until('scene ' + name, async () => { const s = await this.state(); return s && s.scene === name && s; }, ms); }
-  // Where the named button is, once it has stopped sliding in.
+  // Where the named button is, once it has stopped sliding in: the same place
+  // a few frames apart (a slow frame rate shows one frame to many reads).
   async where(name, ms = 15000) {
-    let last = null;
+    const look = () => this.page.evaluate((n) => {
+      const s = window.ridgeline.state();
+      return { at: window.ridgeline.where(n), frame: s === 'null' ? 0 : JSON.parse(s).frame };
+    }, name);
     return until('a still button named ' + name, async () => {
-      const p = await this.page.evaluate((n) => window.ridgeline.where(n), name);
-      const still = p && last && Math.abs(p.x - last.x) < 0.5 && Math.abs(p.y - last.y) < 0.5;
-      last = p;
-      if (!still) await sleep(150);
-      return still && p;
+      const a = await look();
+      if (!a.at) return null;
+      let b = a;
+      while (b.frame < a.frame + 3) { await sleep(30); b = await look(); if (!b.at) return null; }
+      return Math.abs(a.at.x - b.at.x) < 0.5 && Math.abs(a.at.y - b.at.y) < 0.5 && b.at;
     }, ms);
   }
   points() { return [...this.fingers.entries()].map(([id, p]) => ({ x: p.x, y: p.y, id })); }
@@ -79,7 +83,7 @@ async function menusToADrive(browser, base) {
   await g.tap('Car1');
   await sleep(300);
   await g.tap('Drive');
-  await g.scene('Traffic', 30000);
+  await g.scene('Traffic', 90000);
   await g.tap('TutorialOverlay');
   await sleep(300);
   // Two fingers at once: the pedal held while the other steers.
@@ -150,12 +154,13 @@ async function automationMatchesNative(browser, base) {
   try {
     const scriptFile = path.join(tmp, 'drive.txt');
     fs.writeFileSync(scriptFile, script);
-    execFileSync(native, ['--headless', '--quiet', '--size', '1280x800', '--data-dir', tmp, '--input', scriptFile,
+    execFileSync(native, ['--headless', '--quiet', '--size', '640x400', '--data-dir', tmp, '--input', scriptFile,
       '--state', path.join(tmp, 'state.json')], { stdio: 'inherit' });
     const want = JSON.parse(fs.readFileSync(path.join(tmp, 'state.json'), 'utf8'));
-    const g = await GamePage.open(browser, pageUrl(base, ['--input', 'automation/drive.txt', '--size', '1280x800']),
-      { width: 1280, height: 800, deviceScaleFactor: 1 });
-    await until('the run to end', async () => (await g.exitCode()) !== null, 60000);
+    // The page's screen is its canvas: a small one draws fast on software WebGL.
+    const g = await GamePage.open(browser, pageUrl(base, ['--input', 'automation/drive.txt']),
+      { width: 640, height: 400, deviceScaleFactor: 1 });
+    await until('the run to end', async () => (await g.exitCode()) !== null, 180000);
     check((await g.exitCode()) === 0, 'the scripted run ends with 0, not ' + (await g.exitCode()));
     const got = await g.state();
     check(got.scene === want.scene && got.frame === want.frame, `scene and frame: ${got.scene} ${got.frame} against ${want.scene} ${want.frame}`);
