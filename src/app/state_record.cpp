@@ -1,6 +1,7 @@
 #include "app/state_record.h"
 
 #include "app/number_text.h"
+#include "app/ui_record.h"
 
 #include <cerrno>
 #include <cstring>
@@ -64,6 +65,7 @@ std::string finalStateJson(const rl::World& world) {
   } else {
     out["player"] = nullptr;
   }
+  out["ui"] = uiRecord(world);
   // Stored strings and --set values are any bytes: what is not UTF-8 is written as U+FFFD.
   return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

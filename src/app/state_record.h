@@ -12,7 +12,7 @@ namespace app {
 std::string setStateField(const std::string& field, const std::string& value);
 
 // The final state: scene, frame, time, timeScale, state record, stored
-// preferences and the player's vehicle.
+// preferences, the player's vehicle and what the screen shows ("ui").
 std::string finalStateJson(const rl::World& world);
 // Writes it to `path`; the error text for the user, or empty. Never throws.
 std::string writeStateFile(const std::string& path, const rl::World& world);

@@ -113,6 +113,8 @@ void AxisTouchButton::pressHandBrake() {
   // No manager in a stunt scene: the flag is skipped, the braking still runs.
   if (GameManager::mstatic_gameManager) GameManager::mstatic_gameManager->gb_handBrake = true;
   if (!car) return;  // no player vehicle to brake
+  // The kit locks the rear wheels while the lever is held, so the tail can slide.
+  car->setHandBrake(true);
   const float speed = speedMph();
   // Pushes against the direction of travel; at a standstill it keeps the last push.
   if (speed > 0) axisValue = -1;
@@ -139,6 +141,7 @@ bool AxisTouchButton::release() {
       BrakeLights::mscript_blight->NoBrake();
       return true;
     case kHandBrake:
+      if (car) car->setHandBrake(false);
       if (mrb_car) mrb_car->setDrag(kNormalDrag);
       if (GameManager::mstatic_gameManager) GameManager::mstatic_gameManager->gb_handBrake = false;
       return true;

@@ -116,14 +116,20 @@ std::unordered_map<std::string_view, Entry> buildTable() {
   return t;
 }
 
+const std::unordered_map<std::string_view, Entry>& table() {
+  static const std::unordered_map<std::string_view, Entry> kTable = buildTable();
+  return kTable;
+}
+
 }  // namespace
 
 void ClickEventManager::CheckGUIClick(const std::optional<std::string>& clickedGUI) {
   if (!clickedGUI) return;
   rl::Debug::log(*clickedGUI);
-  static const std::unordered_map<std::string_view, Entry> kTable = buildTable();
-  if (auto it = kTable.find(*clickedGUI); it != kTable.end()) it->second();
+  if (auto it = table().find(*clickedGUI); it != table().end()) it->second();
 }
+
+bool ClickEventManager::HandlesClick(const std::string& name) { return table().count(name) > 0; }
 
 void ClickEventManager::CheckGUIClick(const std::optional<std::string>& clickedGUI, rl::GameObject*) {
   if (!clickedGUI) return;

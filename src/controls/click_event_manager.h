@@ -14,6 +14,8 @@ class ClickEventManager : public rl::Component {
  public:
   // Logs the name and runs its table entry; an absent name does nothing.
   static void CheckGUIClick(const std::optional<std::string>& clickedGUI);
+  // Whether a button of that name has an entry in the table (a finger can press it).
+  static bool HandlesClick(const std::string& name);
   // Only logs the name (and "setting clicked" for "Setting"); the object is ignored.
   static void CheckGUIClick(const std::optional<std::string>& clickedGUI, rl::GameObject* obj);
 };

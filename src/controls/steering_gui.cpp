@@ -1,5 +1,6 @@
 #include "controls/steering_gui.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "controls/touch_phases.h"
@@ -11,6 +12,8 @@ using controls::resting;
 namespace {
 
 constexpr float kDeadZonePixels = 20;
+constexpr float kMostOfHeight = 0.42f;  // of the screen height: the wheel's largest size
+constexpr float kBottomMargin = 0.03f;  // of the screen height, below the wheel
 
 }  // namespace
 
@@ -19,9 +22,14 @@ void SteeringGUI::onEnable() {
   wheelBeingHeld = false;
   const int W = Screen::width();
   const int H = Screen::height();
-  // The wheel is square and sized by the screen width only.
-  const float size = static_cast<float>(W) / 4.5f;
-  wheelPosition = Rect{static_cast<float>(W / 18), static_cast<float>(H) / 1.8f, size, size};
+  // The wheel is square and sized by the screen width, but on screens longer than 16 : 9 that
+  // would push its bottom off the screen: there it is held to the height and clear of the
+  // bottom edge and the notch.
+  const float w = static_cast<float>(W), h = static_cast<float>(H);
+  const float size = std::min(w / 4.5f, kMostOfHeight * h);
+  const float top = std::min(h / 1.8f, h - kBottomMargin * h - size);
+  const float left = std::max(static_cast<float>(W / 18), ScreenLayout::safeArea(W, H).x);
+  wheelPosition = Rect{left, top, size, size};
   wheelCenter = Vec2(wheelPosition.x + wheelPosition.width * 0.5f,
                      static_cast<float>(H) - wheelPosition.y - wheelPosition.height * 0.5f);
   wheelAngle = 0;

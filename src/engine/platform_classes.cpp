@@ -13,6 +13,7 @@ namespace rl {
 void registerPlatformClasses() {
   registerClass<ScreenTexture>("ScreenTexture");
   registerClass<ScreenText>("ScreenText");
+  registerClass<ScreenAnchor>("ScreenAnchor");
   registerClass<Label>("Label");
   registerClass<UIImage>("Image");
   registerClass<Button>("Button");

@@ -290,7 +290,9 @@ void World::step(float dt) {
 
   for (auto& s : m_services) s->beforeGUI();
   runList(Component::kListGUI, Component::kGUI, [this](Component* c) {
+    m_guiCaller = c;
     guarded(*c, "onGUI", [c] { c->onGUI(); });
+    m_guiCaller = nullptr;
   });
   for (auto& s : m_services) s->afterGUI();
   for (auto& s : m_services) s->render();

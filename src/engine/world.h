@@ -131,6 +131,8 @@ class World {
   }
   int qualityLevel() const { return m_quality; }
   void setQualityLevel(int level);
+  // The component whose onGUI runs now, for naming what it draws; null outside.
+  const Component* guiCaller() const { return m_guiCaller; }
 
   // ---- log ----
   LogSink& log() { return m_log; }
@@ -260,6 +262,7 @@ class World {
   };
   std::vector<TimedDestroy> m_timedDestroys;
   bool m_objectsDirty = false;
+  const Component* m_guiCaller = nullptr;
 
   std::vector<std::unique_ptr<Service>> m_services;
   std::unordered_map<std::type_index, Service*> m_serviceIndex;

@@ -4,7 +4,9 @@
 
 const std::vector<StateField>& stateFields() {
   using S = StaticVariables;
-  static const std::vector<StateField> fields = {
+  // Never destroyed: the state record is reset from it by owners that outlive function
+  // statics at exit (the fuzz harness's shared world).
+  static const std::vector<StateField>& fields = *new std::vector<StateField>{
       {"forMobile", &S::forMobile},
       {"sv_tiltControl", &S::sv_tiltControl},
       {"sv_steeringControl", &S::sv_steeringControl},

@@ -27,7 +27,7 @@ class SteeringWheel : public ControlsTest {
   SteeringGUI* wheel = nullptr;
 };
 
-TEST_F(SteeringWheel, LayoutFollowsTheScreenWidth) {
+TEST_F(SteeringWheel, LayoutFollowsTheScreenWidthAndStaysOnLongScreens) {
   struct Case {
     int w, h;
     float x, y, size;
@@ -37,6 +37,9 @@ TEST_F(SteeringWheel, LayoutFollowsTheScreenWidth) {
       {1280, 800, 71, 444.4444f, 284.4444f},
       {800, 480, 44, 266.6667f, 177.7778f},  // 800 / 18 = 44.4: the remainder is dropped
       {1920, 1080, 106, 600, 426.6667f},
+      // Longer screens: held to the height, above the bottom edge and clear of the notch.
+      {2400, 1080, 133, 594, 453.6f},
+      {3200, 1440, 177, 792, 604.8f},
   };
   for (const Case& c : cases) {
     world.setScreenSize(c.w, c.h);

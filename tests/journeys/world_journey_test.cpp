@@ -27,6 +27,7 @@
 #include "platform/engine/format.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
+#include "platform/vehicle.h"
 #include "platform/virtual_input.h"
 #include "state/static_variables.h"
 
@@ -326,8 +327,12 @@ class WorldDrive : public ::testing::Test {
     const float heading = std::atan2(local.x, local.z) * 57.29578f;
     const float steering = std::clamp(heading / 30.0f, -1.0f, 1.0f);
     float throttle = std::fabs(heading) > 60 ? 0.4f : 1.0f;
+    // Brakes for a turn tighter than the tyres take at this speed, as a driver would.
+    const auto* kit = player().getComponent<rl::VehicleController>();
+    const bool tooFast = kit && std::fabs(heading) > 30 && kit->currentSpeed() > 12;
+    if (tooFast) throttle = -0.5f;
     if (std::fabs(heading) > 100) throttle = -0.6f;
-    rl::VirtualInput::setAxis("Horizontal", throttle < 0 ? -steering : steering);
+    rl::VirtualInput::setAxis("Horizontal", throttle < 0 && !tooFast ? -steering : steering);
     rl::VirtualInput::setAxis("Vertical", throttle);
     m_world.step(kStep);
   }

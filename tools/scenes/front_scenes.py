@@ -8,7 +8,7 @@ the operation they are bound to; screen-texture buttons after their entry
 in the click dispatcher's table."""
 import math
 
-from scenelib import Obj, mesh, picture, write_scene
+from scenelib import Obj, anchored, mesh, picture, write_scene
 import vehicles
 import world_scenes
 
@@ -36,31 +36,37 @@ def sun(intensity=1.0):
     return Obj("Sun", pos=[0, 30, 0], rot=[50, -30, 0]).add("Light", intensity=intensity, color=[1, 0.97, 0.9])
 
 
-def tex(name, pic, w, h, cx, cy, z=1.0, tag=None, active=True, alpha=None, parent_at=(0, 0, 0)):
+def tex(name, pic, w, h, cx, cy, z=1.0, tag=None, active=True, alpha=None, parent_at=(0, 0, 0), anchor=None,
+        drawn=None):
     """A screen texture of a w x h picture centred at (cx, cy) design pixels,
-    fitted to the screen; `parent_at` is the design-pixel place of the group it
-    is put under, so its position is local to that group."""
+    fitted to the screen (or held by `anchor`, see anchored) and drawn at
+    `drawn` (w, h) when that differs from the picture's size; `parent_at` is
+    the design-pixel place of the group it is put under, so its position is
+    local to that group."""
     px, py, pz = parent_at
+    picture(pic, w, h)
+    w, h = drawn or (w, h)
     o = Obj(name, tag=tag, active=active, scale=[0, 0, 1],
             pos=[(cx - w / 2 - px) / W, (cy - h / 2 - py) / H, z - pz])
-    fields = {"texture": picture(pic, w, h), "pixelInset": [0, 0, w, h]}
+    fields = {"texture": pic, "pixelInset": [0, 0, w, h]}
     if alpha is not None:
         fields["color"] = [0.5, 0.5, 0.5, alpha]
     o.add("ScreenTexture", **fields).add("GuiTextureResolution")
-    return o
+    return anchored(o, anchor)
 
 
-def group(name, x=0, y=0, z=0, active=True):
+def group(name, x=0, y=0, z=0, active=True, anchor=None):
     """An empty parent that moves its screen textures together; (x, y) in design pixels."""
     o = Obj(name, pos=[x / W, y / H, z], active=active)
     o.at = (x, y, z)
-    return o
+    return anchored(o, anchor)
 
 
-def text(name, txt, cx, cy, z=5.0, anchor="MiddleCenter", size=24, color=(1, 1, 1, 1), active=True):
+def text(name, txt, cx, cy, z=5.0, anchor="MiddleCenter", size=24, color=(1, 1, 1, 1), active=True, held=None):
+    """A text whose `anchor` point is at (cx, cy); `held` holds it to a part of the screen (see anchored)."""
     o = Obj(name, pos=[cx / W, cy / H, z], active=active)
     o.add("ScreenText", text=txt, anchor=anchor, alignment=anchor, fontSize=size, color=list(color))
-    return o
+    return anchored(o, held)
 
 
 def rect(cx, cy, w, h):
@@ -76,24 +82,24 @@ def binding(target, op, component=None, arg=None):
     return b
 
 
-def image(name, pic, w, h, cx, cy, active=True):
+def image(name, pic, w, h, cx, cy, active=True, anchor=None):
     """A picture of the button-based screens."""
     o = Obj(name, active=active)
     o.add("Image", rect=rect(cx, cy, w, h), sprite=picture(pic, w, h))
-    return o
+    return anchored(o, anchor)
 
 
-def button(name, pic, w, h, cx, cy, bindings, active=True):
+def button(name, pic, w, h, cx, cy, bindings, active=True, anchor=None):
     """A button of the button-based screens with its picture; a click runs `bindings`."""
     o = Obj(name, active=active)
     o.add("Image", rect=rect(cx, cy, w, h), sprite=picture(pic, w, h))
     o.add("Button", rect=rect(cx, cy, w, h), onClick=bindings)
-    return o
+    return anchored(o, anchor)
 
 
-def menu_button(name, pic, w, h, cx, cy, actions):
+def menu_button(name, pic, w, h, cx, cy, actions, anchor=None):
     """A button bound to the menubtns operation of its own name."""
-    return button(name, pic, w, h, cx, cy, [binding(actions, name, "menubtns")])
+    return button(name, pic, w, h, cx, cy, [binding(actions, name, "menubtns")], anchor=anchor)
 
 
 def label(name, txt, cx, cy, w=300, h=40, size=22, color=(1, 1, 1, 1), align="MiddleCenter"):
@@ -161,9 +167,9 @@ def backdrop_ground(size=400, colour=(0.42, 0.5, 0.3, 1)):
 def splash():
     cam = camera(pos=(0, 0, -10), look_at=(0, 0, 0), background=(0.1, 0.12, 0.18, 1))
     # The game's title stands from the first frame; the logo that fades in late lies over it.
-    title = tex("SplashTitle", "SplashLogo", 640, 300, 640, 560, z=1.5)
-    badge = tex("StoreBadge", "StoreBadge", 420, 130, 640, 80, z=2)
-    logo = tex("SplashLogo", "SplashLogo", 640, 300, 640, 560, z=2)
+    title = tex("SplashTitle", "SplashLogo", 640, 300, 640, 560, z=1.5, anchor="MiddleCenter")
+    badge = tex("StoreBadge", "StoreBadge", 420, 130, 640, 80, z=2, anchor="MiddleCenter")
+    logo = tex("SplashLogo", "SplashLogo", 640, 300, 640, 560, z=2, anchor="MiddleCenter")
     message = Obj("LoadingText", pos=[0, -2.6, 0]).add("TextMesh", text="Loading.", color=[1, 1, 1, 1],
                                                          fontSize=48, characterSize=0.1, anchor="MiddleCenter")
     # The splash spins its own object about z: a wheel facing the camera turns with it.
@@ -182,9 +188,9 @@ def loading_scene():
     screen = tex("LoadingScreen", "Loading_Title_Screen", W, H, W / 2, H / 2, z=0, tag="BG")
     screen.add("LoadingScene", _loadingScreen=screen.ref())
     frames = [picture("LoadingSpinner%02d" % i, 128, 128) for i in range(1, 9)]
-    spin = tex("LoadingSpinner", frames[0], 128, 128, 1140, 110, z=2)
+    spin = tex("LoadingSpinner", frames[0], 128, 128, 1140, 110, z=2, anchor="LowerRight")
     spin.add("GuiTextureAnimation", _target=spin.ref(), _loading=frames, delay=0.08, loopAnim=True)
-    caption = text("LoadingCaption", "LOADING", 1000, 110, size=30)
+    caption = text("LoadingCaption", "LOADING", 1000, 110, size=30, held="LowerRight")
     write_scene("LoadingScene", [cam, screen, spin, caption])
 
 
@@ -194,11 +200,11 @@ def menu():
     cam = camera(background=(0.2, 0.3, 0.45, 1))
     actions = Obj("MenuButtons").add("menubtns")
     bg = image("Background", "Off_Road_Adventure_Board", W, H, W / 2, H / 2)
-    title = image("Title", "MenuTitle", 760, 220, 640, 585)
-    play = menu_button("Play", "BtnPlay", 340, 130, 640, 360, actions)
-    more = menu_button("More", "BtnMore", 220, 90, 1120, 80, actions)
+    title = image("Title", "MenuTitle", 760, 220, 640, 585, anchor="UpperCenter")
+    play = menu_button("Play", "BtnPlay", 340, 130, 640, 360, actions, anchor="MiddleCenter")
+    more = menu_button("More", "BtnMore", 220, 90, 1120, 80, actions, anchor="LowerRight")
     # The sound button: its switch keeps "Sound" in the store and shows one of two indicators.
-    snd = Obj("SwitchSound")
+    snd = anchored(Obj("SwitchSound"), "LowerLeft")
     snd.add("Image", rect=rect(110, 90, 120, 120), sprite=picture("Btn_Sound", 120, 120))
     on = snd.child(image("SoundOnIcon", "Tick_On", 48, 48, 155, 135))
     off = snd.child(image("SoundOffIcon", "Cross_Off", 48, 48, 155, 135, active=False))
@@ -214,11 +220,11 @@ def mode_selection():
     cam = camera(background=(0.2, 0.3, 0.45, 1))
     actions = Obj("ModeButtons").add("menubtns")
     bg = image("Background", "Pick_A_Mode_Board", W, H, W / 2, H / 2)
-    title = image("Title", "ModeTitle", 700, 140, 640, 625)
-    traffic = menu_button("Traffic", "BtnTraffic", 300, 300, 260, 380, actions)
-    free = menu_button("Freemode", "BtnFreeRoam", 300, 300, 640, 380, actions)
-    check = menu_button("Checkmode", "BtnCheckPoint", 300, 300, 1020, 380, actions)
-    home = menu_button("Home", "BtnHome", 120, 120, 90, 640, actions)
+    title = image("Title", "ModeTitle", 700, 140, 640, 625, anchor="UpperCenter")
+    traffic = menu_button("Traffic", "BtnTraffic", 300, 300, 260, 380, actions, anchor="MiddleCenter")
+    free = menu_button("Freemode", "BtnFreeRoam", 300, 300, 640, 380, actions, anchor="MiddleCenter")
+    check = menu_button("Checkmode", "BtnCheckPoint", 300, 300, 1020, 380, actions, anchor="MiddleCenter")
+    home = menu_button("Home", "BtnHome", 120, 120, 90, 700, actions, anchor="UpperLeft")
     actions.add("Modeselanim", title=title.ref(), trafic=traffic.ref(), freemode=free.ref(), check=check.ref(),
                 home=home.ref())
     write_scene("ModeSelection", [cam, bg, title, traffic, free, check, home, actions])
@@ -228,9 +234,9 @@ def mode_selection():
 
 def selection_texts():
     """The km text (stored distance) and the lock text beside the turntable."""
-    km = text("KmText", "", 0.9 * W, 0.92 * H, size=26)
+    km = text("KmText", "", 0.9 * W, 0.92 * H, size=26, held="UpperRight")
     km.add("DisplayDrivenDistance")
-    lock = text("LockText", "", 0.19 * W, 0.27 * H, size=24, color=(1, 0.9, 0.3, 1))
+    lock = text("LockText", "", 0.19 * W, 0.27 * H, size=24, color=(1, 0.9, 0.3, 1), held="LowerLeft")
     lock.add("UnlockText", _levelDescription=lock.ref())
     return km, lock
 
@@ -242,10 +248,10 @@ def intro_call(obj, op, after=0.2):
     return obj
 
 
-def selection_panel(name, pic, w, h, cx, cy, slide, z=1.5, time=0.6, delay=0.0):
+def selection_panel(name, pic, w, h, cx, cy, slide, z=1.5, time=0.6, delay=0.0, anchor=None):
     """A decorative panel that slides in with the vehicle selection ("left",
     "right" or "up" is where it waits)."""
-    g = group(name)
+    g = group(name, anchor=anchor)
     g.child(tex(name + "Back", pic, w, h, cx, cy, z=z, tag="BG"))
     fields = {"time": time, "delay": delay, "revdelay": 0, "effectType": "easeOutBack"}
     if slide in ("left", "right"):
@@ -266,21 +272,21 @@ def car_selection():
     progress = Obj("Progress").add("LockCheck")
     km, lock = selection_texts()
 
-    strip = Obj("VehicleStrip")
+    strip = anchored(Obj("VehicleStrip"), "LowerCenter")
     for n in range(1, 11):
         cx = 64 + (n - 1) * 128
         button = strip.child(menu_button("Car%d" % n, "BtnCar%d" % n, 116, 86, cx, 60, actions))
         # A locked vehicle's button wears a lock in its corner.
         badge = button.child(image("Car%dLock" % n, "Badge_Lock", 40, 40, cx + 40, 82))
         button.add("VehicleLockBadge", mi_carNumber=n, mg_lock=badge.ref())
-    drive = menu_button("Drive", "BtnDrive", 240, 100, 1140, 190, actions)
-    home = menu_button("Home", "BtnHome", 120, 120, 90, 710, actions)
-    finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6)
+    drive = menu_button("Drive", "BtnDrive", 240, 100, 1140, 190, actions, anchor="LowerRight")
+    home = menu_button("Home", "BtnHome", 120, 120, 90, 710, actions, anchor="UpperLeft")
+    finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6, anchor="LowerLeft")
 
     panels = Obj("CarSelectUI").add("UIparent")
-    panels.child(selection_panel("TitleBanner", "Choose_Your_Ride", 600, 100, 640, 740, "up"))
+    panels.child(selection_panel("TitleBanner", "Choose_Your_Ride", 600, 100, 640, 740, "up", anchor="UpperCenter"))
     panels.child(selection_panel("LockPanel", "Vehicle_Lock_Panel", 400, 150, 0.19 * W, 0.27 * H + 12, "left", z=1.2,
-                                 delay=0.3))
+                                 delay=0.3, anchor="LowerLeft"))
 
     handler = Obj("MenuHandler").add("MenuHandler", ms_carSelectUI=panels.ref(), mg_vehicleSlider=strip.ref(),
                                      mg_kmText=km.ref(), mg_lockText=lock.ref(), mgui_finger=finger.ref())
@@ -351,8 +357,8 @@ MENU_BUTTON_PICTURES = {
     "Btn_MoreGames": "Btn_More_Games"}
 
 
-def menu_tex(name, w, h, cx, cy):
-    return tex(name, MENU_BUTTON_PICTURES[name], w, h, cx, cy, z=3)
+def menu_tex(name, w, h, cx, cy, drawn=None):
+    return tex(name, MENU_BUTTON_PICTURES[name], w, h, cx, cy, z=3, drawn=drawn)
 
 
 def mode_and_drive_panels():
@@ -363,23 +369,24 @@ def mode_and_drive_panels():
     Returns (the group, the drive panel)."""
     panels = Obj("CarSelectUI").add("UIparent")
 
-    modes = group("ModePanel")
+    modes = group("ModePanel", anchor="UpperCenter")
     modes.child(tex("ModePanelBack", "Game_Modes_Panel", 800, 130, 640, 730, z=1.5, tag="BG"))
     for i, name in enumerate(["Btn_Traffic", "Btn_FreeMode", "Btn_CheckPoint"]):
         modes.child(menu_tex(name, 230, 76, 400 + i * 240, 718))
     modes.add("MoveUIBase", yDir=True, up=True, time=0.6, effectType="easeOutBack")
     panels.child(modes)
 
-    side = group("MenuPanel")
+    # Two columns of four: each button tall enough for a thumb.
+    side = group("MenuPanel", anchor="MiddleLeft")
     column = ["Btn_BackCS", "Btn_HomeMenu", "Btn_BackGM", "Btn_Start", "Btn_Levels", "Btn_Settings", "Btn_About",
               "Btn_MoreGames"]
-    side.child(tex("MenuPanelBack", "Menu_Panel", 150, 560, 80, 390, z=1.5, tag="BG"))
+    side.child(tex("MenuPanelBack", "Menu_Panel", 150, 560, 145, 420, z=1.5, tag="BG", drawn=(280, 350)))
     for i, name in enumerate(column):
-        side.child(menu_tex(name, 120, 54, 80, 610 - i * 62))
+        side.child(menu_tex(name, 120, 54, 80 + 130 * (i // 4), 540 - 80 * (i % 4), drawn=(120, 72)))
     side.add("MoveUIBase", xDir=True, left=True, time=0.6, delay=0.1, effectType="easeOutBack")
     panels.child(side)
 
-    drive = group("DrivePanel")
+    drive = group("DrivePanel", anchor="LowerRight")
     drive.child(menu_tex("Btn_Drive", 240, 96, 1130, 190))
     drive.add("MoveUIBase", xDir=True, time=0.6, delay=0.3, effectType="easeOutBack")
     return panels, drive
@@ -390,16 +397,16 @@ def vehicle_strip():
     the row waits below the screen until the vehicle selection comes up.
     Returns (the strip, its row)."""
     strip = Obj("VehicleSlider")
-    row = strip.child(group("StripRow"))
+    row = strip.child(group("StripRow", anchor="LowerCenter"))
     row.child(tex("VehicleStripBack", "Vehicle_Strip_Bar", 1280, 120, 640, 60, z=1.5, tag="BG"))
     for n in range(1, 11):
-        name, cx = "Btn_Car%02d" % n, 106 + (n - 1) * 107
+        name, cx = "Btn_Car%02d" % n, 163 + (n - 1) * 106
         button = row.child(tex(name, name, 104, 84, cx, 60, z=3))
         # A locked vehicle's button wears a lock in its corner; tagged "BG", it takes no clicks.
         badge = row.child(tex(name + "Lock", "Badge_Lock", 40, 40, cx + 34, 80, z=3.5, tag="BG"))
         button.add("VehicleLockBadge", mi_carNumber=n, mg_lock=badge.ref())
-    row.child(tex("Btn_slideUp", "Btn_slideUp", 44, 84, 26, 60, z=3))
-    row.child(tex("Btn_slideDown", "Btn_slideDown", 44, 84, 1254, 60, z=3))
+    row.child(tex("Btn_slideUp", "Btn_slideUp", 44, 84, 42, 60, z=3, drawn=(76, 84)))
+    row.child(tex("Btn_slideDown", "Btn_slideDown", 44, 84, 1238, 60, z=3, drawn=(76, 84)))
     row.add("MoveUIBase", yDir=True, time=0.6, effectType="easeOutBack")
     return strip, row
 
@@ -407,28 +414,31 @@ def vehicle_strip():
 def settings_panel():
     """The settings panel (switches and lists) and the credits panel that the
     About button shows in its place; returns the objects and the Credits owner."""
-    panel = group("SettingsPanel")
-    panel.child(tex("SettingsPanelBack", "Settings_Panel", 330, 330, 1100, 470, z=1.2, tag="BG", alpha=0.5))
+    panel = group("SettingsPanel", anchor="MiddleRight")
+    panel.child(tex("SettingsPanelBack", "Settings_Panel", 330, 330, 1085, 440, z=1.2, tag="BG", alpha=0.5,
+                    drawn=(380, 440)))
     settings = panel.add("Settings").add("SettingsLoader")
     rows = [("AmbientSound", "Ambient sound"), ("Shaft", "Light shafts"), ("amplifyColor", "Colour grading")]
     for i, (name, caption) in enumerate(rows):
-        y = 560 - i * 50
-        panel.child(label(name + "Label", caption, 1060, y, w=200, size=20, align="MiddleLeft"))
+        y = 600 - i * 80
+        panel.child(label(name + "Label", caption, 1020, y, w=220, size=22, align="MiddleLeft"))
         toggle = panel.child(Obj(name))
         tick = toggle.child(image(name + "Tick", "Tick", 36, 36, 1220, y))
-        toggle.add("Image", rect=rect(1220, y, 44, 44), sprite=picture("Switch_Bar", 44, 44))
+        for c in tick.components:
+            c["fields"]["rect"] = rect(1220, y, 52, 52)
+        toggle.add("Image", rect=rect(1220, y, 72, 72), sprite=picture("Switch_Bar", 44, 44))
         # The ambient-sound switch has no operation of its own to bind.
         changed = [] if name == "AmbientSound" else [binding(panel, "Set_" + name[0].upper() + name[1:], "Settings")]
-        toggle.add("Toggle", rect=rect(1220, y, 44, 44), isOn=False, graphic=tick.ref(), onValueChanged=changed)
+        toggle.add("Toggle", rect=rect(1220, y, 72, 72), isOn=False, graphic=tick.ref(), onValueChanged=changed)
     lists = [("Resolution", ["1280 x 800", "1920 x 1200", "960 x 600"], "SetResolution"),
              ("Quality", ["Fastest", "Simple", "Good", "Beautiful"], "SetQualityLevel")]
     drops = {}
     for i, (name, options, op) in enumerate(lists):
-        y = 400 - i * 54
-        panel.child(label(name + "Label", name, 1010, y, w=120, size=20, align="MiddleLeft"))
+        y = 360 - i * 80
+        panel.child(label(name + "Label", name, 970, y, w=130, size=22, align="MiddleLeft"))
         drop = panel.child(Obj(name))
-        drop.add("Image", rect=rect(1170, y, 160, 44), sprite=picture("List_Bar", 160, 44))
-        drop.add("Dropdown", rect=rect(1170, y, 160, 44), options=options, value=0,
+        drop.add("Image", rect=rect(1165, y, 190, 72), sprite=picture("List_Bar", 160, 44))
+        drop.add("Dropdown", rect=rect(1165, y, 190, 72), options=options, value=0,
                  onValueChanged=[binding(panel, op, "Settings")])
         drops[name] = drop
     toggles = {c.name: c for c in panel.children}
@@ -438,10 +448,10 @@ def settings_panel():
                            "amplifyColor": toggles["amplifyColor"].ref(), "resolutionDrop": drops["Resolution"].ref(),
                            "qualityDrop": drops["Quality"].ref()}
 
-    about = group("AboutPanel")
-    about.child(tex("AboutPanelBack", "Credits_Panel", 330, 330, 1100, 470, z=1.3, tag="BG", alpha=0))
+    about = group("AboutPanel", anchor="MiddleRight")
+    about.child(tex("AboutPanelBack", "Credits_Panel", 330, 330, 1085, 440, z=1.3, tag="BG", alpha=0, drawn=(380, 440)))
     for i, line in enumerate(["RIDGELINE", "an off-road driving game", "design, code and art", "by the Ridgeline team"]):
-        about.child(text("AboutLine%d" % (i + 1), line, 1100, 540 - i * 40, z=1.4, size=20 if i else 30,
+        about.child(text("AboutLine%d" % (i + 1), line, 1085, 540 - i * 50, z=1.4, size=22 if i else 32,
                          color=(1, 1, 1, 0)))
     credits = Obj("CreditsPanel").add("Credits", mg_settings=panel.ref(), mg_about=about.ref())
     return [panel, about, credits]
@@ -465,13 +475,13 @@ def main_menu():
     panels, drive = mode_and_drive_panels()
     strip, row = vehicle_strip()
     km, lock = selection_texts()
-    finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6, alpha=0)
+    finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6, alpha=0, anchor="LowerLeft")
     finger.add("MoveUIBase", alphaFade=True, time=0.6, delay=0.6)
     platform.child(Obj("SelectionEntrance")).add("ButtonAnims", firstTime=True,
                                                   _buttons=[row.ref(), drive.ref(), finger.ref()])
     handler = Obj("MenuHandler").add("MenuHandler", ms_carSelectUI=panels.ref(), mg_vehicleSlider=strip.ref(),
                                      mg_kmText=km.ref(), mg_lockText=lock.ref(), mgui_finger=finger.ref())
-    sound_btn = tex("Btn_Sound", "Sound_Icon_On", 100, 100, 70, 735, z=4)
+    sound_btn = tex("Btn_Sound", "Sound_Icon_On", 100, 100, 70, 735, z=4, anchor="UpperLeft")
     picture("Sound_Icon_Off", 100, 100)
     sound_btn.add("SoundControl", Btn_Sound=sound_btn.ref(), Sound_On_Texture="Sound_Icon_On", Sound_Off_Texture="Sound_Icon_Off")
     progress = Obj("Progress").add("LockCheck")

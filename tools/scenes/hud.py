@@ -61,7 +61,7 @@ ControlEnabled (scheme icons), FingerPosi (finger), AxisTouchButton,
 HandBrake and SteeringGUI (driving controls), DisplayDrivenDistance (pause
 page), completeanim and failanm (result pages).
 """
-from scenelib import Obj, picture
+from scenelib import Obj, anchored, picture
 
 DESIGN_W, DESIGN_H = 1280.0, 800.0
 
@@ -69,14 +69,15 @@ def _fraction(x, y, z):
     return [x / DESIGN_W, y / DESIGN_H, z]
 
 
-def screen_texture(name, picture_name, w, h, x, y, z=1, tag=None, active=True, enabled=True, fit=True, alpha=0.5):
+def screen_texture(name, picture_name, w, h, x, y, z=1, tag=None, active=True, enabled=True, fit=True, alpha=0.5,
+                   anchor=None):
     """A picture of w x h design pixels with its bottom-left corner at (x, y)."""
     o = Obj(name, tag=tag, pos=_fraction(x, y, z), scale=[0, 0, 1], active=active)
     o.add("ScreenTexture", enabled=enabled, texture=picture(picture_name, w, h), pixelInset=[0, 0, w, h],
           color=[0.5, 0.5, 0.5, alpha])
     if fit:
         o.add("GuiTextureResolution")
-    return o
+    return anchored(o, anchor)
 
 
 def page_element(name, picture_name, w, h, cx, cy, z=30, tag=None):
@@ -86,19 +87,20 @@ def page_element(name, picture_name, w, h, cx, cy, z=30, tag=None):
     return o
 
 
-def screen_text(name, text, x, y, z=5, tag=None, anchor="MiddleLeft", size=28, color=(1, 1, 1, 1)):
+def screen_text(name, text, x, y, z=5, tag=None, anchor="MiddleLeft", size=28, color=(1, 1, 1, 1), held=None):
+    """A text whose `anchor` point is at (x, y); `held` holds it to a part of the screen (see anchored)."""
     o = Obj(name, tag=tag, pos=_fraction(x, y, z), scale=[0, 0, 1])
     o.add("ScreenText", text=text, anchor=anchor, alignment=anchor, fontSize=size, color=list(color))
-    return o
+    return anchored(o, held)
 
 
 def _group(name, tag=None, active=True):
     return Obj(name, tag=tag, pos=[0, 0, 0], active=active)
 
 
-def _button(name, picture_name, w, h, x, y, z=6, tag=None):
+def _button(name, picture_name, w, h, x, y, z=6, tag=None, anchor=None):
     """A dispatcher button: the click detector hands its object name on."""
-    return screen_texture(name, picture_name, w, h, x, y, z, tag=tag)
+    return screen_texture(name, picture_name, w, h, x, y, z, tag=tag, anchor=anchor)
 
 
 PAUSE_RECT = [20, 684, 96, 96]
@@ -117,12 +119,12 @@ def _bind(obj, rect, menu_root, button_name, picture_name):
     return obj
 
 
-def _hotspot(name, rect, menu_root, button_name, picture_name):
-    return _bind(Obj(name, pos=[0, 0, 0]), rect, menu_root, button_name, picture_name)
+def _hotspot(name, rect, menu_root, button_name, picture_name, anchor=None):
+    return _bind(anchored(Obj(name, pos=[0, 0, 0]), anchor), rect, menu_root, button_name, picture_name)
 
 
-def _axis_button(name, picture_name, w, h, x, y, axis, value, **pictures):
-    o = screen_texture(name, picture_name, w, h, x, y, z=4)
+def _axis_button(name, picture_name, w, h, x, y, axis, value, anchor, **pictures):
+    o = screen_texture(name, picture_name, w, h, x, y, z=4, anchor=anchor)
     o.add("AxisTouchButton", axisName=axis, axisValue=value, **pictures)
     return o
 
@@ -133,17 +135,17 @@ def driving_controls():
     group = _group("NewControls").add("NewControls")
     # Right of the wheel's square (lower left, up to x 355 on the design screen), so a touch
     # meant for a button does not also grab the wheel.
-    left = group.child(_axis_button("SteerLeft", "btn_steer_left", 140, 96, 380, 8, "Horizontal", -1))
-    right = group.child(_axis_button("SteerRight", "btn_steer_right", 140, 96, 540, 8, "Horizontal", 1))
+    left = group.child(_axis_button("SteerLeft", "btn_steer_left", 140, 96, 390, 12, "Horizontal", -1, "LowerLeft"))
+    right = group.child(_axis_button("SteerRight", "btn_steer_right", 140, 96, 550, 12, "Horizontal", 1, "LowerLeft"))
     gas_up, gas_down = picture("pedal_gas_up", 130, 220), picture("pedal_gas_down", 130, 220)
     # KeyboardControl marks what the keyboard and a gamepad hold where one is at hand.
-    group.child(_axis_button("CarAccelerator", gas_up, 130, 220, 1130, 20, "Vertical", 1,
+    group.child(_axis_button("CarAccelerator", gas_up, 130, 220, 1130, 20, "Vertical", 1, "LowerRight",
                              mgui_accUp=gas_up, mgui_accDown=gas_down)).add("KeyboardControl", control="accelerator")
     brake_up, brake_down = picture("pedal_brake_up", 130, 160), picture("pedal_brake_down", 130, 160)
-    group.child(_axis_button("CarBrakePedal", brake_up, 130, 160, 970, 20, "Vertical", -1,
+    group.child(_axis_button("CarBrakePedal", brake_up, 130, 160, 970, 20, "Vertical", -1, "LowerRight",
                              mgui_brakeUp=brake_up, mgui_brakeDown=brake_down)).add("KeyboardControl",
                                                                                      control="brakePedal")
-    hand = group.child(_axis_button("Btn_Break", "btn_handbrake", 120, 120, 830, 24, "Vertical", -1))
+    hand = group.child(_axis_button("Btn_Break", "btn_handbrake", 120, 120, 830, 24, "Vertical", -1, "LowerRight"))
     hand.add("HandBrake").add("KeyboardControl", control="handBrake")
     # The wheel places itself (lower left, a fifth of the screen wide) and
     # steers only in the wheel scheme; the buttons steer in theirs. Only the
@@ -158,7 +160,7 @@ def driving_controls():
 
 def _page(name, slots, pictures, title_picture, backdrop_picture, anim, z=30):
     """A result page: backdrop, title and four buttons entering one by one."""
-    page = _group(name, active=False).add("GUIClickDetector")
+    page = anchored(_group(name, active=False).add("GUIClickDetector"), "MiddleCenter")
     page.child(page_element(name + "Backdrop", backdrop_picture, 720, 520, 640, 420, z=z, tag="BG"))
     title = page.child(page_element(name + "Title", title_picture, 520, 110, 640, 510, z=z + 1))
     xs = [370, 550, 730, 910]
@@ -233,23 +235,24 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     play = root.child(_group("PlayArea", tag="PlayAreaUI"))
     hud.play_area = play
 
-    pause_button = play.child(_button("Btn_Pause", "btn_pause", 96, 96, PAUSE_RECT[0], PAUSE_RECT[1]))
+    pause_button = play.child(_button("Btn_Pause", "btn_pause", PAUSE_RECT[2], PAUSE_RECT[3], PAUSE_RECT[0],
+                                      PAUSE_RECT[1], anchor="UpperLeft"))
     hud.pause_button = pause_button
-    reset = play.child(_button("Btn_Resetter", "btn_reset", 96, 96, 130, 684))
+    reset = play.child(_button("Btn_Resetter", "btn_reset", 96, 96, 130, 684, anchor="UpperLeft"))
     reset.add("ForcedReset")
 
-    play.child(screen_texture("DiamondIcon", "icon_diamond", 56, 56, 1020, 720, z=3))
-    hud.diamond_text = play.child(screen_text("DiamondCount", "0", 1086, 748, size=34))
-    play.child(screen_texture("DistanceIcon", "icon_car_distance", 56, 56, 1020, 652, z=3))
-    hud.distance_text = play.child(screen_text("DistanceText", "0", 1086, 680, size=30))
+    play.child(screen_texture("DiamondIcon", "icon_diamond", 56, 56, 1020, 720, z=3, anchor="UpperRight"))
+    hud.diamond_text = play.child(screen_text("DiamondCount", "0", 1086, 748, size=34, held="UpperRight"))
+    play.child(screen_texture("DistanceIcon", "icon_car_distance", 56, 56, 1020, 652, z=3, anchor="UpperRight"))
+    hud.distance_text = play.child(screen_text("DistanceText", "0", 1086, 680, size=30, held="UpperRight"))
     hud.distance_text.add("DrivenDistance", mtext_km=hud.distance_text.ref())
     # The stopwatch runs on a label of the button-based screens.
-    watch = play.child(Obj("Stopwatch", pos=[0, 0, 0]))
+    watch = play.child(anchored(Obj("Stopwatch", pos=[0, 0, 0]), "UpperCenter"))
     watch.add("Label", rect=[560, 744, 160, 40], text="00 : 00 : 00", fontSize=26, alignment="MiddleCenter",
               color=[1, 1, 1, 1])
     watch.add("Timer", timerLabel=watch.ref())
 
-    icons = play.child(_group("SchemeIcons"))
+    icons = play.child(_group("SchemeIcons"))  # ControlEnabled sizes these itself, on the stretched screen
     btn_icon = icons.child(screen_texture("SchemeButtons", "icon_buttons", 56, 56, 250, 704, z=3))
     steer_icon = icons.child(screen_texture("SchemeSteer", "icon_steer", 56, 56, 312, 704, z=3))
     tilt_icon = icons.child(screen_texture("SchemeTilt", "icon_tilt", 56, 56, 374, 704, z=3))
@@ -266,10 +269,11 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
         # page. Each holds a hotspot over the pause button that opens the pause
         # page, since the dispatcher hides the play area (and the button) first.
         timer = root.child(_group("CountdownUI", active=False))
-        timer.child(screen_texture("CountdownPanel", "panel_countdown", 220, 80, 530, 640, z=2, tag="BG"))
+        timer.child(screen_texture("CountdownPanel", "panel_countdown", 220, 80, 530, 640, z=2, tag="BG",
+                                   anchor="UpperCenter"))
         hud.timer_text = timer.child(screen_text("CountdownText", "0:00", 640, 680, z=3, tag="Timer",
-                                                 anchor="MiddleCenter", size=40))
-        timer.child(_hotspot("PauseHotspotLevel", PAUSE_RECT, root, "Pause", "btn_pause"))
+                                                 anchor="MiddleCenter", size=40, held="UpperCenter"))
+        timer.child(_hotspot("PauseHotspotLevel", PAUSE_RECT, root, "Pause", "btn_pause", anchor="UpperLeft"))
         hud.timer_group = timer
         world_ui = root.child(_group("OpenWorldUI"))
         # Shown only while the guide arrow turns toward a board.
@@ -288,7 +292,8 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
         play.child(screen_texture("PlayGame", "btn_play_level", 256, 96, 512, 190, z=11, tag="PlayGame",
                                   enabled=False, fit=False))
         # The overlay reveals the controls when tapped; the finger is hidden at the start.
-        hud.tutorial = play.child(screen_texture("TutorialOverlay", "gui_start_driving", 640, 200, 320, 480, z=15))
+        hud.tutorial = play.child(screen_texture("TutorialOverlay", "gui_start_driving", 640, 200, 320, 480, z=15,
+                                                 anchor="MiddleCenter"))
         hud.finger = play.child(screen_texture("TutorialFinger", "finger_tap", 96, 128, 1100, 0, z=20, tag="Tuts"))
         hud.finger.add("FingerPosi")
         names.update(play="PlayGame", tutorial="TutorialOverlay")
@@ -301,7 +306,7 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     hud.fail_page = root.child(_page("FailPage", fail.items(), _slot_pictures(fail), "LevelFailed",
                                      "gui_result_panel", "failanm"))
 
-    page = root.child(_group("PausePage", active=False).add("GUIClickDetector"))
+    page = root.child(anchored(_group("PausePage", active=False).add("GUIClickDetector"), "MiddleCenter"))
     page.child(page_element("PauseBackdrop", "pause_panel", 720, 520, 640, 420, z=40, tag="BG"))
     page.child(page_element("PauseTitle", "Paused", 520, 110, 640, 510, z=41))
     pics = {"resume": "btn_play", "retry": "btn_retry", "home": "btn_home"}

@@ -288,7 +288,18 @@ def _inside(o, roots):
     return o in roots
 
 
+def _drop_fitting_under_anchors(o, held=False):
+    """An anchor sizes the pictures under it: their own fitting would size them twice."""
+    held = held or any(c["type"] == "ScreenAnchor" for c in o.components)
+    if held:
+        o.components = [c for c in o.components if c["type"] != "GuiTextureResolution"]
+    for ch in o.children:
+        _drop_fitting_under_anchors(ch, held)
+
+
 def write_doc(kind, name, roots):
+    for r in roots:
+        _drop_fitting_under_anchors(r)
     ids = {}
     for r in roots:
         for o in r.walk():
@@ -335,6 +346,16 @@ def _picture_catalogue():
         with open(os.path.join(ASSETS, "pictures.json")) as f:
             _PICTURES = json.load(f)
     return _PICTURES
+
+
+def anchored(obj, anchor):
+    """Holds the object's screen elements (and its children's) to a corner,
+    edge or the centre of the screen ("UpperLeft" ... "LowerRight"), grown with
+    its short side; an anchored picture needs no fitting of its own. None
+    leaves it stretched with the screen."""
+    if anchor:
+        obj.add("ScreenAnchor", anchor=anchor)
+    return obj
 
 
 def picture(name, width, height):

@@ -10,18 +10,22 @@ override: {"path": "GuideArrow", "components": [{"type": "MeshRenderer",
 from scenelib import Obj, mesh, model_size, write_template
 
 # name, colour, (width, height, length), mass, engine force, top speed, grip, wheel radius, model (a body
-# without wheels: the wheels are drawn by their own objects, which turn and steer)
+# without wheels: the wheels are drawn by their own objects, which turn and steer).
+# Each vehicle a player unlocks later (by the distance its lock text asks for:
+# Car01, then BlackSUV at 50 km, Car02, RedSUV, RedJeep, Car03, GreenJeep,
+# BlueJeep, ArmyJeep, and FastCar at 2000 km) pulls harder for its weight, runs
+# faster and grips better than the one before.
 VEHICLES = [
-    ("Car01", [0.85, 0.85, 0.9], (1.7, 1.3, 4.0), 1100, 7000, 28, 1.30, 0.34, "HatchbackBody"),
-    ("Car02", [0.2, 0.45, 0.85], (1.75, 1.35, 4.1), 1150, 7600, 30, 1.35, 0.35, "SedanBody"),
-    ("Car03", [0.95, 0.75, 0.1], (1.8, 1.4, 4.3), 1250, 8400, 32, 1.40, 0.36, "PickupBody"),
-    ("FastCar", [0.9, 0.15, 0.1], (1.9, 1.15, 4.5), 1300, 11500, 42, 1.55, 0.35, "SportsCarBody"),
-    ("BlackSUV", [0.08, 0.08, 0.1], (2.0, 1.8, 4.8), 1900, 12500, 33, 1.45, 0.42, "SUVBody"),
-    ("RedSUV", [0.7, 0.08, 0.08], (2.0, 1.8, 4.7), 1850, 13000, 34, 1.45, 0.42, "CrossoverBody"),
-    ("GreenJeep", [0.2, 0.5, 0.2], (1.9, 1.9, 4.2), 1700, 12000, 32, 1.60, 0.45, "JeepBody"),
-    ("RedJeep", [0.8, 0.2, 0.15], (1.9, 1.9, 4.2), 1700, 13000, 34, 1.60, 0.45, "HardTopBody"),
-    ("BlueJeep", [0.15, 0.3, 0.75], (1.95, 1.95, 4.3), 1750, 14000, 36, 1.65, 0.46, "SafariBody"),
-    ("ArmyJeep", [0.35, 0.4, 0.2], (2.1, 2.0, 4.6), 2000, 16500, 38, 1.70, 0.48, "MilitaryJeepBody"),
+    ("Car01", [0.85, 0.85, 0.9], (1.7, 1.3, 4.0), 1100, 5940, 28, 1.28, 0.34, "HatchbackBody"),
+    ("Car02", [0.2, 0.45, 0.85], (1.75, 1.35, 4.1), 1150, 6830, 31, 1.345, 0.35, "SedanBody"),
+    ("Car03", [0.95, 0.75, 0.1], (1.8, 1.4, 4.3), 1250, 8440, 35.5, 1.44, 0.36, "PickupBody"),
+    ("FastCar", [0.9, 0.15, 0.1], (1.9, 1.15, 4.5), 1300, 10180, 42, 1.57, 0.35, "SportsCarBody"),
+    ("BlackSUV", [0.08, 0.08, 0.1], (2.0, 1.8, 4.8), 1900, 10775, 29.5, 1.31, 0.42, "SUVBody"),
+    ("RedSUV", [0.7, 0.08, 0.08], (2.0, 1.8, 4.7), 1850, 11490, 32.5, 1.375, 0.42, "CrossoverBody"),
+    ("GreenJeep", [0.2, 0.5, 0.2], (1.9, 1.9, 4.2), 1700, 11935, 37, 1.47, 0.45, "JeepBody"),
+    ("RedJeep", [0.8, 0.2, 0.15], (1.9, 1.9, 4.2), 1700, 11015, 34, 1.41, 0.45, "HardTopBody"),
+    ("BlueJeep", [0.15, 0.3, 0.75], (1.95, 1.95, 4.3), 1750, 12760, 38.5, 1.505, 0.46, "SafariBody"),
+    ("ArmyJeep", [0.35, 0.4, 0.2], (2.1, 2.0, 4.6), 2000, 15120, 40, 1.535, 0.48, "MilitaryJeepBody"),
 ]
 
 WHEELS = [("FrontLeft", -1, 1, True), ("FrontRight", 1, 1, True),

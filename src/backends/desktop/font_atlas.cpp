@@ -25,35 +25,6 @@ struct FontAtlas::Face {
   }
 };
 
-std::vector<int> latinCodepoints(const std::string& text) {
-  std::vector<int> out;
-  for (size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (len == 0 || i + len > text.size()) {
-      out.push_back('?');
-      ++i;
-      continue;
-    }
-    int cp = len == 1 ? c : c & (0x7f >> len);
-    bool good = true;
-    for (int k = 1; k < len; ++k) {
-      const unsigned char n = static_cast<unsigned char>(text[i + k]);
-      good = good && (n >> 6) == 2;
-      cp = cp << 6 | (n & 0x3f);
-    }
-    out.push_back(good && cp < 256 ? cp : '?');
-    i += good ? len : 1;
-  }
-  return out;
-}
-
-Vec2 anchoredTopLeft(TextAnchor anchor, Vec2 size) {
-  const int i = static_cast<int>(anchor);
-  const float column = static_cast<float>(i % 3), row = static_cast<float>(i / 3);  // 0 left/upper .. 2 right/lower
-  return Vec2(-size.x * column / 2, size.y * row / 2);
-}
-
 FontAtlas::FontAtlas(const std::string& fontFile) {
   if (const auto bytes = readWholeFile(fontFile, file_caps::kFont)) m_data.assign(bytes->begin(), bytes->end());
   stbtt_fontinfo info{};
@@ -111,7 +82,7 @@ TextLayout FontAtlas::layout(const std::string& text, int pixelSize) {
   out.texture = f.texture;
   float x = 0, y = f.ascent;  // pen, y down from the top
   int lines = 1;
-  for (int cp : latinCodepoints(text)) {
+  for (int cp : TextMetrics::codepoints(text)) {
     if (cp == '\n') {
       x = 0;
       y += f.lineHeight;

@@ -9,7 +9,7 @@
 
 #include "backends/desktop/gl_api.h"
 #include "platform/engine/math.h"
-#include "platform/gui/text_anchor.h"
+#include "platform/gui/text_metrics.h"
 
 namespace rl {
 
@@ -43,12 +43,5 @@ class FontAtlas {
   std::vector<unsigned char> m_data;
   std::unordered_map<int, std::unique_ptr<Face>> m_faces;
 };
-
-// Where the top-left corner of a text of `size` (y up) goes, relative to
-// the point it is anchored at.
-Vec2 anchoredTopLeft(TextAnchor anchor, Vec2 size);
-
-// Code points of a UTF-8 text, each beyond Latin-1 (or malformed) as '?'.
-std::vector<int> latinCodepoints(const std::string& text);
 
 }  // namespace rl

@@ -17,12 +17,6 @@ Color doubled(Color c) {
   return {std::min(1.0f, c.r * 2), std::min(1.0f, c.g * 2), std::min(1.0f, c.b * 2), std::min(1.0f, c.a * 2)};
 }
 
-// The point of a rectangle (y up) that an anchor names.
-Vec2 anchorIn(const Rect& r, TextAnchor a) {
-  const int i = static_cast<int>(a);
-  return Vec2(r.x + r.width * static_cast<float>(i % 3) / 2, r.y + r.height - r.height * static_cast<float>(i / 3) / 2);
-}
-
 }  // namespace
 
 void GuiRenderer::picture(const GuiDraw& d, Color tint, float height) {
@@ -46,7 +40,7 @@ void GuiRenderer::picture(const GuiDraw& d, Color tint, float height) {
 void GuiRenderer::text(const GuiDraw& d, Vec2 point, TextAnchor anchor) {
   const TextLayout layout = m_font.layout(d.text, textPixels(d.fontSize));
   if (layout.quads.empty()) return;
-  const Vec2 topLeft = point + anchoredTopLeft(anchor, layout.size);
+  const Vec2 topLeft = point + TextMetrics::anchoredTopLeft(anchor, layout.size);
   for (const GlyphQuad& q : layout.quads) {
     const Vec2 a = topLeft + q.min, b = topLeft + q.max;
     const Vec3 c[4] = {Vec3(a.x, a.y, 0), Vec3(b.x, a.y, 0), Vec3(b.x, b.y, 0), Vec3(a.x, b.y, 0)};
@@ -72,7 +66,7 @@ void GuiRenderer::draw(const GuiDrawList& list, int width, int height) {
         // A button or list without a picture of its own shows as a plain panel, faded with it.
         picture(d, d.texture ? d.color : Color{0.85f, 0.87f, 0.9f, 0.95f * d.color.a}, h);
         break;
-      case GuiDraw::Kind::ElementText: text(d, anchorIn(d.rect, d.anchor), d.anchor); break;
+      case GuiDraw::Kind::ElementText: text(d, TextMetrics::anchorIn(d.rect, d.anchor), d.anchor); break;
       case GuiDraw::Kind::Immediate: picture(d, d.color, h); break;
     }
   }

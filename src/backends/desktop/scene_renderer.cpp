@@ -396,7 +396,7 @@ void SceneRenderer::drawTexts(const RenderFrame& frame, const RenderCamera&, con
     // A font pixel is a tenth of a unit at character size 1, as text meshes measure.
     const float size = t.fontSize > 0 ? static_cast<float>(t.fontSize) : 13.0f;
     const float k = t.characterSize * 0.1f * size / kBakeSize;
-    const Vec2 topLeft = anchoredTopLeft(t.anchor, layout.size);
+    const Vec2 topLeft = TextMetrics::anchoredTopLeft(t.anchor, layout.size);
     for (const GlyphQuad& q : layout.quads) {
       const Vec2 a = topLeft + q.min, b = topLeft + q.max;
       const Vec3 c[4] = {Vec3(t.world * Vec4(a.x * k, a.y * k, 0, 1)), Vec3(t.world * Vec4(b.x * k, a.y * k, 0, 1)),

@@ -21,6 +21,17 @@ constexpr float kReverseForceShare = 0.7f;
 constexpr float kRollingResistance = 0.03f;  // of the wheel's load
 constexpr float kHoldSpeed = 0.5f;           // standing still without input: brakes hold
 constexpr float kMaxSuspensionG = 40.0f;     // per wheel, in chassis weights
+// Steering at speed turns the wheels at most so far that the arc asks this
+// share of the tyres' grip: past it they would only slide. A little past the
+// grip the steered wheels let go first (below), so a full lock runs wide in
+// a steady arc instead of swinging the tail round.
+constexpr float kSteerGripShare = 2.0f;
+constexpr float kGravity = 9.81f;
+// The steered wheels let go sideways a little before the others, so a turn
+// asked too tight runs wide instead of swinging the tail round.
+constexpr float kSteeredSideGrip = 0.85f;
+// The hand brake locks the rear wheels, which keep this share of their side grip.
+constexpr float kHandBrakeSideGrip = 0.25f;
 
 btVector3 rotateAbout(const btVector3& v, const btVector3& axis, float radians) {
   return v.rotate(axis, radians);
@@ -54,7 +65,8 @@ struct VehicleState::Chassis {
   btMatrix3x3 basis;
   btVector3 up, fwd, com, gravity;
   float mass;
-  float speed;  // along the vehicle's forward direction
+  float speed;      // along the vehicle's forward direction
+  float wheelbase;  // from the rear axle to the steered one
 };
 
 // A wheel on the ground after the suspension ray.
@@ -133,8 +145,8 @@ std::vector<VehicleState::Contact> VehicleState::suspension(Scene& scene, const 
 }
 
 // Pedal: forward drives, backward brakes until stopped, then reverses. The
-// steering turns tight when slow and makes small corrections at speed.
-VehicleState::Pedals VehicleState::pedals(const VehicleController& vc, float speed) {
+// steering turns tight when slow and, at speed, little tighter than the tyres hold.
+VehicleState::Pedals VehicleState::pedals(const VehicleController& vc, float speed, float wheelbase) {
   const float throttle = std::clamp(vc.throttleInput(), -1.0f, 1.0f);
   const float steering = std::clamp(vc.steeringInput(), -1.0f, 1.0f);
   Pedals p;
@@ -154,7 +166,14 @@ VehicleState::Pedals VehicleState::pedals(const VehicleController& vc, float spe
         vc.engineForce() * kReverseForceShare * p.drive * std::clamp((1 + speed / top) / kTopSpeedBand, 0.0f, 1.0f);
   }
   p.speedShare = std::clamp(std::fabs(speed) / std::max(0.1f, vc.topSpeed()), 0.0f, 1.0f);
-  p.steerDeg = steering * (vc.maxSteerAngle() + (vc.highSpeedSteerAngle() - vc.maxSteerAngle()) * p.speedShare);
+  float lock = vc.maxSteerAngle() + (vc.highSpeedSteerAngle() - vc.maxSteerAngle()) * p.speedShare;
+  // The arc of a lock (radius wheelbase / tan angle) at this speed may ask
+  // no more than kSteerGripShare of the sideways pull the tyres give.
+  if (wheelbase > 0 && std::fabs(speed) > 1) {
+    const float held = std::max(0.0f, vc.grip()) * kGravity * kSteerGripShare;
+    lock = std::min(lock, std::atan(wheelbase * held / (speed * speed)) * math::kRad2Deg);
+  }
+  p.steerDeg = steering * lock;
   return p;
 }
 
@@ -182,13 +201,19 @@ void VehicleState::tyres(Scene& scene, const VehicleController& vc, const Chassi
     const float vLong = pointVel.dot(f), vLat = pointVel.dot(side);
     const float gripMax = std::max(0.0f, vc.grip()) * ct.load;
 
+    // The hand brake locks the rear wheels: they let go sideways and drag.
+    const bool locked = vc.handBrake() && !w->steers();
+    const float sideMax = gripMax * (locked ? kHandBrakeSideGrip : w->steers() ? kSteeredSideGrip : 1.0f);
+
     // Sideways: take out the slip and the pull of gravity across a slope.
     float lat = -share * (vLat / dt * kLateralResponse + c.gravity.dot(side));
-    lat = std::clamp(lat, -gripMax, gripMax);
+    lat = std::clamp(lat, -sideMax, sideMax);
 
     float lon = 0;
     const float stop = -share * (vLong / dt + c.gravity.dot(f));
-    if (p.brake > 0) {
+    if (locked) {
+      lon = std::clamp(stop, -sideMax, sideMax);
+    } else if (p.brake > 0) {
       const float limit = vc.brakeForce() * p.brake / static_cast<float>(contacts.size());
       lon = std::clamp(stop, -limit, limit);
     } else if (p.drive != 0) {
@@ -241,6 +266,17 @@ void VehicleState::keepUpright(const VehicleController& vc, const Chassis& c, bo
   body->applyTorque(c.basis * torqueLocal);
 }
 
+float VehicleState::wheelbase(const std::vector<VehicleWheel*>& live) {
+  float front = 0, back = 0;
+  int nFront = 0, nBack = 0;
+  for (VehicleWheel* w : live) {
+    const float z = w->transform().localPosition().z;
+    if (w->steers()) front += z, ++nFront;
+    else back += z, ++nBack;
+  }
+  return nFront && nBack ? std::fabs(front / static_cast<float>(nFront) - back / static_cast<float>(nBack)) : 0;
+}
+
 void VehicleState::beforeStep(Scene& scene, const VehicleController& vc, float dt) {
   std::vector<VehicleWheel*> live = liveWheels(scene, vc);
   Rigidbody* rb = vc.getComponent<Rigidbody>();
@@ -255,13 +291,14 @@ void VehicleState::beforeStep(Scene& scene, const VehicleController& vc, float d
     return;
   }
   const btTransform& tf = body->getWorldTransform();
-  Chassis c{body, tf.getBasis(), {}, {}, tf.getOrigin(), toBt(scene.gravity()), 1.0f / body->getInvMass(), 0};
+  Chassis c{body, tf.getBasis(), {}, {}, tf.getOrigin(), toBt(scene.gravity()), 1.0f / body->getInvMass(), 0,
+            wheelbase(live)};
   c.up = c.basis.getColumn(1);
   c.fwd = c.basis.getColumn(2);
   c.speed = body->getLinearVelocity().dot(c.fwd);
 
   const std::vector<Contact> contacts = suspension(scene, vc, c, live);
-  const Pedals p = pedals(vc, c.speed);
+  const Pedals p = pedals(vc, c.speed, c.wheelbase);
   tyres(scene, vc, c, p, contacts, live, dt);
   keepUpright(vc, c, contacts.empty());
 }

@@ -37,7 +37,9 @@ struct VehicleState {
   struct Pedals;
   static std::vector<Contact> suspension(Scene& scene, const VehicleController& vc, const Chassis& c,
                                          const std::vector<VehicleWheel*>& live);
-  static Pedals pedals(const VehicleController& vc, float speed);
+  static Pedals pedals(const VehicleController& vc, float speed, float wheelbase);
+  // Between the steered and the other wheels, along the vehicle (0 when either is missing).
+  static float wheelbase(const std::vector<VehicleWheel*>& live);
   static void tyres(Scene& scene, const VehicleController& vc, const Chassis& c, const Pedals& p,
                     const std::vector<Contact>& contacts, const std::vector<VehicleWheel*>& live, float dt);
   static void keepUpright(const VehicleController& vc, const Chassis& c, bool airborne);

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/gameobject.h"
 #include "platform/engine/math.h"
+#include "platform/engine/object.h"
 #include "platform/gui/text_anchor.h"
 #include "platform/gui/texture.h"
 
@@ -18,7 +20,8 @@ namespace rl {
 struct GuiDraw {
   enum class Kind { ScreenTexture, ScreenText, Element, ElementText, Immediate };
   Kind kind = Kind::ScreenTexture;
-  std::string objectPath;  // the drawing object ("" for immediate draws)
+  std::string objectPath;  // the drawing object ("" for an immediate draw made outside a hook)
+  Ref<GameObject> object;  // the same object while it lives
   Texture texture;
   std::string text;
   TextAnchor anchor = TextAnchor::UpperLeft;

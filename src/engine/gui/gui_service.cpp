@@ -1,6 +1,7 @@
 #include "engine/gui/gui_service.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/input/input_service.h"
 
@@ -16,6 +17,10 @@ void GuiService::drawTexture(Rect r, const Texture& t) {
   if (!t) return;
   GuiDraw d;
   d.kind = GuiDraw::Kind::Immediate;
+  if (const Component* caller = m_world.guiCaller()) {
+    d.objectPath = caller->gameObject().path();
+    d.object = &caller->gameObject();
+  }
   d.texture = t;
   d.rect = r;
   d.color = m_color;
@@ -84,6 +89,14 @@ void GuiService::sceneUnloaded() {
   m_pressed.clear();
 }
 
+int GuiService::boxedTextPixels(const std::string& text, int designSize, Rect box) const {
+  // Grows with the screen as the box does, and shrinks to stay inside it.
+  const float design = static_cast<float>(designSize > 0 ? designSize : TextMetrics::kDefaultPixels);
+  const float u = ScreenLayout::scale(m_world.screenWidth(), m_world.screenHeight());
+  const int wanted = std::max(1, static_cast<int>(std::lround(design * u)));
+  return TextMetrics::fitting(text, wanted, Vec2(box.width, box.height));
+}
+
 void GuiService::buildDrawList() {
   m_textures.compact();
   m_texts.compact();
@@ -94,6 +107,7 @@ void GuiService::buildDrawList() {
     GuiDraw d;
     d.kind = GuiDraw::Kind::ScreenTexture;
     d.objectPath = t->gameObject().path();
+    d.object = &t->gameObject();
     d.texture = t->texture();
     d.rect = t->screenRect();
     d.color = t->color();
@@ -104,13 +118,14 @@ void GuiService::buildDrawList() {
     GuiDraw d;
     d.kind = GuiDraw::Kind::ScreenText;
     d.objectPath = t->gameObject().path();
+    d.object = &t->gameObject();
     d.text = t->text();
     d.anchor = t->anchor();
     const Vec2 p = t->screenPosition();
     d.rect = Rect{p.x, p.y, 0, 0};
     d.color = t->color();
     d.depth = t->depth();
-    d.fontSize = t->fontSize();
+    d.fontSize = t->screenFontSize();
     m_drawList.push_back(std::move(d));
   }
   std::stable_sort(m_drawList.begin(), m_drawList.end(),
@@ -118,6 +133,7 @@ void GuiService::buildDrawList() {
   for (UIElement* e : m_elements) {
     GuiDraw d;
     d.objectPath = e->gameObject().path();
+    d.object = &e->gameObject();
     d.rect = e->screenRect();
     if (auto* img = dynamic_cast<UIImage*>(e)) {
       d.kind = GuiDraw::Kind::Element;
@@ -129,7 +145,7 @@ void GuiService::buildDrawList() {
       d.text = label->text();
       d.anchor = label->alignment();
       d.color = label->color();
-      d.fontSize = label->fontSize();
+      d.fontSize = boxedTextPixels(d.text, label->fontSize(), d.rect);
     } else if (auto* list = dynamic_cast<Dropdown*>(e)) {
       // The list's box, then its chosen option.
       d.kind = GuiDraw::Kind::Element;
@@ -140,6 +156,7 @@ void GuiService::buildDrawList() {
       d.text = list->options()[static_cast<size_t>(list->value())];
       d.anchor = TextAnchor::MiddleLeft;
       d.color = Color{0.1f, 0.1f, 0.1f, list->alpha()};
+      d.fontSize = boxedTextPixels(d.text, 0, d.rect);
     } else if (e->clickable() && !e->gameObject().getComponent<UIImage>()) {
       d.kind = GuiDraw::Kind::Element;  // a button or switch without a picture of its own
     } else {

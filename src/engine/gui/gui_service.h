@@ -4,6 +4,7 @@
 // the mouse into element clicks, and builds the frame's draw list after the pass.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/gui/gui_draw_list.h"
@@ -47,6 +48,8 @@ class GuiService final : public Service {
   void press(int source, Vec2 p);
   void release(int source, Vec2 p, bool click);
   void buildDrawList();
+  // The pixel size of a text drawn in a box, from its size on the design screen.
+  int boxedTextPixels(const std::string& text, int designSize, Rect box) const;
 
   World& m_world;
   LiveList<ScreenTexture> m_textures;

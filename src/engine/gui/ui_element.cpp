@@ -1,6 +1,7 @@
 #include "platform/gui/ui_element.h"
 
 #include "engine/gui/gui_service.h"
+#include "platform/gui/screen_layout.h"
 
 namespace rl {
 
@@ -14,8 +15,6 @@ float growth(float now, float placed) { return placed != 0 ? now / placed : 1.0f
 
 Rect UIElement::screenRect() const {
   const World& w = gameObject().world();
-  const float sx = static_cast<float>(w.screenWidth()) / kDesignWidth;
-  const float sy = static_cast<float>(w.screenHeight()) / kDesignHeight;
   Rect r = m_rect;
   if (m_placed) {
     const Transform& t = gameObject().transform();
@@ -25,10 +24,12 @@ Rect UIElement::screenRect() const {
     const float height = r.height * growth(scale.y, m_placeScale.y);
     r = Rect{r.x + moved.x + (r.width - width) / 2, r.y + moved.y + (r.height - height) / 2, width, height};
   }
-  return Rect{r.x * sx, r.y * sy, r.width * sx, r.height * sy};
+  return m_screenAnchor ? ScreenLayout::place(r, *m_screenAnchor, w.screenWidth(), w.screenHeight())
+                        : ScreenLayout::stretch(r, w.screenWidth(), w.screenHeight());
 }
 
 void UIElement::onEnable() {
+  m_screenAnchor = ScreenAnchor::of(gameObject());
   if (!m_placed) {
     m_placed = true;
     m_placePosition = gameObject().transform().position();

@@ -1,11 +1,14 @@
 // A text drawn in screen space at its object's position (fractions of the
 // screen, z the draw order), anchored by its anchor and shifted by a pixel
-// offset.
+// offset. Under a ScreenAnchor the position and offset are read on the
+// 1280 x 800 design screen and held to the anchor (see ScreenLayout); the
+// font size is in design pixels and grows with the screen either way.
 //
 // Scene fields: "text", "anchor", "alignment", "color", "pixelOffset" [x, y],
 // "fontSize" (0: the font's own size), "font".
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/engine/component.h"
@@ -36,6 +39,8 @@ class ScreenText : public Component, public Fadable {
 
   // The anchor point on screen, pixels from the bottom left.
   Vec2 screenPosition() const;
+  // The pixel size the text is drawn at on this screen.
+  int screenFontSize() const;
   float depth() const;
 
   void onEnable() override;
@@ -50,6 +55,7 @@ class ScreenText : public Component, public Fadable {
   Vec2 m_pixelOffset{0, 0};
   int m_fontSize = 0;
   std::string m_font;
+  std::optional<TextAnchor> m_screenAnchor;  // resolved when enabled
 };
 
 }  // namespace rl

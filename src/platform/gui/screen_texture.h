@@ -3,15 +3,21 @@
 // order (z: higher is drawn over lower); the object's scale (x, y) adds that
 // fraction of the screen size, centred on the place (screen textures are
 // usually scaled 0, 0); the pixel inset adds its offset and size in pixels.
+// Under a ScreenAnchor the same numbers are read on the 1280 x 800 design
+// screen (fractions of it, design pixels) and the result is held to the
+// anchor (see ScreenLayout).
 //
 // Scene fields: "texture" (picture name), "pixelInset" [x, y, w, h],
 // "color" [r, g, b, a] (0.5 is the picture's own look, as drawn).
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/reflect.h"
 #include "platform/fadable.h"
+#include "platform/gui/text_anchor.h"
 #include "platform/gui/texture.h"
 
 namespace rl {
@@ -42,6 +48,7 @@ class ScreenTexture : public Component, public Fadable {
   Texture m_texture;
   Rect m_pixelInset;
   Color m_color{0.5f, 0.5f, 0.5f, 0.5f};
+  std::optional<TextAnchor> m_screenAnchor;  // resolved when enabled
 };
 
 }  // namespace rl

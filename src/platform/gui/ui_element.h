@@ -5,11 +5,16 @@
 // design place: moving the object by its transform (design pixels) from where
 // it stood when first enabled moves the element, and scaling it scales the
 // element about its centre, so entrance tweens show on these screens.
+// Under a ScreenAnchor the design rectangle is held to the anchor instead of
+// stretched (see ScreenLayout).
 #pragma once
+
+#include <optional>
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/reflect.h"
+#include "platform/gui/text_anchor.h"
 
 namespace rl {
 
@@ -47,6 +52,7 @@ class UIElement : public Component {
   bool m_placed = false;
   Vec3 m_placePosition{0, 0, 0};
   Vec3 m_placeScale{1, 1, 1};
+  std::optional<TextAnchor> m_screenAnchor;  // resolved when enabled
 };
 
 }  // namespace rl

@@ -31,6 +31,9 @@ class VehicleController final : public Component {
   bool anyWheelOnGround() const;
   // The kit's wheels, in child order.
   std::vector<VehicleWheel*> wheels() const;
+  // While pulled, the rear wheels lock and let go sideways: the tail slides.
+  void setHandBrake(bool pulled) { m_handBrake = pulled; }
+  bool handBrake() const { return m_handBrake; }
   float steeringInput() const { return m_steering; }
   float throttleInput() const { return m_throttle; }
 
@@ -72,6 +75,7 @@ class VehicleController final : public Component {
 
   float m_steering = 0;
   float m_throttle = 0;
+  bool m_handBrake = false;
 };
 
 }  // namespace rl
