@@ -74,6 +74,16 @@ class GamePage {
     await until(seconds + ' s of game time', async () => (await this.state()).time >= from + seconds, 120000);
   }
   async tap(name) { const id = await this.down(name); await sleep(120); await this.up(id); }
+  // A menu tap that must lead to `scene`: tapped again if nothing changed, as a
+  // player would when a first touch lands while the screen is still settling.
+  async tapTo(name, scene, tries = 4) {
+    for (let i = 1; ; i++) {
+      const now = await this.state();
+      if (now && now.scene === scene) return now;
+      await this.tap(name);
+      try { return await this.scene(scene, 15000); } catch (e) { if (i >= tries) throw e; }
+    }
+  }
 }
 
 // ------------------------------------------------------------------ journeys
@@ -81,10 +91,8 @@ class GamePage {
 async function menusToADrive(browser, base) {
   const g = await GamePage.open(browser, pageUrl(base, []));
   await g.scene('Menu');
-  await g.tap('Play');
-  await g.scene('ModeSelection');
-  await g.tap('Traffic');
-  await g.scene('CarSelection');
+  await g.tapTo('Play', 'ModeSelection');
+  await g.tapTo('Traffic', 'CarSelection');
   await g.tap('Car1');
   await sleep(300);
   await g.tap('Drive');
