@@ -4,6 +4,7 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +31,24 @@ class Samples {
   }
   void add(double seconds) { m_values.push_back(seconds * m_scale); }
 
+  // As time(), also telling apart what stalled a sample: the thread blocking (on the disk, a
+  // lock: counted as "blocked") or the scheduler giving its core to another process (counted
+  // as "preempted"). The worst sample that ran through unpreempted is the code's own worst on a
+  // shared machine.
+  template <class F>
+  void timeOnThread(F&& f) {
+    const Switches before = Switches::now();
+    time(std::forward<F>(f));
+    const Switches after = Switches::now();
+    m_blocked += after.voluntary > before.voluntary ? 1 : 0;
+    if (after.involuntary > before.involuntary) {
+      ++m_preempted;
+    } else {
+      m_maxUnpreempted = std::max(m_maxUnpreempted, m_values.back());
+    }
+    m_switchesCounted = true;
+  }
+
   void report(benchmark::State& state) {
     if (m_values.empty()) return;
     std::sort(m_values.begin(), m_values.end());
@@ -37,12 +56,29 @@ class Samples {
     state.counters["median_" + m_unit] = at(0.5);
     state.counters["p99_" + m_unit] = at(0.99);
     state.counters["max_" + m_unit] = m_values.back();
+    if (m_switchesCounted) {
+      state.counters["unpreempted_max_" + m_unit] = m_maxUnpreempted;
+      state.counters["blocked"] = m_blocked;
+      state.counters["preempted"] = m_preempted;
+    }
   }
 
  private:
+  struct Switches {
+    long voluntary = 0, involuntary = 0;
+    static Switches now() {
+      rusage u{};
+      getrusage(RUSAGE_THREAD, &u);
+      return {u.ru_nvcsw, u.ru_nivcsw};
+    }
+  };
+
   std::string m_unit;
   double m_scale;
   std::vector<double> m_values;
+  bool m_switchesCounted = false;
+  int m_blocked = 0, m_preempted = 0;
+  double m_maxUnpreempted = 0;
 };
 
 inline constexpr int kRepetitions = 5;
