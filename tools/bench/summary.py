@@ -12,8 +12,9 @@ import statistics
 import sys
 
 
-def load_runs(folder):
-    """Per benchmark name, the counters of each repetition."""
+def load_runs(folder, loads):
+    """Per benchmark name, the counters of each repetition; `loads` gets each program's
+    one-minute load average at its start."""
     runs = {}
     for name in sorted(os.listdir(folder)):
         if not name.endswith(".json"):
@@ -24,6 +25,9 @@ def load_runs(folder):
         except (OSError, ValueError) as e:
             print(f"{name}: unreadable ({e})", file=sys.stderr)
             continue
+        load = data.get("context", {}).get("load_avg", [])
+        if load:
+            loads.append(load[0])
         for b in data.get("benchmarks", []):
             if b.get("run_type") != "iteration" or b.get("error_occurred"):
                 continue
@@ -60,12 +64,12 @@ ROWS = [
      ("BM_BareSqliteInsert", "median_us"), None, "us"),
     ("worst store write (diamond score)", "BM_DurableFloatWrite", "max_us", True,
      ("BM_BareSqliteInsert", "max_us"), ("<", 2000), "us"),
-    ("  the same, writes not preempted", "BM_DurableFloatWrite", "unpreempted_max_us", True,
-     ("BM_BareSqliteInsert", "unpreempted_max_us"), ("<", 2000), "us"),
+    ("  its own CPU time (no wait, no preemption)", "BM_DurableFloatWrite", "max_cpu_us", True,
+     ("BM_BareSqliteInsert", "max_cpu_us"), ("<", 2000), "us"),
     ("worst store write (many keys)", "BM_DurableIntWriteManyKeys", "max_us", True,
      ("BM_BareSqliteInsert", "max_us"), ("<", 2000), "us"),
-    ("  the same, writes not preempted", "BM_DurableIntWriteManyKeys", "unpreempted_max_us", True,
-     ("BM_BareSqliteInsert", "unpreempted_max_us"), ("<", 2000), "us"),
+    ("  its own CPU time (no wait, no preemption)", "BM_DurableIntWriteManyKeys", "max_cpu_us", True,
+     ("BM_BareSqliteInsert", "max_cpu_us"), ("<", 2000), "us"),
     ("store writes that blocked (of 5000 a run)", "BM_DurableFloatWrite", "blocked", True,
      ("BM_BareSqliteInsert", "blocked"), ("<=", 0), ""),
     ("worst frame storing the drive's distance", "BM_DrivingDistanceStore", "max_write_us", True,
@@ -89,11 +93,15 @@ def main():
     if len(sys.argv) != 2:
         print("usage: summary.py RESULTS_FOLDER", file=sys.stderr)
         return 2
-    runs = load_runs(sys.argv[1])
+    loads = []
+    runs = load_runs(sys.argv[1], loads)
     reps = max((len(v) for v in runs.values()), default=0)
     print()
     print(f"Summary (median of up to {reps} repetitions; 'worst' rows take the maximum; the machine may be shared,")
     print("so compare each figure with its baseline from the same run)")
+    if loads:
+        print(f"load average at the start of each program: {min(loads):.1f} to {max(loads):.1f} "
+              f"on {os.cpu_count()} cores")
     print(f"{'figure':<46} {'measured':>10} {'baseline':>10} {'goal':>8}  result")
     for what, bench, counter, worst, base, goal, unit in ROWS:
         v = figure(runs, bench, counter, worst)
