@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include "app/frame_pacer.h"
 #include "app/game_session.h"
 #include "backends/desktop/desktop_renderer.h"
 #include "backends/desktop/drive_controls.h"
@@ -28,10 +29,6 @@
 namespace app {
 
 namespace {
-
-// Keeps the in-memory copy of the log short in long sessions; lines are
-// printed and written to the log file as they come.
-constexpr size_t kLogLinesKept = 2000;
 
 struct SdlSession {
   bool ok = false;
@@ -114,12 +111,9 @@ std::optional<int> runDesktop(const Options& options) {
   ownedInput->chain(inputService->takeSource());
   inputService->setSource(std::move(ownedInput));
 
-  // Automated runs step by the fixed frame time, as headless ones do.
-  const bool fixedStep = options.frames || options.seconds || !options.inputFile.empty();
-  const float fixedDt = 1.0f / static_cast<float>(options.fps);
+  FramePacer pacer(options);
   // A screenshot run draws only the frame it saves: drawing every frame in software is slow at large sizes.
-  const bool drawOnlyLast = fixedStep && !options.screenshotFile.empty() && !options.reportFps;
-  Uint64 before = SDL_GetPerformanceCounter();
+  const bool drawOnlyLast = pacer.fixedStep() && !options.screenshotFile.empty() && !options.reportFps;
   long done = 0;
   bool closing = false;
   std::string screenshotError;
@@ -136,20 +130,16 @@ std::optional<int> runDesktop(const Options& options) {
       input->handle(e);
     }
     sizes(world);
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const float elapsed = static_cast<float>(now - before) / static_cast<float>(SDL_GetPerformanceFrequency());
-    before = now;
-    if (options.reportFps && done > kWarmUp) frameSeconds.push_back(elapsed);
     const bool drawn = !drawOnlyLast || session.over(done + 1);
     renderer->setDrawing(drawn);
-    world.step(fixedStep ? fixedDt : elapsed);
+    pacer.step(world);
+    if (options.reportFps && done > kWarmUp) frameSeconds.push_back(pacer.wallSeconds());
     ++done;
     const bool last = closing || session.over(done);
     if (last && !drawn) renderer->drawNow();
     if (last && !options.screenshotFile.empty())
       screenshotError = rl::saveScreenshot(options.screenshotFile, world.screenWidth(), world.screenHeight());
     window.swap();
-    if (world.log().lines().size() > kLogLinesKept) world.log().clear();
     if (last) break;
   }
   if (options.reportFps && done > kWarmUp) {

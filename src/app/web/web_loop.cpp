@@ -1,12 +1,12 @@
 #include "app/web/web_loop.h"
 
 #include <emscripten/emscripten.h>
-#include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
 #include <cstdio>
 #include <memory>
 
+#include "app/frame_pacer.h"
 #include "app/game_session.h"
 #include "app/state_record.h"
 #include "app/tap_point.h"
@@ -29,14 +29,12 @@ namespace {
 constexpr const char* kGeneratedPictures = "/generated/pictures";
 constexpr const char* kGeneratedSounds = "/generated/sounds";
 constexpr const char* kFont = "/font/DejaVuSans.ttf";
-// Keeps the in-memory copy of the log short in long sessions.
-constexpr size_t kLogLinesKept = 2000;
-// A frame after a long stall (a tab coming back) counts as this long at most.
-constexpr double kLongestFrame = 0.1;
+// A frame after a long stall counts as this long at most.
+constexpr float kLongestFrame = 0.1f;
 
 class WebRun {
  public:
-  explicit WebRun(const Options& options) : m_options(options), m_session(options) {}
+  explicit WebRun(const Options& options) : m_session(options), m_pacer(options, kLongestFrame) {}
 
   int start() {
     if (!m_canvas.error().empty()) {
@@ -67,8 +65,7 @@ class WebRun {
     input->chain(inputService->takeSource());
     inputService->setSource(std::move(input));
     emscripten_set_visibilitychange_callback(this, EM_FALSE, &WebRun::onVisibility);
-    m_fixedStep = m_options.frames || m_options.seconds || !m_options.inputFile.empty();
-    m_before = emscripten_get_now();
+    m_pacer.restart();
     emscripten_set_main_loop_arg(&WebRun::frame, this, 0, EM_FALSE);
     return 0;
   }
@@ -101,7 +98,7 @@ class WebRun {
     m_hidden = hidden;
     if (hidden) m_input->releaseAll();
     m_session.world().applicationPause(hidden);
-    m_before = emscripten_get_now();  // the time away is no frame
+    m_pacer.restart();  // the time away is no frame
   }
 
   void fitScreen(rl::World& world) {
@@ -114,14 +111,10 @@ class WebRun {
   void step() {
     rl::World& world = m_session.world();
     fitScreen(world);
-    const double now = emscripten_get_now();
-    double elapsed = (now - m_before) / 1000.0;
-    m_before = now;
-    if (elapsed > kLongestFrame) elapsed = kLongestFrame;
-    world.step(m_fixedStep ? 1.0f / static_cast<float>(m_options.fps) : static_cast<float>(elapsed));
-    m_stepSeconds += (emscripten_get_now() - now) / 1000.0;
+    const double started = emscripten_get_now();
+    m_pacer.step(world);
+    m_stepSeconds += (emscripten_get_now() - started) / 1000.0;
     ++m_done;
-    if (world.log().lines().size() > kLogLinesKept) world.log().clear();
     if (!m_session.over(m_done)) return;
     m_state = finalStateJson(world);
     m_ended = true;
@@ -130,13 +123,13 @@ class WebRun {
     rl_web_exit(code);
   }
 
-  Options m_options;
   rl::WebCanvas m_canvas;
   GameSession m_session;
+  FramePacer m_pacer;
   rl::WebInputSource* m_input = nullptr;
   rl::DesktopRenderer* m_renderer = nullptr;
-  bool m_fixedStep = false, m_hidden = false, m_ended = false;
-  double m_before = 0, m_stepSeconds = 0;
+  bool m_hidden = false, m_ended = false;
+  double m_stepSeconds = 0;
   long m_done = 0;
   std::string m_state;
 };
