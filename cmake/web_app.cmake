@@ -25,7 +25,7 @@ set(RL_WEB_AUDIO_JS "${CMAKE_SOURCE_DIR}/src/backends/web/web_audio.js")
 target_link_options(ridgeline_web PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
-  "-sEXPORTED_FUNCTIONS=[_main,_rl_web_state_json,_rl_web_tap_point_json,_rl_web_mean_step_ms]" "-sEXPORTED_RUNTIME_METHODS=[ccall]"
+  "-sEXPORTED_FUNCTIONS=[_main,_rl_web_state_json,_rl_web_tap_point_json,_rl_web_timings_json]" "-sEXPORTED_RUNTIME_METHODS=[ccall]"
   -lidbfs.js "--js-library=${RL_WEB_AUDIO_JS}" "--pre-js=${RL_WEB_PAGE_JS}"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
   "--preload-file=${RL_WEB_PICTURES_DIR}@/generated/pictures"

@@ -77,8 +77,18 @@ class WebRun {
     return p ? "[" + std::to_string(p->x) + ", " + std::to_string(p->y) + "]" : "null";
   }
 
-  // Mean wall time of a frame's step (logic, physics and the draw calls) so far, in ms.
-  double meanStepMs() const { return m_done ? 1000.0 * m_stepSeconds / static_cast<double>(m_done) : 0; }
+  // The frames' timings since the last reset, as JSON: {"frames": N, "stepMs": S, "drawMs": D}, the
+  // mean wall time of a frame's step (logic, physics and drawing) and of its drawing alone.
+  std::string timingsJson(bool reset) {
+    if (!m_renderer) return "null";
+    const double n = static_cast<double>(m_done - m_timed.frames);
+    const double step = n > 0 ? 1000.0 * (m_stepSeconds - m_timed.stepSeconds) / n : 0;
+    const double draw = n > 0 ? 1000.0 * (m_renderer->drawSeconds() - m_timed.drawSeconds) / n : 0;
+    std::string json = "{\"frames\": " + std::to_string(m_done - m_timed.frames) + ", \"stepMs\": " +
+                       std::to_string(step) + ", \"drawMs\": " + std::to_string(draw) + "}";
+    if (reset) m_timed = {m_done, m_stepSeconds, m_renderer->drawSeconds()};
+    return json;
+  }
 
   const std::string& stateJson() {
     if (!m_ended) m_state = finalStateJson(m_session.world());
@@ -131,6 +141,10 @@ class WebRun {
   bool m_hidden = false, m_ended = false;
   double m_stepSeconds = 0;
   long m_done = 0;
+  struct {
+    long frames = 0;
+    double stepSeconds = 0, drawSeconds = 0;
+  } m_timed;  // the totals at the last timings reset
   std::string m_state;
 };
 
@@ -154,13 +168,17 @@ const std::string& webStateJson() { return g_run ? g_run->stateJson() : g_noStat
 
 std::string webTapPointJson(const std::string& name) { return g_run ? g_run->tapPointJson(name) : "null"; }
 
-double webMeanStepMs() { return g_run ? g_run->meanStepMs() : 0; }
+std::string webTimingsJson(bool reset) { return g_run ? g_run->timingsJson(reset) : "null"; }
 
 }  // namespace app
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* rl_web_state_json() { return app::webStateJson().c_str(); }
 
-extern "C" EMSCRIPTEN_KEEPALIVE double rl_web_mean_step_ms() { return app::webMeanStepMs(); }
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rl_web_timings_json(int reset) {
+  static std::string text;
+  text = app::webTimingsJson(reset != 0);
+  return text.c_str();
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE const char* rl_web_tap_point_json(const char* name) {
   static std::string text;

@@ -26,7 +26,9 @@ const std::string& webStateJson();
 // JSON "[x, y]" in screen pixels from the bottom left, or "null".
 std::string webTapPointJson(const std::string& name);
 
-// Mean wall time of a frame's step so far, in milliseconds (for the benchmark).
-double webMeanStepMs();
+// The frames' timings since the last reset (for the benchmark), as JSON
+// {"frames": N, "stepMs": S, "drawMs": D}: mean wall time of a frame's step
+// and of its drawing, in milliseconds; "null" before the run starts.
+std::string webTimingsJson(bool reset);
 
 }  // namespace app

@@ -9,7 +9,10 @@
   page.state = function() {
     return runtimeInitialized ? Module.ccall('rl_web_state_json', 'string', [], []) : 'null';
   };
-  page.meanStepMs = function() { return runtimeInitialized ? Module.ccall('rl_web_mean_step_ms', 'number', [], []) : 0; };
+  // {frames, stepMs, drawMs} since the last reset: a frame's mean step and its drawing, in ms.
+  page.timings = function(reset) {
+    return runtimeInitialized ? JSON.parse(Module.ccall('rl_web_timings_json', 'string', ['number'], [reset ? 1 : 0])) : null;
+  };
   // Where a finger lands to tap the named object, in CSS pixels of the window
   // (null when no such object is on the screen): automation touches it there.
   page.where = function(name) {

@@ -11,6 +11,7 @@
 #include "engine/render/render_service.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace rl {
@@ -36,6 +37,7 @@ void DesktopRenderer::render() {
 
 void DesktopRenderer::drawNow() {
   if (!m_error.empty()) return;
+  const auto started = std::chrono::steady_clock::now();
   const int w = m_world.screenWidth(), h = m_world.screenHeight();
   const RenderQuality quality = renderQualityFor(m_world.qualityLevel());
   if (auto* r = m_world.service<RenderService>()) {
@@ -48,6 +50,7 @@ void DesktopRenderer::drawNow() {
   if (auto* g = m_world.service<GuiService>()) m_gui->draw(g->drawList(), w, h);
   m_drawCalls = m_scene->stats().drawCalls + m_gui->drawCalls();
   m_triangles = m_scene->stats().triangles;
+  m_drawSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 }  // namespace rl

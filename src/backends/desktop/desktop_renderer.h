@@ -39,6 +39,8 @@ class DesktopRenderer final : public Service {
   // Draw calls of the last frame, 3D and screen layer together.
   int drawCalls() const { return m_drawCalls; }
   long sceneTriangles() const { return m_triangles; }
+  // Wall time spent drawing so far, in seconds (the benchmark tells drawing from the game's step).
+  double drawSeconds() const { return m_drawSeconds; }
 
  private:
   World& m_world;
@@ -52,6 +54,7 @@ class DesktopRenderer final : public Service {
   bool m_drawing = true;
   int m_drawCalls = 0;
   long m_triangles = 0;
+  double m_drawSeconds = 0;
 };
 
 }  // namespace rl

@@ -2,10 +2,12 @@
 //   node tools/web/test/bench.js SITE_DIR NATIVE_RIDGELINE WASM_RIDGELINE_JS
 // - download: gzip sizes of ridgeline.wasm, .data and .js (goal: at most 2.5 MB together);
 // - first frame: from navigation to the first drawn frame, on loopback (goal: 3 s);
-// - game step: mean wall time of a frame of the open world, the headless
-//   executable as wasm under node against the native one (goal: 1.5x), and
-//   in the page with its drawing;
-// - frame rate of the open world at 844 x 390 with software WebGL (goal: 60).
+// - game step: mean wall time of a frame of the open world at the fixed
+//   frame time, without its drawing: in the page against the native headless
+//   executable (goal: 1.5x), and the headless executable as wasm under node;
+// - frame rate of the open world with software WebGL at 844 x 390 (goal: 60),
+//   a phone's 844 x 390 at device pixel ratio 3 (drawn at 2x) and 2532 x 1170,
+//   with the step and drawing time of a frame in the page.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -17,8 +19,11 @@ const { launch, startServer, pageUrl } = require('./browser.js');
 const [site = 'build/web', native = 'build/release/ridgeline', wasmJs = 'build/web-cmake/ridgeline.js'] = process.argv.slice(2);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const OPEN_WORLD = ['--scene', 'Traffic', '--set', 'sv_gameModeSelected=Traffic'];
+// An automated run steps by the fixed frame time, as the headless one does.
+const FIXED_STEP = ['--frames', '100000000'];
 const rows = [];
 function row(what, value, goal, ok) { rows.push([what, value, goal, ok === undefined ? '' : ok ? 'yes' : 'NO']); }
+const load = () => os.loadavg()[0].toFixed(1);
 
 function sizes() {
   let total = 0;
@@ -31,7 +36,8 @@ function sizes() {
   row('download, gzip', `${(total / 1e6).toFixed(2)} MB`, '<= 2.5 MB', total <= 2.5e6);
 }
 
-// Mean ms a frame of the open world over 1200 frames, after 120 frames to settle.
+// Mean ms a frame of the open world over 1200 frames, after 120 frames to
+// settle: the best of three runs, as the machine may be busy.
 function headlessStepMs(command, args) {
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'ridgeline-bench-'));
   const run = (frames) => {
@@ -40,48 +46,80 @@ function headlessStepMs(command, args) {
     return Number(process.hrtime.bigint() - t) / 1e6;
   };
   try {
-    const short = run(120), long = run(1320);
-    return (long - short) / 1200;
+    let best = Infinity;
+    for (let i = 0; i < 3; ++i) best = Math.min(best, (run(1320) - run(120)) / 1200);
+    return best;
   } finally { fs.rmSync(tmp, { recursive: true, force: true }); }
 }
 
-async function inBrowser(base) {
-  const browser = await launch();
+// The page's own timings over `ms` after `settle` ms: frames per second, and a frame's step and drawing.
+async function timed(page, settle, ms) {
+  await sleep(settle);
+  await page.evaluate(() => window.ridgeline.timings(true));
+  const t0 = Date.now();
+  await sleep(ms);
+  const t = await page.evaluate(() => window.ridgeline.timings(true));
+  return { fps: t.frames * 1000 / (Date.now() - t0), stepMs: t.stepMs, drawMs: t.drawMs };
+}
+
+async function openWorld(browser, w, h, dpr, words) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: w, height: h, deviceScaleFactor: dpr });
+  await page.goto(pageUrl(browserBase, [...OPEN_WORLD, ...words]));
+  await page.waitForFunction(() => window.ridgeline && window.ridgeline.firstFrame, { timeout: 60000 });
+  return page;
+}
+
+let browserBase = '';
+async function inBrowser(nativeStep) {
+  let browser = await launch();
   try {
     let page = await browser.newPage();
     await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 1 });
-    await page.goto(pageUrl(base, []));
+    await page.goto(pageUrl(browserBase, []));
     const first = await page.waitForFunction(() => window.ridgeline && window.ridgeline.firstFrame, { timeout: 60000 });
     const ms = await first.jsonValue();
     row('first frame after navigation', `${(ms / 1000).toFixed(2)} s`, '<= 3 s', ms <= 3000);
     await page.close();
-    for (const [w, h] of [[844, 390], [2400, 1080]]) {
-      page = await browser.newPage();
-      await page.setViewport({ width: w, height: h, deviceScaleFactor: 1 });
-      await page.goto(pageUrl(base, OPEN_WORLD));
-      await page.waitForFunction(() => window.ridgeline && window.ridgeline.firstFrame, { timeout: 60000 });
-      await sleep(3000);
-      const count = () => page.evaluate(() => JSON.parse(window.ridgeline.state()).frame);
-      const f0 = await count(), t0 = Date.now();
-      await sleep(5000);
-      const fps = ((await count()) - f0) * 1000 / (Date.now() - t0);
-      const step = await page.evaluate(() => window.ridgeline.meanStepMs());
-      row(`frame rate, open world ${w} x ${h}`, `${fps.toFixed(1)} fps`, w === 844 ? '60 fps' : '', w === 844 ? fps >= 57 : undefined);
-      row(`step with drawing in the page, ${w} x ${h}`, `${step.toFixed(2)} ms`, '');
+
+    page = await openWorld(browser, 844, 390, 1, FIXED_STEP);
+    const s = await timed(page, 3000, 5000);
+    await page.close();
+    const step = s.stepMs - s.drawMs;
+    row('game step, page at the fixed frame time', `${step.toFixed(3)} ms (${(step / nativeStep).toFixed(2)}x native)`,
+      '<= 1.5x', step / nativeStep <= 1.5);
+
+    for (const [w, h, dpr, goal] of [[844, 390, 1, true], [844, 390, 3, false], [2532, 1170, 1, false]]) {
+      page = await openWorld(browser, w, h, dpr, []);
+      const f = await timed(page, 3000, 5000);
       await page.close();
+      const pixels = `${w * Math.min(dpr, 2)} x ${h * Math.min(dpr, 2)}`;
+      const what = `frame rate, open world ${w} x ${h}${dpr > 1 ? ` at DPR ${dpr} (${pixels})` : ''}`;
+      row(what, `${f.fps.toFixed(1)} fps`, goal ? '60 fps' : '', goal ? f.fps >= 57 : undefined);
+      row(`  its step / drawing in the page`, `${f.stepMs.toFixed(2)} / ${f.drawMs.toFixed(2)} ms`, '');
     }
+  } finally { await browser.close(); }
+  // The same page with its layers composited on SwiftShader too: no read-back of the canvas each frame.
+  browser = await launch([], { gpuCompositing: true });
+  try {
+    const page = await openWorld(browser, 844, 390, 1, []);
+    const f = await timed(page, 3000, 5000);
+    row('frame rate, 844 x 390, GPU compositing on SwiftShader', `${f.fps.toFixed(1)} fps`, '');
+    row(`  its step / drawing in the page`, `${f.stepMs.toFixed(2)} / ${f.drawMs.toFixed(2)} ms`, '');
   } finally { await browser.close(); }
 }
 
 (async () => {
+  const loadBefore = load();
   sizes();
   const n = headlessStepMs(native, []);
-  const wasmArgs = ['--no-experimental-fetch', wasmJs];
-  const wa = headlessStepMs(process.execPath, wasmArgs);
+  const wa = headlessStepMs(process.execPath, ['--no-experimental-fetch', wasmJs]);
   row('game step, native headless', `${n.toFixed(3)} ms`, '');
-  row('game step, wasm headless (node)', `${wa.toFixed(3)} ms (${(wa / n).toFixed(2)}x)`, '<= 1.5x', wa / n <= 1.5);
+  row('game step, wasm headless (node)', `${wa.toFixed(3)} ms (${(wa / n).toFixed(2)}x)`, '');
   const { server, url } = await startServer(site);
-  try { await inBrowser(url); } finally { server.close(); }
+  browserBase = url;
+  try { await inBrowser(n); } finally { server.close(); }
+  row('load average (1 min) before / after', `${loadBefore} / ${load()} on ${os.cpus().length} cores`, '');
   const width = [0, 1, 2, 3].map((i) => Math.max(...rows.map((r) => String(r[i]).length)));
   for (const r of [['measure', 'value', 'goal', 'met'], ...rows]) console.log(r.map((c, i) => String(c).padEnd(width[i])).join('  '));
 })();

@@ -18,9 +18,11 @@ function findChromium() {
   throw new Error('no chromium on PATH (Debian package chromium)');
 }
 
-async function launch(extraArgs = []) {
+// gpuCompositing: the page's layers are composited on SwiftShader too, instead
+// of reading the canvas back every frame for the software compositor.
+async function launch(extraArgs = [], { gpuCompositing = false } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ridgeline-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  const args = ['--headless', ...(gpuCompositing ? [] : ['--disable-gpu']), '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
     // Software WebGL 2 where there is no GPU, and frames even for a page in the background.
     '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-timer-throttling',
