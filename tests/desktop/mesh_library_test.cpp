@@ -62,6 +62,28 @@ TEST(MeshLibrary, TerrainFollowsTheHeightsAndRefusesBadFields) {
   EXPECT_FALSE(terrainGeometry(3, 2, 0.0f, h));
 }
 
+TEST(MeshLibrary, TerrainTilesCoverItsTrianglesInOrderWithinTheirBounds) {
+  // 20 x 18 samples: a full tile of 16 cells and a narrower one each way.
+  const int columns = 20, rows = 18;
+  std::vector<float> h(static_cast<size_t>(columns * rows));
+  for (size_t i = 0; i < h.size(); ++i) h[i] = static_cast<float>((i * 7) % 5);
+  auto g = terrainGeometry(columns, rows, 2.0f, h);
+  ASSERT_TRUE(g);
+  ASSERT_EQ(g->parts.size(), 4u);
+  uint32_t next = 0;
+  for (const MeshPart& p : g->parts) {
+    EXPECT_EQ(p.firstIndex, next);
+    next += p.indexCount;
+    for (uint32_t i = p.firstIndex; i < p.firstIndex + p.indexCount; ++i) {
+      const Vec3 v = g->vertices[g->indices[i]].position;
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(v, p.boundsMin)) && glm::all(glm::lessThanEqual(v, p.boundsMax)))
+          << "index " << i << " outside its tile";
+    }
+  }
+  EXPECT_EQ(next, g->indices.size());
+  EXPECT_EQ(g->indices.size(), size_t{(columns - 1) * (rows - 1) * 6});
+}
+
 TEST(MeshLibrary, VehicleModelsAreKnownForShadows) {
   for (const char* name : {"Vehicle", "Sedan", "SportsCar", "SUV", "Jeep", "Truck"}) {
     EXPECT_TRUE(isVehicleMesh(name)) << name;

@@ -6,7 +6,7 @@ namespace rl {
 
 GpuMesh::GpuMesh(const MeshGeometry& g)
     : m_indexCount(static_cast<GLsizei>(g.indices.size())), m_radius(g.radius()), m_min(g.boundsMin), m_max(g.boundsMax),
-      m_surface(g.surface) {
+      m_surface(g.surface), m_parts(g.parts) {
   glGenVertexArrays(1, &m_vao);
   glGenBuffers(1, &m_vbo);
   glGenBuffers(1, &m_ibo);
@@ -39,8 +39,9 @@ GpuMesh::~GpuMesh() {
   glDeleteVertexArrays(1, &m_vao);
 }
 
-void GpuMesh::draw(GLuint instanceBuffer, size_t first, size_t count) const {
-  if (count == 0 || m_indexCount == 0) return;
+void GpuMesh::draw(GLuint instanceBuffer, size_t first, size_t count, uint32_t firstIndex,
+                   uint32_t indexCount) const {
+  if (count == 0 || indexCount == 0) return;
   glBindVertexArray(m_vao);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   // No base-instance draws in the shared subset: point the attributes at the run instead.
@@ -51,7 +52,9 @@ void GpuMesh::draw(GLuint instanceBuffer, size_t first, size_t count) const {
                           reinterpret_cast<void*>(base + offsetof(MeshInstance, model) + i * 4 * sizeof(float)));
   glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(MeshInstance, color)));
   glVertexAttribPointer(9, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(MeshInstance, offset)));
-  glDrawElementsInstanced(GL_TRIANGLES, m_indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+  glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(static_cast<size_t>(firstIndex) * sizeof(uint32_t)),
+                          static_cast<GLsizei>(count));
 }
 
 }  // namespace rl

@@ -3,6 +3,8 @@
 // fed from a shared instance buffer.
 #pragma once
 
+#include <vector>
+
 #include "backends/desktop/gl_api.h"
 #include "backends/desktop/mesh_geometry.h"
 
@@ -24,8 +26,11 @@ class GpuMesh {
   GpuMesh& operator=(const GpuMesh&) = delete;
 
   // Draws `count` instances read from `instanceBuffer` starting at instance `first`.
-  void draw(GLuint instanceBuffer, size_t first, size_t count) const;
+  void draw(GLuint instanceBuffer, size_t first, size_t count) const { draw(instanceBuffer, first, count, 0, static_cast<uint32_t>(m_indexCount)); }
+  // The same for the triangles of the indices [firstIndex, firstIndex + indexCount).
+  void draw(GLuint instanceBuffer, size_t first, size_t count, uint32_t firstIndex, uint32_t indexCount) const;
   size_t triangles() const { return static_cast<size_t>(m_indexCount) / 3; }
+  const std::vector<MeshPart>& parts() const { return m_parts; }
   float radius() const { return m_radius; }
   Vec3 boundsMin() const { return m_min; }
   Vec3 boundsMax() const { return m_max; }
@@ -37,6 +42,7 @@ class GpuMesh {
   float m_radius = 0;
   Vec3 m_min{0}, m_max{0};
   int m_surface = 0;
+  std::vector<MeshPart> m_parts;
 };
 
 }  // namespace rl

@@ -18,9 +18,18 @@ struct MeshVertex {
   uint32_t color = 0xffffffffu;  // RGBA bytes, R lowest
 };
 
+// A run of a mesh's indices with its own bounds, so a large mesh (the ground)
+// is drawn only where the camera can see it.
+struct MeshPart {
+  uint32_t firstIndex = 0, indexCount = 0;
+  Vec3 boundsMin{0}, boundsMax{0};
+};
+
 struct MeshGeometry {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
+  // Empty: the mesh is drawn whole. Else the parts cover the indices in order.
+  std::vector<MeshPart> parts;
   Vec3 boundsMin{0}, boundsMax{0};
   // How the world shader colours it (world_shader::Surface); 0 keeps the material's colours.
   int surface = 0;

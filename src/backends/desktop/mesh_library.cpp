@@ -248,12 +248,27 @@ std::optional<MeshGeometry> terrainGeometry(int columns, int rows, float spacing
       v.color = packColor(0.55f - 0.2f * flat, 0.45f + 0.15f * flat, 0.3f - 0.1f * flat);
       g.vertices.push_back(v);
     }
-  for (int r = 0; r + 1 < rows; ++r)
-    for (int c = 0; c + 1 < columns; ++c) {
-      const uint32_t a = static_cast<uint32_t>(r * columns + c), b = a + 1, d = a + static_cast<uint32_t>(columns),
-                     e = d + 1;
-      // Up-facing by the winding rule: a(x0,z0) -> d(x0,z1) -> e(x1,z1).
-      g.indices.insert(g.indices.end(), {a, d, e, a, e, b});
+  // Square tiles of cells, each a part: the renderer leaves out the tiles the
+  // camera cannot see, and a tile's short rows keep its vertices fresh for the GPU's reuse.
+  constexpr int kTileCells = 16;
+  for (int tr = 0; tr + 1 < rows; tr += kTileCells)
+    for (int tc = 0; tc + 1 < columns; tc += kTileCells) {
+      MeshPart part;
+      part.firstIndex = static_cast<uint32_t>(g.indices.size());
+      part.boundsMin = part.boundsMax = g.vertices[static_cast<size_t>(tr * columns + tc)].position;
+      for (int r = tr; r < std::min(tr + kTileCells, rows - 1); ++r)
+        for (int c = tc; c < std::min(tc + kTileCells, columns - 1); ++c) {
+          const uint32_t a = static_cast<uint32_t>(r * columns + c), b = a + 1, d = a + static_cast<uint32_t>(columns),
+                         e = d + 1;
+          // Up-facing by the winding rule: a(x0,z0) -> d(x0,z1) -> e(x1,z1).
+          g.indices.insert(g.indices.end(), {a, d, e, a, e, b});
+          for (uint32_t i : {a, b, d, e}) {
+            part.boundsMin = glm::min(part.boundsMin, g.vertices[i].position);
+            part.boundsMax = glm::max(part.boundsMax, g.vertices[i].position);
+          }
+        }
+      part.indexCount = static_cast<uint32_t>(g.indices.size()) - part.firstIndex;
+      g.parts.push_back(part);
     }
   g.computeBounds();
   g.surface = world_shader::kTerrain;

@@ -47,6 +47,19 @@ struct Frustum {
   }
 };
 
+// The index runs of the mesh's parts that the frustum holds, neighbours joined into one run.
+std::vector<std::pair<uint32_t, uint32_t>> partsInView(const GpuMesh& mesh, const Mat4& world, float scale,
+                                                        const Frustum& frustum) {
+  std::vector<std::pair<uint32_t, uint32_t>> runs;
+  for (const MeshPart& p : mesh.parts()) {
+    const Vec3 centre(world * Vec4((p.boundsMin + p.boundsMax) * 0.5f, 1));
+    if (!frustum.visible(centre, glm::length(p.boundsMax - p.boundsMin) * 0.5f * scale)) continue;
+    if (!runs.empty() && runs.back().first + runs.back().second == p.firstIndex) runs.back().second += p.indexCount;
+    else runs.emplace_back(p.firstIndex, p.indexCount);
+  }
+  return runs;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(TextureCache& textures, FontAtlas& font, SpriteBatch& sprites,
@@ -158,7 +171,7 @@ SceneRenderer::CameraView SceneRenderer::viewOf(const RenderCamera& cam, int wid
 // see-through ones sorted far to near; a blob shadow under each draw that casts one.
 void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, const CameraView& view,
                            const RenderQuality& quality) {
-  for (Group& g : m_groups) g.instances.clear();
+  for (Group& g : m_groups) g.instances.clear(), g.runs.clear();
   m_transparent.clear();
   m_shadows.clear();
   const Frustum frustum(view.viewProj);
@@ -183,10 +196,18 @@ void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, co
     } else {
       auto [it, added] = m_groupIndex.try_emplace({mesh, texture}, m_groups.size());
       if (added) {
-        m_groups.push_back({mesh, texture, {}, d.mesh == kTerrainMesh});
+        m_groups.push_back({mesh, texture, {}, d.mesh == kTerrainMesh, {}});
         m_groupsOrdered = false;
       }
-      m_groups[it->second].instances.push_back(inst);
+      Group& g = m_groups[it->second];
+      // A mesh in parts (the ground) keeps to the parts in view; drawn twice, it is drawn whole.
+      if (!mesh->parts().empty() && g.instances.empty()) {
+        g.runs = partsInView(*mesh, d.world, scale, frustum);
+        if (g.runs.empty()) continue;
+      } else {
+        g.runs.clear();
+      }
+      g.instances.push_back(inst);
     }
     if (quality.shadows && d.castShadows) addShadow(d, *mesh, scale);
   }
@@ -269,11 +290,18 @@ void SceneRenderer::drawOpaque() {
     if (g.instances.empty()) continue;
     m_programs.use(g.mesh->surface(), g.texture != m_textures.white());
     glBindTexture(GL_TEXTURE_2D, g.texture);
-    g.mesh->draw(m_instanceBuffer, at, g.instances.size());
+    if (g.runs.empty()) {
+      g.mesh->draw(m_instanceBuffer, at, g.instances.size());
+      ++m_stats.drawCalls;
+      m_stats.triangles += static_cast<long>(g.mesh->triangles() * g.instances.size());
+    }
+    for (const auto& [first, count] : g.runs) {
+      g.mesh->draw(m_instanceBuffer, at, g.instances.size(), first, count);
+      ++m_stats.drawCalls;
+      m_stats.triangles += static_cast<long>(count / 3);
+    }
     at += g.instances.size();
-    ++m_stats.drawCalls;
     m_stats.instances += static_cast<int>(g.instances.size());
-    m_stats.triangles += static_cast<long>(g.mesh->triangles() * g.instances.size());
   }
 }
 

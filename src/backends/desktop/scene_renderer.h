@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "backends/desktop/gl_program.h"
@@ -47,6 +48,8 @@ class SceneRenderer {
     GLuint texture = 0;
     std::vector<MeshInstance> instances;
     bool ground = false;  // the terrain: drawn after what stands on it, so covered ground is never shaded
+    // A mesh in parts drawn once: the index runs of the parts in view (first, count). Empty: whole.
+    std::vector<std::pair<uint32_t, uint32_t>> runs;
   };
   struct Transparent {
     const GpuMesh* mesh;
