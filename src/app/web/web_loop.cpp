@@ -3,8 +3,10 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "app/frame_pacer.h"
 #include "app/game_session.h"
@@ -77,16 +79,28 @@ class WebRun {
     return p ? "[" + std::to_string(p->x) + ", " + std::to_string(p->y) + "]" : "null";
   }
 
-  // The frames' timings since the last reset, as JSON: {"frames": N, "stepMs": S, "drawMs": D}, the
-  // mean wall time of a frame's step (logic, physics and drawing) and of its drawing alone.
+  // The frames' timings since the last reset, as JSON: {"frames": N, "stepMs": S, "drawMs": D,
+  // "gameMedianMs": G}, the mean wall time of a frame's step (logic, physics and drawing) and of its
+  // drawing alone, and the median of a frame's step without its drawing (a busy machine's stalls
+  // leave the median alone).
   std::string timingsJson(bool reset) {
     if (!m_renderer) return "null";
     const double n = static_cast<double>(m_done - m_timed.frames);
     const double step = n > 0 ? 1000.0 * (m_stepSeconds - m_timed.stepSeconds) / n : 0;
     const double draw = n > 0 ? 1000.0 * (m_renderer->drawSeconds() - m_timed.drawSeconds) / n : 0;
+    double median = 0;
+    if (!m_gameSeconds.empty()) {
+      auto mid = m_gameSeconds.begin() + static_cast<std::ptrdiff_t>(m_gameSeconds.size() / 2);
+      std::nth_element(m_gameSeconds.begin(), mid, m_gameSeconds.end());
+      median = 1000.0 * *mid;
+    }
     std::string json = "{\"frames\": " + std::to_string(m_done - m_timed.frames) + ", \"stepMs\": " +
-                       std::to_string(step) + ", \"drawMs\": " + std::to_string(draw) + "}";
-    if (reset) m_timed = {m_done, m_stepSeconds, m_renderer->drawSeconds()};
+                       std::to_string(step) + ", \"drawMs\": " + std::to_string(draw) +
+                       ", \"gameMedianMs\": " + std::to_string(median) + "}";
+    if (reset) {
+      m_timed = {m_done, m_stepSeconds, m_renderer->drawSeconds()};
+      m_gameSeconds.clear();
+    }
     return json;
   }
 
@@ -122,8 +136,12 @@ class WebRun {
     rl::World& world = m_session.world();
     fitScreen(world);
     const double started = emscripten_get_now();
+    const double drawnBefore = m_renderer->drawSeconds();
     m_pacer.step(world);
-    m_stepSeconds += (emscripten_get_now() - started) / 1000.0;
+    const double seconds = (emscripten_get_now() - started) / 1000.0;
+    m_stepSeconds += seconds;
+    // Kept for the benchmark's median, a few minutes' worth at most.
+    if (m_gameSeconds.size() < kTimedFrames) m_gameSeconds.push_back(seconds - (m_renderer->drawSeconds() - drawnBefore));
     ++m_done;
     if (!m_session.over(m_done)) return;
     m_state = finalStateJson(world);
@@ -141,6 +159,8 @@ class WebRun {
   bool m_hidden = false, m_ended = false;
   double m_stepSeconds = 0;
   long m_done = 0;
+  static constexpr size_t kTimedFrames = 20000;
+  std::vector<double> m_gameSeconds;  // each frame's step without its drawing, since the last reset
   struct {
     long frames = 0;
     double stepSeconds = 0, drawSeconds = 0;

@@ -27,8 +27,9 @@ const std::string& webStateJson();
 std::string webTapPointJson(const std::string& name);
 
 // The frames' timings since the last reset (for the benchmark), as JSON
-// {"frames": N, "stepMs": S, "drawMs": D}: mean wall time of a frame's step
-// and of its drawing, in milliseconds; "null" before the run starts.
+// {"frames": N, "stepMs": S, "drawMs": D, "gameMedianMs": G}: mean wall time
+// of a frame's step and of its drawing, and the median step without its
+// drawing, in milliseconds; "null" before the run starts.
 std::string webTimingsJson(bool reset);
 
 }  // namespace app

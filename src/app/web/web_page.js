@@ -9,7 +9,8 @@
   page.state = function() {
     return runtimeInitialized ? Module.ccall('rl_web_state_json', 'string', [], []) : 'null';
   };
-  // {frames, stepMs, drawMs} since the last reset: a frame's mean step and its drawing, in ms.
+  // {frames, stepMs, drawMs, gameMedianMs} since the last reset: a frame's mean step and its
+  // drawing, and its median step without the drawing, in ms.
   page.timings = function(reset) {
     return runtimeInitialized ? JSON.parse(Module.ccall('rl_web_timings_json', 'string', ['number'], [reset ? 1 : 0])) : null;
   };
