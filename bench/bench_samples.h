@@ -4,6 +4,8 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +32,21 @@ class Samples {
   }
   void add(double seconds) { m_values.push_back(seconds * m_scale); }
 
+  // As time(), also telling apart what stalled a sample: the thread blocking (on the disk, a
+  // lock: counted as "blocked") or its core given to another process (counted as "preempted";
+  // a virtual machine's host takes it without a count). The sample's own CPU time, in
+  // "max_cpu_<unit>", is what the code costs whatever else the machine runs.
+  template <class F>
+  void timeOnThread(F&& f) {
+    const Switches before = Switches::now();
+    time(std::forward<F>(f));
+    const Switches after = Switches::now();
+    m_blocked += after.voluntary > before.voluntary ? 1 : 0;
+    m_preempted += after.involuntary > before.involuntary ? 1 : 0;
+    m_maxCpu = std::max(m_maxCpu, (after.cpuSeconds - before.cpuSeconds) * m_scale);
+    m_switchesCounted = true;
+  }
+
   void report(benchmark::State& state) {
     if (m_values.empty()) return;
     std::sort(m_values.begin(), m_values.end());
@@ -37,12 +54,32 @@ class Samples {
     state.counters["median_" + m_unit] = at(0.5);
     state.counters["p99_" + m_unit] = at(0.99);
     state.counters["max_" + m_unit] = m_values.back();
+    if (m_switchesCounted) {
+      state.counters["max_cpu_" + m_unit] = m_maxCpu;
+      state.counters["blocked"] = m_blocked;
+      state.counters["preempted"] = m_preempted;
+    }
   }
 
  private:
+  struct Switches {
+    long voluntary = 0, involuntary = 0;
+    double cpuSeconds = 0;
+    static Switches now() {
+      rusage u{};
+      getrusage(RUSAGE_THREAD, &u);
+      timespec cpu{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+      return {u.ru_nvcsw, u.ru_nivcsw, double(cpu.tv_sec) + double(cpu.tv_nsec) * 1e-9};
+    }
+  };
+
   std::string m_unit;
   double m_scale;
   std::vector<double> m_values;
+  bool m_switchesCounted = false;
+  int m_blocked = 0, m_preempted = 0;
+  double m_maxCpu = 0;
 };
 
 inline constexpr int kRepetitions = 5;

@@ -1,4 +1,4 @@
-// Frames per second of the windowed game drawn in software (llvmpipe): the
+// Frames per second and frame times of the windowed game drawn in software (llvmpipe): the
 // open world in mode "Traffic" with the player driving, at 1280 x 800 and at
 // 2400 x 1080, and a heavier world of many renderers. Each repetition runs
 // the game afresh in a child. Starts a private X display when none is set.
@@ -56,21 +56,27 @@ void writeWorld(const fs::path& root) {
   std::ofstream(root / "scenes" / "BenchWorld.json") << nlohmann::json({{"objects", objs}}).dump();
 }
 
-// Runs the game in a child so each run starts fresh; its frames per second, or 0.
-double measure(const std::string& gameOptions, const char* size, const char* threads) {
+// What one run of the game reported: frames per second (0 when the window did not open) and
+// its frame times.
+struct Run {
+  double fps = 0, medianMs = 0, p99Ms = 0, maxMs = 0;
+};
+
+// Runs the game in a child so each run starts fresh.
+Run measure(const std::string& gameOptions, const char* size, const char* threads) {
   std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe ";
   if (threads) cmd += std::string("LP_NUM_THREADS=") + threads + " ";
   cmd += std::string("'") + RL_RIDGELINE + "' " + gameOptions + " --size " + size + " --quiet --report-fps 2>/dev/null";
+  Run run;
   FILE* out = popen(cmd.c_str(), "r");
-  if (!out) return 0;
-  double fps = 0;
+  if (!out) return run;
   char line[512];
-  while (std::fgets(line, sizeof line, out))
-    if (std::sscanf(line, "frames per second: %lf", &fps) == 1) break;
   while (std::fgets(line, sizeof line, out)) {
+    std::sscanf(line, "frames per second: %lf", &run.fps);
+    std::sscanf(line, "frame times: median %lf ms, p99 %lf ms, max %lf ms", &run.medianMs, &run.p99Ms, &run.maxMs);
   }
   pclose(out);
-  return fps;
+  return run;
 }
 
 struct Setup {
@@ -111,10 +117,13 @@ void run(benchmark::State& state, bool heavy, const char* size, const char* thre
     state.SkipWithError(s.error.c_str());
     return;
   }
-  double fps = 0;
-  for (auto _ : state) fps = measure(heavy ? s.heavy : s.traffic, size, threads);
-  if (fps <= 0) state.SkipWithError("the window did not open");
-  state.counters["fps"] = fps;
+  Run r;
+  for (auto _ : state) r = measure(heavy ? s.heavy : s.traffic, size, threads);
+  if (r.fps <= 0) state.SkipWithError("the window did not open");
+  state.counters["fps"] = r.fps;
+  state.counters["median_ms"] = r.medianMs;
+  state.counters["p99_ms"] = r.p99Ms;
+  state.counters["max_ms"] = r.maxMs;
 }
 
 void BM_TrafficFps_1280x800(benchmark::State& state) { run(state, false, "1280x800", nullptr); }

@@ -3,13 +3,12 @@
 // settings; the drive's periodic distance store; a read of the saved store; and the journal
 // fold that writes leave to scene loads and pauses.
 #include <sqlite3.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "bench_samples.h"
+#include "temp_folder.h"
 #include "engine/world.h"
 #include "game/register_all.h"
 #include "platform/prefs.h"
@@ -18,21 +17,7 @@
 
 namespace {
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rl-prefs-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data())) m_path = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    if (!m_path.empty()) std::filesystem::remove_all(m_path, ec);
-  }
-  const std::string& path() const { return m_path; }
-
- private:
-  std::string m_path;
-};
+using bench::TempFolder;
 
 constexpr int kWrites = 5000;
 
@@ -46,7 +31,12 @@ std::unique_ptr<rl::PrefStore> savedStore(benchmark::State& state, const TempFol
   return store;
 }
 
-// `write` makes one change that differs from the stored value, as the game's writes do.
+// Writes between two folds, as a stay in a scene makes them between its load and a pause.
+constexpr int kWritesPerStay = 1000;
+
+// `write` makes one change that differs from the stored value, as the game's writes do. Every
+// stay begins with a fold (untimed: the load pays it), so the first write into a folded journal
+// is among those measured.
 template <typename Write>
 void measureWrites(benchmark::State& state, Write write) {
   TempFolder folder;
@@ -54,7 +44,14 @@ void measureWrites(benchmark::State& state, Write write) {
   if (!store) return;
   bench::Samples us("us", 1e6);
   int i = 0;
-  for (auto _ : state) us.time([&] { write(*store, ++i); });
+  for (auto _ : state) {
+    if (i % kWritesPerStay == kWritesPerStay - 1) {
+      state.PauseTiming();
+      store->foldJournal();
+      state.ResumeTiming();
+    }
+    us.timeOnThread([&] { write(*store, ++i); });
+  }
   us.report(state);
 }
 
@@ -92,7 +89,7 @@ void BM_BareSqliteInsert(benchmark::State& state) {
   bench::Samples us("us", 1e6);
   int i = 0;
   for (auto _ : state)
-    us.time([&] {
+    us.timeOnThread([&] {
       sqlite3_bind_double(st, 1, ++i);
       sqlite3_step(st);
       sqlite3_reset(st);

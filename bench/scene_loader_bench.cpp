@@ -30,9 +30,9 @@ void load(benchmark::State& state, bool chained) {
 }
 
 void BM_LoadFlat(benchmark::State& state) { load(state, false); }
-BENCHMARK(BM_LoadFlat)->RangeMultiplier(4)->Range(2000, 32000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_LoadFlat)->RangeMultiplier(4)->Range(2000, 32000)->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisecond)->Complexity();
 void BM_LoadChained(benchmark::State& state) { load(state, true); }
-BENCHMARK(BM_LoadChained)->RangeMultiplier(4)->Range(2000, 32000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_LoadChained)->RangeMultiplier(4)->Range(2000, 32000)->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 

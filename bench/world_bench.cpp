@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench_samples.h"
+#include "temp_folder.h"
 #include "engine/world.h"
 #include "game/register_all.h"
 #include "platform/engine/resources.h"
@@ -26,9 +27,11 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// A world with the game's classes and an in-memory store, as a drive in mode "Traffic" has them.
+// A world with the game's classes, as a drive in mode "Traffic" has them: with an in-memory
+// store, or with the store saved in a folder of its own.
 struct TrafficWorld {
-  TrafficWorld() {
+  explicit TrafficWorld(bool savedStore = false) {
+    if (savedStore) store = rl::openPrefStore(folder.path(), nullptr);
     rl::Prefs::setStore(store.get());
     StaticVariables::sv_gameModeSelected = "Traffic";
     StaticVariables::sv_tutorialSeen = true;
@@ -46,6 +49,7 @@ struct TrafficWorld {
     rl::VirtualInput::setAxis("Vertical", 1.0f);
     rl::VirtualInput::setAxis("Horizontal", 0.6f * std::sin(float(frame++) * 0.01f));
   }
+  bench::TempFolder folder;
   std::unique_ptr<rl::PrefStore> store = rl::makeMemoryPrefStore();
   std::unique_ptr<rl::World> world;
   int frame = 0;
@@ -87,25 +91,64 @@ BENCHMARK(BM_TrafficFrame)->Iterations(3000)->Repetitions(bench::kRepetitions);
 void BM_HeavyTrafficFrame(benchmark::State& state) { frames(state, 64); }
 BENCHMARK(BM_HeavyTrafficFrame)->Iterations(600)->Repetitions(bench::kRepetitions);
 
-// The load, then the worst of the ten frames after it.
-void BM_TrafficLoad(benchmark::State& state) {
-  TrafficWorld t;
-  bench::Samples load("load_ms", 1e3), first("first_frame_ms", 1e3);
+// The scenes a drive loads, by mode.
+const char* const kDrivingScenes[] = {"Traffic", "FreeRoam", "CheckPoint"};
+// Frames watched after a load: two seconds of driving, past every first-frame start and the
+// first physics contacts.
+constexpr int kFramesAfterLoad = 120;
+
+// A drive as the game starts one: a fresh world with a saved store opens "LoadingScene" with the
+// mode's scene to load next; the frame that hands over is the load, then the worst of the frames after it.
+void BM_SceneLoad(benchmark::State& state) {
+  const char* scene = kDrivingScenes[state.range(0)];
+  state.SetLabel(scene);
+  bench::Samples load("load_ms", 1e3), after("first_frames_ms", 1e3);
+  int worstFrame = 0;
+  double worstOfAll = 0;
   for (auto _ : state) {
-    load.time([&] { t.world->loadSceneNow("Traffic"); });
-    double worst = 0;
-    for (int f = 0; f < 10; ++f) {
-      t.drive();
-      const auto a = std::chrono::steady_clock::now();
-      t.world->step(kFrame);
-      worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count());
+    state.PauseTiming();
+    auto t = std::make_unique<TrafficWorld>(true);
+    StaticVariables::sv_gameModeSelected = scene;
+    StaticVariables::sv_LoadScene = scene;
+    if (std::string err = t->world->loadSceneNow("LoadingScene"); !err.empty()) {
+      state.SkipWithError(err.c_str());
+      return;
     }
-    first.add(worst);
+    state.ResumeTiming();
+    const auto frame = [&] {
+      t->drive();
+      const auto a = std::chrono::steady_clock::now();
+      t->world->step(kFrame);
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
+    };
+    // The loading screen shows for a few frames (or seconds) before it hands over.
+    for (int f = 0; f < 600 && t->world->activeSceneName() != scene; ++f) {
+      const double took = frame();
+      if (t->world->activeSceneName() == scene) load.add(took);
+    }
+    if (t->world->activeSceneName() != scene) {
+      state.SkipWithError("the loading screen never handed over");
+      return;
+    }
+    double worst = 0;
+    for (int f = 0; f < kFramesAfterLoad; ++f) {
+      const double took = frame();
+      if (took > worstOfAll) {
+        worstOfAll = took;
+        worstFrame = f + 1;
+      }
+      worst = std::max(worst, took);
+    }
+    after.add(worst);
+    state.PauseTiming();
+    t.reset();
+    state.ResumeTiming();
   }
   load.report(state);
-  first.report(state);
+  after.report(state);
+  state.counters["worst_frame_number"] = worstFrame;
 }
-BENCHMARK(BM_TrafficLoad)->Iterations(5)->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneLoad)->DenseRange(0, 2)->Iterations(5)->Repetitions(bench::kRepetitions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

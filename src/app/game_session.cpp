@@ -11,6 +11,7 @@
 #include "app/script_runner.h"
 #include "app/state_record.h"
 #include "engine/file_text.h"
+#include "frontend/settings.h"
 #include "game/register_all.h"
 
 #ifndef RL_DEFAULT_ASSET_ROOT
@@ -84,6 +85,7 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
           else rl::Prefs::setString(p.key, v);
         },
         p.value);
+  Settings::applyStoredQuality();
 
   if (script) m_script = &m_world->addService(std::move(script));
   if (beforeScene) beforeScene(*m_world);

@@ -40,6 +40,7 @@ std::string finalStateJson(const rl::World& world) {
   out["frame"] = world.time().frameCount;
   out["time"] = world.time().unscaledTime;
   out["timeScale"] = world.time().timeScale;
+  out["quality"] = world.qualityLevel();
   nlohmann::ordered_json state = nlohmann::ordered_json::object();
   for (const StateField& f : stateFields()) {
     if (auto* b = std::get_if<bool*>(&f.value)) state[f.name] = **b;

@@ -87,6 +87,10 @@ void Settings::SetQualityLevel() {
   rl::QualitySettings::setLevel(index);
 }
 
+void Settings::applyStoredQuality() {
+  if (rl::Prefs::hasKey("Quality")) rl::QualitySettings::setLevel(rl::Prefs::getInt("Quality"));
+}
+
 void Settings::SetResolution() {
   if (!resolutionDrop) {
     rl::Debug::logError(*this, "resolutionDrop is not set");

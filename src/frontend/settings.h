@@ -30,6 +30,12 @@ class Settings : public rl::Component {
   void SetQualityLevel();
   void SetResolution();
 
+  // The engine starts every run at its own default level; a level the
+  // player chose is applied before the first scene loads, so every scene
+  // (not only the one with this panel) draws at it. Nothing stored keeps
+  // the default.
+  static void applyStoredQuality();
+
   static void reflect(rl::ClassBuilder<Settings>& c);
 
  private:

@@ -294,6 +294,37 @@ TEST(Journeys, TheScreenTextureMenuKeepsItsSettingsSwitchesTheSoundAndShowsTheCr
   EXPECT_TRUE(run.logged("Sound Off"));
   EXPECT_TRUE(run.logged("Btn_About"));
   EXPECT_TRUE(run.state["state"]["sv_aboutPressed"].get<bool>()) << "the credits are showing";
+  EXPECT_EQ(run.state["quality"], 1) << "the list's choice is applied at once";
+
+  // The next start goes straight into a drive: the level chosen in the menu holds there too.
+  Outcome drive = install.play("+0.5 quit\n", {"--scene", "Traffic"});
+  EXPECT_EQ(drive.exitCode, 0);
+  EXPECT_EQ(drive.state["quality"], 1);
+}
+
+// The engine's own level until the player picks one; a stored level past the
+// engine's levels is held to the nearest.
+TEST(Journeys, TheStoredQualityLevelHoldsFromTheFirstFrameOfEveryScene) {
+  struct Case {
+    const char* label;
+    std::vector<std::string> args;
+    int level;
+  } cases[] = {
+      {"nothing stored", {}, 3},
+      {"stored 0", {"--pref", "Quality=int:0"}, 0},
+      {"stored past the last", {"--pref", "Quality=int:9"}, 5},
+      {"stored below the first", {"--pref", "Quality=int:-2"}, 0},
+  };
+  for (const char* scene : {"Traffic", "StuntScene01"})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(scene) + ", " + c.label);
+      Install install(std::string("quality_") + scene);
+      std::vector<std::string> args = c.args;
+      args.insert(args.end(), {"--scene", scene});
+      Outcome run = install.play("+0.2 quit\n", args);
+      EXPECT_EQ(run.exitCode, 0);
+      EXPECT_EQ(run.state["quality"], c.level);
+    }
 }
 
 // ---------------------------------------------------------------- the stunt courses

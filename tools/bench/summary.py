@@ -12,8 +12,9 @@ import statistics
 import sys
 
 
-def load_runs(folder):
-    """Per benchmark name, the counters of each repetition."""
+def load_runs(folder, loads):
+    """Per benchmark name, the counters of each repetition; `loads` gets each program's
+    one-minute load average at its start."""
     runs = {}
     for name in sorted(os.listdir(folder)):
         if not name.endswith(".json"):
@@ -24,6 +25,9 @@ def load_runs(folder):
         except (OSError, ValueError) as e:
             print(f"{name}: unreadable ({e})", file=sys.stderr)
             continue
+        load = data.get("context", {}).get("load_avg", [])
+        if load:
+            loads.append(load[0])
         for b in data.get("benchmarks", []):
             if b.get("run_type") != "iteration" or b.get("error_occurred"):
                 continue
@@ -42,8 +46,12 @@ def figure(runs, bench, counter, worst=False):
 
 # (what, benchmark, counter, worst case?, baseline (benchmark, counter) or None, goal (op, value) or None, unit)
 ROWS = [
-    ("first frame after loading \"Traffic\" (worst)", "BM_TrafficLoad", "max_first_frame_ms", True, None, ("<=", 4), "ms"),
-    ("\"Traffic\" scene load (shapes built inside)", "BM_TrafficLoad", "median_load_ms", False, None, None, "ms"),
+    ("worst frame after loading \"Traffic\"", "BM_SceneLoad/0", "max_first_frames_ms", True, None, ("<=", 4), "ms"),
+    ("worst frame after loading \"FreeRoam\"", "BM_SceneLoad/1", "max_first_frames_ms", True, None, ("<=", 4), "ms"),
+    ("worst frame after loading \"CheckPoint\"", "BM_SceneLoad/2", "max_first_frames_ms", True, None, ("<=", 4), "ms"),
+    ("\"Traffic\" load (shapes built inside)", "BM_SceneLoad/0", "median_load_ms", False, None, None, "ms"),
+    ("\"FreeRoam\" load", "BM_SceneLoad/1", "median_load_ms", False, None, None, "ms"),
+    ("\"CheckPoint\" load", "BM_SceneLoad/2", "median_load_ms", False, None, None, "ms"),
     ("headless open-world frame", "BM_TrafficFrame", "median_us", False, None, ("<=", 20), "us"),
     ("headless frame, 896 traffic vehicles", "BM_HeavyTrafficFrame", "median_us", False, None, ("<=", 400), "us"),
     ("component update, 10k objects", "BM_ComponentUpdate/10000", "median_ns", False,
@@ -56,10 +64,17 @@ ROWS = [
      ("BM_BareSqliteInsert", "median_us"), None, "us"),
     ("worst store write (diamond score)", "BM_DurableFloatWrite", "max_us", True,
      ("BM_BareSqliteInsert", "max_us"), ("<", 2000), "us"),
+    ("  its own CPU time (no wait, no preemption)", "BM_DurableFloatWrite", "max_cpu_us", True,
+     ("BM_BareSqliteInsert", "max_cpu_us"), ("<", 2000), "us"),
     ("worst store write (many keys)", "BM_DurableIntWriteManyKeys", "max_us", True,
      ("BM_BareSqliteInsert", "max_us"), ("<", 2000), "us"),
+    ("  its own CPU time (no wait, no preemption)", "BM_DurableIntWriteManyKeys", "max_cpu_us", True,
+     ("BM_BareSqliteInsert", "max_cpu_us"), ("<", 2000), "us"),
+    ("store writes that blocked (of 5000 a run)", "BM_DurableFloatWrite", "blocked", True,
+     ("BM_BareSqliteInsert", "blocked"), ("<=", 0), ""),
     ("worst frame storing the drive's distance", "BM_DrivingDistanceStore", "max_write_us", True,
      ("BM_BareSqliteInsert", "max_us"), ("<", 2000), "us"),
+    ("cached read of the saved store", "BM_CachedRead", "real_time", False, None, None, "ns"),
     ("journal fold at a load or pause", "BM_JournalFold", "median_ms", False, None, None, "ms"),
     ("open-world physics step", "BM_OpenWorldStep/1", "median_us", False,
      ("BM_EmptyBulletStep", "median_us"), None, "us"),
@@ -78,11 +93,15 @@ def main():
     if len(sys.argv) != 2:
         print("usage: summary.py RESULTS_FOLDER", file=sys.stderr)
         return 2
-    runs = load_runs(sys.argv[1])
+    loads = []
+    runs = load_runs(sys.argv[1], loads)
     reps = max((len(v) for v in runs.values()), default=0)
     print()
     print(f"Summary (median of up to {reps} repetitions; 'worst' rows take the maximum; the machine may be shared,")
     print("so compare each figure with its baseline from the same run)")
+    if loads:
+        print(f"load average at the start of each program: {min(loads):.1f} to {max(loads):.1f} "
+              f"on {os.cpu_count()} cores")
     print(f"{'figure':<46} {'measured':>10} {'baseline':>10} {'goal':>8}  result")
     for what, bench, counter, worst, base, goal, unit in ROWS:
         v = figure(runs, bench, counter, worst)

@@ -1,8 +1,10 @@
 #include "app/desktop/desktop_loop.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include <SDL.h>
 
@@ -124,6 +126,7 @@ std::optional<int> runDesktop(const Options& options) {
   // The frame rate is timed after a few frames, once pictures and meshes are uploaded.
   constexpr long kWarmUp = 10;
   Uint64 timedFrom = 0;
+  std::vector<float> frameSeconds;  // from frame to frame, after the warm-up
   for (;;) {
     if (done == kWarmUp) timedFrom = SDL_GetPerformanceCounter();
     SDL_Event e;
@@ -136,6 +139,7 @@ std::optional<int> runDesktop(const Options& options) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const float elapsed = static_cast<float>(now - before) / static_cast<float>(SDL_GetPerformanceFrequency());
     before = now;
+    if (options.reportFps && done > kWarmUp) frameSeconds.push_back(elapsed);
     const bool drawn = !drawOnlyLast || session.over(done + 1);
     renderer->setDrawing(drawn);
     world.step(fixedStep ? fixedDt : elapsed);
@@ -154,6 +158,13 @@ std::optional<int> runDesktop(const Options& options) {
     std::printf("frames per second: %.1f over %ld frames at %d x %d, %d draw calls and %ld scene triangles a frame\n",
                 static_cast<double>(done - kWarmUp) / seconds, done - kWarmUp, world.screenWidth(), world.screenHeight(),
                 renderer->drawCalls(), renderer->sceneTriangles());
+    if (!frameSeconds.empty()) {
+      std::sort(frameSeconds.begin(), frameSeconds.end());
+      const auto ms = [&](double q) {
+        return 1e3 * frameSeconds[static_cast<size_t>(q * static_cast<double>(frameSeconds.size() - 1))];
+      };
+      std::printf("frame times: median %.2f ms, p99 %.2f ms, max %.2f ms\n", ms(0.5), ms(0.99), ms(1.0));
+    }
   }
   int code = session.finish();
   if (!screenshotError.empty()) {

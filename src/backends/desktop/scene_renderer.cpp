@@ -52,9 +52,7 @@ struct Frustum {
 SceneRenderer::SceneRenderer(TextureCache& textures, FontAtlas& font, SpriteBatch& sprites,
                              std::function<void(const std::string&)> log)
     : m_textures(textures), m_font(font), m_sprites(sprites), m_log(std::move(log)) {
-  const std::string pictured = std::string(world_shader::kPicturedDefine) + world_shader::kFragment;
-  m_error = m_program.build(world_shader::kVertex, pictured.c_str());
-  if (m_error.empty()) m_error = m_plain.build(world_shader::kVertex, world_shader::kFragment);
+  m_error = m_programs.build();
   if (m_error.empty()) m_error = m_skyProgram.build(world_shader::kSkyVertex, world_shader::kSkyFragment);
   glGenVertexArrays(1, &m_skyVao);
   glGenBuffers(1, &m_instanceBuffer);
@@ -231,29 +229,26 @@ SceneRenderer::UploadRanges SceneRenderer::upload() {
   return r;
 }
 
-// Uniforms: the camera, the sun and the sky's light, haze, the surfaces' clock; the same for both programs.
+// Uniforms: the camera, the sun and the sky's light, haze, the surfaces' clock; the same for
+// every program, given to each the first time this camera uses it.
 void SceneRenderer::setUniforms(const RenderFrame& frame, const RenderCamera& cam, const CameraView& view,
                                 const RenderQuality&) {
   const WorldLight light = worldLight(frame, cam.backgroundColor);
   // Haze at every quality: it hides where the drawing distance ends.
-  const bool fog = !cam.orthographic;
+  const float fogDensity = cam.orthographic ? 0.0f : 1.7f / view.farClip;
   const float seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - m_started).count();
-  for (GlProgram* p : {&m_plain, &m_program}) {
-    p->use();
-    glUniformMatrix4fv(p->uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProj));
-    glUniform3fv(p->uniform("uCameraPos"), 1, glm::value_ptr(view.position));
-    glUniform3fv(p->uniform("uLightDirection"), 1, glm::value_ptr(light.direction));
-    glUniform3fv(p->uniform("uLightColor"), 1, glm::value_ptr(light.color));
-    glUniform3fv(p->uniform("uSkyColor"), 1, glm::value_ptr(light.skyAmbient));
-    glUniform3fv(p->uniform("uGroundColor"), 1, glm::value_ptr(light.groundAmbient));
-    glUniform3fv(p->uniform("uFogColor"), 1, glm::value_ptr(light.horizon));
-    glUniform1f(p->uniform("uFogDensity"), fog ? 1.7f / view.farClip : 0.0f);
-    glUniform1f(p->uniform("uTime"), std::fmod(seconds, 3600.0f));
-    glUniform1f(p->uniform("uUnlit"), 0);
-    glUniform1f(p->uniform("uGlowAlpha"), 1);
-    glUniform1i(p->uniform("uSurface"), 0);
-  }
-  glUniform1i(m_program.uniform("uTexture"), 0);
+  const float time = std::fmod(seconds, 3600.0f);
+  m_programs.beginCamera([light, fogDensity, time, viewProj = view.viewProj, position = view.position](GlProgram& p) {
+    glUniformMatrix4fv(p.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(p.uniform("uCameraPos"), 1, glm::value_ptr(position));
+    glUniform3fv(p.uniform("uLightDirection"), 1, glm::value_ptr(light.direction));
+    glUniform3fv(p.uniform("uLightColor"), 1, glm::value_ptr(light.color));
+    glUniform3fv(p.uniform("uSkyColor"), 1, glm::value_ptr(light.skyAmbient));
+    glUniform3fv(p.uniform("uGroundColor"), 1, glm::value_ptr(light.groundAmbient));
+    glUniform3fv(p.uniform("uFogColor"), 1, glm::value_ptr(light.horizon));
+    glUniform1f(p.uniform("uFogDensity"), fogDensity);
+    glUniform1f(p.uniform("uTime"), time);
+  });
   glActiveTexture(GL_TEXTURE0);
 }
 
@@ -268,14 +263,11 @@ void SceneRenderer::drawOpaque() {
   // flip of the view turns them clockwise on screen.
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  glUniform1f(m_program.uniform("uCutout"), 0.5f);
+  m_programs.setPass(0, 0.5f, 1);
   size_t at = 0;
-  const GlProgram* current = nullptr;
   for (const Group& g : m_groups) {
     if (g.instances.empty()) continue;
-    GlProgram& p = g.texture == m_textures.white() ? m_plain : m_program;
-    if (&p != current) p.use(), current = &p;
-    glUniform1i(p.uniform("uSurface"), g.mesh->surface());
+    m_programs.use(g.mesh->surface(), g.texture != m_textures.white());
     glBindTexture(GL_TEXTURE_2D, g.texture);
     g.mesh->draw(m_instanceBuffer, at, g.instances.size());
     at += g.instances.size();
@@ -291,11 +283,9 @@ void SceneRenderer::drawBlended(const UploadRanges& ranges) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  m_program.use();
   if (!m_shadows.empty()) {
-    glUniform1f(m_program.uniform("uUnlit"), 1);
-    glUniform1f(m_program.uniform("uCutout"), 0);
-    glUniform1i(m_program.uniform("uSurface"), 0);
+    m_programs.setPass(1, 0, 1);
+    m_programs.use(world_shader::kPlain, true);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -1);
     glBindTexture(GL_TEXTURE_2D, m_textures.blob());
@@ -303,12 +293,9 @@ void SceneRenderer::drawBlended(const UploadRanges& ranges) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     ++m_stats.drawCalls;
   }
-  glUniform1f(m_program.uniform("uUnlit"), 0);
-  glUniform1f(m_program.uniform("uCutout"), 0.004f);
-  glUniform1f(m_program.uniform("uGlowAlpha"), 0);
-  glUniform1i(m_program.uniform("uSurface"), 0);
+  m_programs.setPass(0, 0.004f, 0);
   for (size_t i = 0; i < m_transparent.size(); ++i) {
-    glUniform1i(m_program.uniform("uSurface"), m_transparent[i].mesh->surface());
+    m_programs.use(m_transparent[i].mesh->surface(), true);
     glBindTexture(GL_TEXTURE_2D, m_transparent[i].texture);
     m_transparent[i].mesh->draw(m_instanceBuffer, ranges.transparentStart + i, 1);
     ++m_stats.drawCalls;

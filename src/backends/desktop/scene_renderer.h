@@ -15,6 +15,7 @@
 #include "backends/desktop/gl_program.h"
 #include "backends/desktop/gpu_mesh.h"
 #include "backends/desktop/render_quality.h"
+#include "backends/desktop/world_programs.h"
 #include "engine/render/render_service.h"
 
 namespace rl {
@@ -92,8 +93,7 @@ class SceneRenderer {
   FontAtlas& m_font;
   SpriteBatch& m_sprites;
   std::function<void(const std::string&)> m_log;
-  GlProgram m_program;  // pictured materials, with the alpha cut-out
-  GlProgram m_plain;    // plain colours
+  WorldPrograms m_programs;
   GlProgram m_skyProgram;
   GLuint m_skyVao = 0;
   std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();

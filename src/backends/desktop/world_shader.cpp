@@ -2,6 +2,9 @@
 
 namespace rl::world_shader {
 
+// Each program is built for one surface (SURFACE, defined before the source): a software
+// rasteriser runs every branch of a shader for every pixel, so one program for all surfaces
+// paid for the terrain's noise on every vehicle and tree.
 // Rain streaks: the mesh holds streaks in a unit box; the shader repeats that box round the
 // camera and lets them fall, so rain surrounds the viewer wherever the vehicle drives.
 const char* const kVertex = R"(
@@ -17,7 +20,6 @@ layout(location = 8) in vec4 iColor;
 layout(location = 9) in vec2 iOffset;
 uniform mat4 uViewProj;
 uniform vec3 uCameraPos;
-uniform int uSurface;
 uniform float uTime;
 out vec3 vNormal;
 out vec3 vWorld;
@@ -28,7 +30,8 @@ const vec3 kRainBox = vec3(44.0, 26.0, 44.0);
 void main() {
   vec4 world;
   vec3 normal;
-  if (uSurface == 4) {
+#if SURFACE == 4
+  {
     vec3 p = aPos * kRainBox;
     p.y -= uTime * 17.0;
     vec3 cell = uCameraPos - kRainBox * 0.5;
@@ -40,11 +43,12 @@ void main() {
     p.y -= aNormal.y * 0.9;
     world = vec4(p, 1.0);
     normal = vec3(0.0, 1.0, 0.0);
-  } else {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    world = model * vec4(aPos, 1.0);
-    normal = mat3(model) * aNormal;
   }
+#else
+  mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+  world = model * vec4(aPos, 1.0);
+  normal = mat3(model) * aNormal;
+#endif
   vNormal = normal;
   vWorld = world.xyz;
   vUv = aUv + iOffset;
@@ -76,7 +80,6 @@ uniform float uFogDensity;
 uniform float uUnlit;
 uniform float uCutout;
 uniform float uGlowAlpha;
-uniform int uSurface;
 uniform float uTime;
 out vec4 fragColor;
 
@@ -147,29 +150,35 @@ void main() {
   vec3 n = normalize(vNormal);
   // Measured per pixel: large faces (the ground) would carry their corners' distance across.
   float distanceToEye = length(uCameraPos - vWorld);
-  if (uSurface == 1) base.rgb = terrainColor(n);
-  else if (uSurface == 2) base.rgb = trackColor();
-  else if (uSurface == 5) base.rgb = slabColor(base.rgb, n);
-  if (uSurface == 4) {
-    // A streak fades towards its tail and into the distance.
-    float a = base.a * (1.0 - vUv.y * 0.8) * clamp(1.0 - distanceToEye / 30.0, 0.0, 1.0);
-    fragColor = vec4(mix(base.rgb, uFogColor, 0.3), a);
-    return;
-  }
+#if SURFACE == 1
+  base.rgb = terrainColor(n);
+#elif SURFACE == 2
+  base.rgb = trackColor();
+#elif SURFACE == 5
+  base.rgb = slabColor(base.rgb, n);
+#elif SURFACE == 4
+  // A streak fades towards its tail and into the distance.
+  float a = base.a * (1.0 - vUv.y * 0.8) * clamp(1.0 - distanceToEye / 30.0, 0.0, 1.0);
+  fragColor = vec4(mix(base.rgb, uFogColor, 0.3), a);
+  return;
+#endif
   vec3 toEye = normalize(uCameraPos - vWorld);
   vec3 toLight = -uLightDirection;
   float diffuse = max(dot(n, toLight), 0.0);
   vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
   vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
-  float shine = uSurface == 1 || uSurface == 2 || uSurface == 5 ? 0.0 : 0.22;
-  lit += uLightColor * shine * pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0);
-  if (uSurface == 3) {
+#if SURFACE != 1 && SURFACE != 2 && SURFACE != 5
+  lit += uLightColor * 0.22 * pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0);
+#endif
+#if SURFACE == 3
+  {
     // Facets catch the light in turn: a glint that wanders over the stone.
     float facet = hash(floor(n.xz * 4.0 + 7.0));
     float glint = pow(max(sin(uTime * 3.0 + facet * 6.283), 0.0), 12.0);
     lit = base.rgb * (0.55 + 0.6 * diffuse) + vec3(1.0) * (glint * 0.9 +
           0.6 * pow(max(dot(reflect(-toEye, n), toLight), 0.0), 16.0));
   }
+#endif
   // Lamps glow in the opaque pass: they keep their own colour, whatever the light.
   float glow = max(uUnlit, uGlowAlpha * vGlow);
   vec3 color = mix(lit, base.rgb, glow);

@@ -14,6 +14,7 @@ namespace {
 constexpr int kOpenWaitMs = 250;
 // The layout this game writes, kept in the file's user version; 0 is a new, empty file.
 constexpr int kLayoutVersion = 1;
+constexpr const char* kWriteLayoutVersion = "PRAGMA user_version=1";
 
 std::string describe(sqlite3* db, int rc) {
   std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -81,7 +82,7 @@ std::string namesOf(const std::vector<std::string>& objects) {
 // The one table this game writes, in the transaction the caller has begun.
 bool createLayout(PrefOpenResult& result, sqlite3* db) {
   return execute(result, db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID") &&
-         execute(result, db, "PRAGMA user_version=1");
+         execute(result, db, kWriteLayoutVersion);
 }
 
 // The file's own quick check, then its layout, then the full check of a file laid out as ours.
@@ -299,8 +300,10 @@ PrefOpenResult PrefDatabase::open(const std::string& path) {
   }
   // Each run starts with an empty journal. A fold that fails (a full disk) loses nothing: the
   // journal stays valid and is folded later.
-  sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  database->m_journalPages = 0;
+  if (sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+      SQLITE_OK) {
+    database->startJournalOver();
+  }
   struct Prepared {
     sqlite3_stmt** target;
     const char* sql;
@@ -430,8 +433,19 @@ void PrefDatabase::foldJournal() {
   // loses nothing; the journal stays valid and is folded next time.
   if (sqlite3_wal_checkpoint_v2(m_db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
       SQLITE_OK) {
-    m_journalPages = 0;
+    startJournalOver();
   }
+}
+
+void PrefDatabase::startJournalOver() {
+  // The first commit into a folded journal writes the journal's header over and flushes it to
+  // the device before anything else (so that a power cut cannot mix old and new frames). That
+  // flush is paid here, off the frame, by a commit that changes no value: the layout version
+  // written again. The game's next write then only appends to the journal. One that fails
+  // loses nothing; the next write pays the flush instead.
+  sqlite3_exec(m_db, kWriteLayoutVersion, nullptr, nullptr, nullptr);
+  // The page that commit left in the journal needs no fold of its own.
+  m_journalPages = 0;
 }
 
 std::string quotedKey(const std::string& key) {

@@ -68,6 +68,7 @@ class PrefDatabase {
   explicit PrefDatabase(sqlite3* db) : m_db(db) {}
   std::string run(sqlite3_stmt* statement);
   static int journalGrew(void* self, sqlite3* db, const char* name, int pages);
+  void startJournalOver();
 
   sqlite3* m_db;
   sqlite3_stmt* m_save = nullptr;
