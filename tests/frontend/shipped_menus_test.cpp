@@ -86,7 +86,8 @@ TEST_F(ShippedMenus, TheScreenTextureMenuOpensWithTheIntroThenTheModesThenTheVeh
 // inside its frame, and the next tap takes it away again, at phone sizes.
 TEST_F(ShippedMenus, TheSettingsPanelSlidesInOnlyWhenAskedForWithItsRowsUnderItsTitle) {
   const std::pair<int, int> sizes[] = {{800, 480}, {1280, 800}, {2400, 1080}};
-  for (auto [w, h] : sizes) {
+  for (const auto& size : sizes) {
+    const int w = size.first, h = size.second;
     const std::string at = std::to_string(w) + "x" + std::to_string(h);
     world.setScreenSize(w, h);
     ASSERT_TRUE(open("MainMenu"));

@@ -137,8 +137,8 @@ TEST_F(UiPanelMotionTest, OnlyWhatThePlayerSeesTakesATap) {
   tapAll(1);
   frames(12);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"Changed Logic", "Changed Logic"}));
-  EXPECT_TRUE(world.find("Shown")->getComponent<Toggle>()->isOn() == false) << "the shown switch flipped";
-  EXPECT_TRUE(world.find("Clear")->getComponent<Toggle>()->isOn()) << "a clear switch did not";
+  EXPECT_FALSE(world.find("Shown")->getComponent<Toggle>()->isOn()) << "the shown switch flips off";
+  EXPECT_TRUE(world.find("Clear")->getComponent<Toggle>()->isOn()) << "a clear switch stays on";
 
   bool drawn = false;
   for (const GuiDraw& d : world.service<GuiService>()->drawList()) drawn = drawn || d.objectPath == "Picture/HitArea";
