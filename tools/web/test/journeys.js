@@ -10,81 +10,9 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const { launch, startServer, pageUrl } = require('./browser.js');
 const { decodePng, variety } = require('./png.js');
+const { GamePage, PHONE, check, until, sleep } = require('./game_page.js');
 
 const [site = 'build/web', native = 'build/release/ridgeline'] = process.argv.slice(2);
-const PHONE = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-function check(ok, what) { if (!ok) throw new Error(what); }
-
-async function until(what, fn, ms = 60000) {
-  const end = Date.now() + ms;
-  for (;;) {
-    const v = await fn();
-    if (v) return v;
-    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
-    await sleep(50);
-  }
-}
-
-// A game page with its fingers: touches by CDP, the game read through window.ridgeline.
-class GamePage {
-  constructor(page, cdp) { this.page = page; this.cdp = cdp; this.fingers = new Map(); this.next = 1; }
-  static async open(browser, url, viewport = PHONE) {
-    const page = await browser.newPage();
-    await page.setViewport(viewport);
-    page.on('pageerror', (e) => console.log('  page error:', e.message));
-    const g = new GamePage(page, await page.createCDPSession());
-    if (url) await page.goto(url);
-    return g;
-  }
-  state() { return this.page.evaluate(() => { const s = window.ridgeline.state(); return s === 'null' ? null : JSON.parse(s); }); }
-  exitCode() { return this.page.evaluate(() => window.ridgeline.exitCode); }
-  async scene(name, ms) { return until('scene ' + name, async () => { const s = await this.state(); return s && s.scene === name && s; }, ms); }
-  // Where the named button is, once it has stopped sliding in: the same place
-  // a few frames apart (a slow frame rate shows one frame to many reads).
-  async where(name, ms = 15000) {
-    const look = () => this.page.evaluate((n) => {
-      const s = window.ridgeline.state();
-      return { at: window.ridgeline.where(n), frame: s === 'null' ? 0 : JSON.parse(s).frame };
-    }, name);
-    return until('a still button named ' + name, async () => {
-      const a = await look();
-      if (!a.at) return null;
-      let b = a;
-      while (b.frame < a.frame + 3) { await sleep(30); b = await look(); if (!b.at) return null; }
-      return Math.abs(a.at.x - b.at.x) < 0.5 && Math.abs(a.at.y - b.at.y) < 0.5 && b.at;
-    }, ms);
-  }
-  points() { return [...this.fingers.entries()].map(([id, p]) => ({ x: p.x, y: p.y, id })); }
-  async down(name) {
-    const p = await this.where(name);
-    const id = this.next++;
-    this.fingers.set(id, p);
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: this.points() });
-    return id;
-  }
-  async up(id) {
-    this.fingers.delete(id);
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: this.points() });
-  }
-  // Waits for `seconds` of the game's own time: a slow machine draws fewer frames, not faster ones.
-  async gameSeconds(seconds) {
-    const from = (await this.state()).time;
-    await until(seconds + ' s of game time', async () => (await this.state()).time >= from + seconds, 120000);
-  }
-  async tap(name) { const id = await this.down(name); await sleep(120); await this.up(id); }
-  // A menu tap that must lead to `scene`: tapped again if nothing changed, as a
-  // player would when a first touch lands while the screen is still settling.
-  async tapTo(name, scene, tries = 4) {
-    for (let i = 1; ; i++) {
-      const now = await this.state();
-      if (now && now.scene === scene) return now;
-      await this.tap(name);
-      try { return await this.scene(scene, 15000); } catch (e) { if (i >= tries) throw e; }
-    }
-  }
-}
 
 // ------------------------------------------------------------------ journeys
 
@@ -187,7 +115,31 @@ async function automationMatchesNative(browser, base) {
   }
 }
 
+// A store named by --data-dir lives in IndexedDB like the default one, apart
+// from it; the game's own folders are refused with the reason.
+async function aDataDirIsKeptInIndexedDb(browser, base) {
+  const g = await GamePage.open(browser, pageUrl(base, ['--data-dir', 'saves/../saves/one', '--pref', 'sv_webCheck=string:in saves']));
+  await g.scene('Splash');
+  await g.page.reload();
+  await g.scene('Splash');
+  check((await g.state()).prefs.sv_webCheck === 'in saves', 'the named store is read back after a reload: ' + JSON.stringify((await g.state()).prefs));
+  await g.page.goto(pageUrl(base, []));
+  await g.scene('Splash');
+  check((await g.state()).prefs.sv_webCheck === undefined, 'the default store is another one: ' + JSON.stringify((await g.state()).prefs));
+  await g.page.goto(pageUrl(base, ['--data-dir', '/saves/one']));
+  await g.scene('Splash');
+  check((await g.state()).prefs.sv_webCheck === 'in saves', 'the same folder by its absolute name: ' + JSON.stringify((await g.state()).prefs));
+  for (const dir of ['/', '/assets', 'generated/pictures', '/dev', '/proc/self', '/saves/../font']) {
+    await g.page.goto(pageUrl(base, ['--data-dir', dir]));
+    await until('--data-dir ' + dir + ' to be refused', () => g.page.evaluate(() => window.ridgeline && window.ridgeline.exitCode === 2));
+    const text = await g.page.evaluate(() => document.getElementById('message').textContent);
+    check(text.includes('--data-dir ' + dir + ': progress cannot be kept there'), 'the refusal names the folder: ' + text);
+  }
+  await g.page.close();
+}
+
 const JOURNEYS = [
+  ['a --data-dir store is kept in IndexedDB; the game\'s own folders are refused', aDataDirIsKeptInIndexedDb],
   ['menus to a drive by touch, two fingers at once, not blank', menusToADrive],
   ['a reload keeps every returned write', reloadKeepsProgress],
   ['a second tab is refused', secondTabRefused],
