@@ -307,10 +307,13 @@ void SceneRenderer::drawBlended(const UploadRanges& ranges) {
 
 void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam, bool first, int width, int height,
                                const RenderQuality& quality) {
-  // The first camera clears the screen to its background; later ones draw over it.
+  // The first camera clears the screen to its background (unless the sky will cover it
+  // all and covered clears are left out); later ones draw over it.
   const Color bg = cam.backgroundColor;
+  const bool sky = first && !cam.orthographic;
+  const bool clearColor = first && !(sky && gl::kSkipCoveredClears);
   glClearColor(bg.r, bg.g, bg.b, 1);
-  glClear(first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+  glClear(clearColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
   const CameraView view = viewOf(cam, width, height, quality);
   gather(frame, cam, view, quality);
@@ -318,7 +321,7 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
   setUniforms(frame, cam, view, quality);
   drawOpaque();
   // The sky after the opaque pass: only the pixels nothing covers are shaded.
-  if (first && !cam.orthographic) drawSky(view.viewProj, worldLight(frame, bg));
+  if (sky) drawSky(view.viewProj, worldLight(frame, bg));
   drawBlended(ranges);
   drawTexts(frame, cam, view.viewProj);
   glDepthMask(GL_TRUE);
