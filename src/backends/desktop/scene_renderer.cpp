@@ -183,7 +183,9 @@ void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, co
     } else {
       auto [it, added] = m_groupIndex.try_emplace({mesh, texture}, m_groups.size());
       if (added) {
-        m_groups.push_back({mesh, texture, {}, d.mesh == kTerrainMesh});
+        const int surface = mesh->surface();
+        const int order = d.mesh == kTerrainMesh ? 2 : surface == world_shader::kTrack || surface == world_shader::kSlab ? 1 : 0;
+        m_groups.push_back({mesh, texture, {}, order});
         m_groupsOrdered = false;
       }
       m_groups[it->second].instances.push_back(inst);
@@ -195,10 +197,10 @@ void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, co
             [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
 }
 
-// The ground's batches last, the others in the order they came.
+// By draw order, the ground's batches last; as they came within an order.
 void SceneRenderer::orderGroups() {
   m_groupsOrdered = true;
-  std::stable_partition(m_groups.begin(), m_groups.end(), [](const Group& g) { return !g.ground; });
+  std::stable_sort(m_groups.begin(), m_groups.end(), [](const Group& a, const Group& b) { return a.order < b.order; });
   m_groupIndex.clear();
   for (size_t i = 0; i < m_groups.size(); ++i) m_groupIndex.emplace(std::make_pair(m_groups[i].mesh, m_groups[i].texture), i);
 }
