@@ -357,8 +357,8 @@ MENU_BUTTON_PICTURES = {
     "Btn_MoreGames": "Btn_More_Games"}
 
 
-def menu_tex(name, w, h, cx, cy, drawn=None):
-    return tex(name, MENU_BUTTON_PICTURES[name], w, h, cx, cy, z=3, drawn=drawn)
+def menu_tex(name, w, h, cx, cy):
+    return tex(name, MENU_BUTTON_PICTURES[name], w, h, cx, cy, z=3)
 
 
 def mode_and_drive_panels():
@@ -380,9 +380,9 @@ def mode_and_drive_panels():
     side = group("MenuPanel", anchor="MiddleLeft")
     column = ["Btn_BackCS", "Btn_HomeMenu", "Btn_BackGM", "Btn_Start", "Btn_Levels", "Btn_Settings", "Btn_About",
               "Btn_MoreGames"]
-    side.child(tex("MenuPanelBack", "Menu_Panel", 150, 560, 145, 420, z=1.5, tag="BG", drawn=(280, 350)))
+    side.child(tex("MenuPanelBack", "Menu_Panel", 280, 350, 145, 420, z=1.5, tag="BG"))
     for i, name in enumerate(column):
-        side.child(menu_tex(name, 120, 54, 80 + 130 * (i // 4), 540 - 80 * (i % 4), drawn=(120, 72)))
+        side.child(menu_tex(name, 120, 72, 80 + 130 * (i // 4), 540 - 80 * (i % 4)))
     side.add("MoveUIBase", xDir=True, left=True, time=0.6, delay=0.1, effectType="easeOutBack")
     panels.child(side)
 
@@ -405,8 +405,8 @@ def vehicle_strip():
         # A locked vehicle's button wears a lock in its corner; tagged "BG", it takes no clicks.
         badge = row.child(tex(name + "Lock", "Badge_Lock", 40, 40, cx + 34, 80, z=3.5, tag="BG"))
         button.add("VehicleLockBadge", mi_carNumber=n, mg_lock=badge.ref())
-    row.child(tex("Btn_slideUp", "Btn_slideUp", 44, 84, 42, 60, z=3, drawn=(76, 84)))
-    row.child(tex("Btn_slideDown", "Btn_slideDown", 44, 84, 1238, 60, z=3, drawn=(76, 84)))
+    row.child(tex("Btn_slideUp", "Btn_slideUp", 76, 84, 42, 60, z=3))
+    row.child(tex("Btn_slideDown", "Btn_slideDown", 76, 84, 1238, 60, z=3))
     row.add("MoveUIBase", yDir=True, time=0.6, effectType="easeOutBack")
     return strip, row
 

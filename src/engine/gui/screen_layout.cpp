@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/world.h"
 #include "platform/engine/gameobject.h"
 
 namespace rl {
@@ -48,6 +49,12 @@ Rect ScreenLayout::place(Rect design, TextAnchor anchor, int width, int height) 
 Rect ScreenLayout::stretch(Rect design, int width, int height) {
   const float sx = static_cast<float>(width) / kDesignWidth, sy = static_cast<float>(height) / kDesignHeight;
   return Rect{design.x * sx, design.y * sy, design.width * sx, design.height * sy};
+}
+
+Vec2 ScreenLayout::frameOf(const GameObject& element) {
+  if (ScreenAnchor::of(element)) return Vec2(kDesignWidth, kDesignHeight);
+  const World& w = element.world();
+  return Vec2(static_cast<float>(w.screenWidth()), static_cast<float>(w.screenHeight()));
 }
 
 std::optional<TextAnchor> ScreenAnchor::of(const GameObject& object) {
