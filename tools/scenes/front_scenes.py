@@ -9,6 +9,7 @@ in the click dispatcher's table."""
 import math
 
 from scenelib import Obj, anchored, mesh, picture, write_scene
+import terrain
 import vehicles
 import world_scenes
 
@@ -155,10 +156,10 @@ def turntable(models_at=(0, 0, 0), first_shown=1):
     return table, platform, models
 
 
-def backdrop_ground(size=400, colour=(0.42, 0.5, 0.3, 1)):
-    g = Obj("Ground", pos=[0, -0.5, 0], scale=[size, 1, size])
-    g.add("BoxCollider", size=[1, 1, 1]).add("MeshFilter", mesh=mesh("Cube")).add(
-        "MeshRenderer", material={"name": "Ground", "color": list(colour)})
+def backdrop_ground():
+    """The showcase's ground: a flat meadow in the open world's hills, drawn as the world's terrain is."""
+    g = terrain.menu_ground(Obj)
+    g.name = "Ground"
     return g
 
 
