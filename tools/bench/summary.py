@@ -74,7 +74,7 @@ ROWS = [
      ("BM_BareSqliteInsert", "blocked"), ("<=", 0), ""),
     ("worst frame storing the drive's distance", "BM_DrivingDistanceStore", "max_write_us", True,
      ("BM_BareSqliteInsert", "max_us"), ("<", 2000), "us"),
-    ("cached read of the saved store", "BM_CachedRead", "real_time", False, None, None, "ns"),
+    ("read of the saved store", "BM_CachedRead", "median_ns", False, ("BM_MemoryStoreRead", "median_ns"), None, "ns"),
     ("journal fold at a load or pause", "BM_JournalFold", "median_ms", False, None, None, "ms"),
     ("open-world physics step", "BM_OpenWorldStep/1", "median_us", False,
      ("BM_EmptyBulletStep", "median_us"), None, "us"),
