@@ -2,7 +2,7 @@
 // headless at each screen size, judged by the "ui" key of its final state.
 // What a finger presses lies on screen, is thumb-sized and is not half under
 // another control; every text stays inside the pictures it is drawn on;
-// every picture keeps its shape, short of a backdrop that fills the screen.
+// every picture keeps its shape, backdrops included.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -142,11 +142,9 @@ std::vector<std::string> layoutFaults(const json& ui, Size s) {
         if (overlap(b, o) > 0.25 * std::min(b.area(), o.area())) faults.push_back(b.name + " and " + o.name + " cover each other");
       }
     }
-    // A picture drawn wider or narrower than it was painted looks stretched; a backdrop
-    // filling the screen one way is let through, and a picture whose inset changes its
-    // shape on purpose (a bar's fill) is drawn by its own rules.
-    const bool fills = b.w >= s.w - 1 || b.h >= s.h - 1;
-    if (b.pictureAspect > 0 && !fills && b.h > 0 && !kDrawnOutOfShape.count(b.name)) {
+    // A picture drawn wider or narrower than it was painted looks stretched, a backdrop
+    // that fills the screen as much as a button.
+    if (b.pictureAspect > 0 && b.h > 0 && !kDrawnOutOfShape.count(b.name)) {
       const double drawn = b.w / b.h, change = drawn / b.pictureAspect;
       if (change > 1.03 || change < 1 / 1.03)
         faults.push_back(b.name + " is drawn " + std::to_string(change).substr(0, 4) + " times as wide for its height "

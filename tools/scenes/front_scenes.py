@@ -83,11 +83,11 @@ def binding(target, op, component=None, arg=None):
     return b
 
 
-def image(name, pic, w, h, cx, cy, active=True, anchor=None):
+def image(name, pic, w, h, cx, cy, active=True, anchor=None, cover=False):
     """A picture of the button-based screens."""
     o = Obj(name, active=active)
     o.add("Image", rect=rect(cx, cy, w, h), sprite=picture(pic, w, h))
-    return anchored(o, anchor)
+    return anchored(o, anchor, cover)
 
 
 def button(name, pic, w, h, cx, cy, bindings, active=True, anchor=None):
@@ -186,7 +186,9 @@ def splash():
 
 def loading_scene():
     cam = camera(background=(0, 0, 0, 1))
+    # The backdrop covers the screen in its own shape; held at the top, its painted title stays whole.
     screen = tex("LoadingScreen", "Loading_Title_Screen", W, H, W / 2, H / 2, z=0, tag="BG")
+    anchored(screen, "UpperCenter", cover=True)
     screen.add("LoadingScene", _loadingScreen=screen.ref())
     frames = [picture("LoadingSpinner%02d" % i, 128, 128) for i in range(1, 9)]
     spin = tex("LoadingSpinner", frames[0], 128, 128, 1140, 110, z=2, anchor="LowerRight")
@@ -200,7 +202,7 @@ def loading_scene():
 def menu():
     cam = camera(background=(0.2, 0.3, 0.45, 1))
     actions = Obj("MenuButtons").add("menubtns")
-    bg = image("Background", "Off_Road_Adventure_Board", W, H, W / 2, H / 2)
+    bg = image("Background", "Off_Road_Adventure_Board", W, H, W / 2, H / 2, anchor="MiddleCenter", cover=True)
     title = image("Title", "MenuTitle", 760, 220, 640, 585, anchor="UpperCenter")
     play = menu_button("Play", "BtnPlay", 340, 130, 640, 360, actions, anchor="MiddleCenter")
     more = menu_button("More", "BtnMore", 220, 90, 1120, 80, actions, anchor="LowerRight")
@@ -220,7 +222,7 @@ def menu():
 def mode_selection():
     cam = camera(background=(0.2, 0.3, 0.45, 1))
     actions = Obj("ModeButtons").add("menubtns")
-    bg = image("Background", "Pick_A_Mode_Board", W, H, W / 2, H / 2)
+    bg = image("Background", "Pick_A_Mode_Board", W, H, W / 2, H / 2, anchor="MiddleCenter", cover=True)
     title = image("Title", "ModeTitle", 700, 140, 640, 625, anchor="UpperCenter")
     traffic = menu_button("Traffic", "BtnTraffic", 300, 300, 260, 380, actions, anchor="MiddleCenter")
     free = menu_button("Freemode", "BtnFreeRoam", 300, 300, 640, 380, actions, anchor="MiddleCenter")

@@ -361,12 +361,16 @@ def _picture_catalogue():
     return _PICTURES
 
 
-def anchored(obj, anchor):
+def anchored(obj, anchor, cover=False):
     """Holds the object's screen elements (and its children's) to a corner,
     edge or the centre of the screen ("UpperLeft" ... "LowerRight"), grown with
     its short side; an anchored picture needs no fitting of its own. None
-    leaves it stretched with the screen."""
-    if anchor:
+    leaves it stretched with the screen. With `cover` the design screen grows
+    until it covers the screen: a backdrop fills it in its own shape, cut off
+    on the sides away from the anchor."""
+    if anchor and cover:
+        obj.add("ScreenAnchor", anchor=anchor, cover=True)
+    elif anchor:
         obj.add("ScreenAnchor", anchor=anchor)
     return obj
 

@@ -14,6 +14,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/reflect.h"
+#include "platform/gui/screen_layout.h"
 #include "platform/gui/text_anchor.h"
 
 namespace rl {
@@ -52,7 +53,7 @@ class UIElement : public Component {
   bool m_placed = false;
   Vec3 m_placePosition{0, 0, 0};
   Vec3 m_placeScale{1, 1, 1};
-  std::optional<TextAnchor> m_screenAnchor;  // resolved when enabled
+  std::optional<ScreenHold> m_screenAnchor;  // resolved when enabled
 };
 
 }  // namespace rl
