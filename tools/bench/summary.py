@@ -47,8 +47,11 @@ def figure(runs, bench, counter, worst=False):
 # (what, benchmark, counter, worst case?, baseline (benchmark, counter) or None, goal (op, value) or None, unit)
 ROWS = [
     ("worst frame after loading \"Traffic\"", "BM_SceneLoad/0", "max_first_frames_ms", True, None, ("<=", 4), "ms"),
+    ("  its own CPU time (no wait, no preemption)", "BM_SceneLoad/0", "max_cpu_first_frames_ms", True, None, ("<=", 4), "ms"),
     ("worst frame after loading \"FreeRoam\"", "BM_SceneLoad/1", "max_first_frames_ms", True, None, ("<=", 4), "ms"),
+    ("  its own CPU time (no wait, no preemption)", "BM_SceneLoad/1", "max_cpu_first_frames_ms", True, None, ("<=", 4), "ms"),
     ("worst frame after loading \"CheckPoint\"", "BM_SceneLoad/2", "max_first_frames_ms", True, None, ("<=", 4), "ms"),
+    ("  its own CPU time (no wait, no preemption)", "BM_SceneLoad/2", "max_cpu_first_frames_ms", True, None, ("<=", 4), "ms"),
     ("\"Traffic\" load (shapes built inside)", "BM_SceneLoad/0", "median_load_ms", False, None, None, "ms"),
     ("\"FreeRoam\" load", "BM_SceneLoad/1", "median_load_ms", False, None, None, "ms"),
     ("\"CheckPoint\" load", "BM_SceneLoad/2", "median_load_ms", False, None, None, "ms"),
