@@ -31,7 +31,7 @@ void GuiService::drawTexture(Rect r, const Texture& t) {
 UIElement* GuiService::elementAt(Vec2 p) const {
   // The last enabled element lies on top.
   for (size_t i = m_elements.size(); i-- > 0;)
-    if (UIElement* e = m_elements[i]; e && e->clickable() && e->screenRect().contains(p)) return e;
+    if (UIElement* e = m_elements[i]; e && e->clickable() && e->seen() && e->screenRect().contains(p)) return e;
   return nullptr;
 }
 
@@ -157,6 +157,8 @@ void GuiService::buildDrawList() {
       d.anchor = TextAnchor::MiddleLeft;
       d.color = Color{0.1f, 0.1f, 0.1f, list->alpha()};
       d.fontSize = boxedTextPixels(d.text, 0, d.rect);
+    } else if (const auto* b = dynamic_cast<Button*>(e); b && b->hitArea()) {
+      continue;  // drawn by what it lies over
     } else if (e->clickable() && !e->gameObject().getComponent<UIImage>()) {
       d.kind = GuiDraw::Kind::Element;  // a button or switch without a picture of its own
     } else {
