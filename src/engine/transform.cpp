@@ -9,21 +9,12 @@
 
 namespace rl {
 
-void Transform::markMoved() {
-  ++m_worldVersion;
+void Transform::markChildrenMoved() {
   for (Transform* c : m_children) c->markMoved();
 }
 
-void Transform::setLocalPosition(Vec3 p) {
-  m_localPosition = p;
-  markMoved();
-}
 void Transform::setLocalRotation(Quat q) {
   m_localRotation = glm::normalize(q);
-  markMoved();
-}
-void Transform::setLocalScale(Vec3 s) {
-  m_localScale = s;
   markMoved();
 }
 Vec3 Transform::localEulerAngles() const { return math::eulerAngles(m_localRotation); }
@@ -51,11 +42,6 @@ Vec3 Transform::lossyScale() const {
   Vec3 s = m_localScale;
   for (const Transform* t = m_parent; t; t = t->m_parent) s *= t->m_localScale;
   return s;
-}
-
-void Transform::setPosition(Vec3 p) {
-  m_localPosition = m_parent ? m_parent->inverseTransformPoint(p) : p;
-  markMoved();
 }
 
 void Transform::setRotation(Quat q) {
