@@ -86,7 +86,15 @@ Mat4 Transform::localToWorldMatrix() const {
   local[1] *= m_localScale.y;
   local[2] *= m_localScale.z;
   local[3] = Vec4(m_localPosition, 1);
-  m_worldMatrix = m_parent ? m_parent->localToWorldMatrix() * local : local;
+  if (m_parent) {
+    // Both bottom rows are 0 0 0 1, so the product skips the terms they zero; the
+    // sums keep the full product's order and give the same floats.
+    const Mat4 p = m_parent->localToWorldMatrix();
+    for (int c = 0; c < 3; ++c) m_worldMatrix[c] = p[0] * local[c][0] + p[1] * local[c][1] + p[2] * local[c][2];
+    m_worldMatrix[3] = p[0] * local[3][0] + p[1] * local[3][1] + p[2] * local[3][2] + p[3];
+  } else {
+    m_worldMatrix = local;
+  }
   m_matrixVersion = m_worldVersion;
   return m_worldMatrix;
 }

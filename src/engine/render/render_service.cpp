@@ -105,7 +105,8 @@ void RenderService::fill(Slot& slot, RenderDraw& d) {
   const Material& m = r.sharedMaterial();
   d.material = m.name();
   d.color = m.color();
-  d.texture = m.mainTexture();
+  const Texture& texture = m.mainTexture();
+  d.texture = texture ? &texture : nullptr;
   d.textureOffset = m.mainTextureOffset();
   d.castShadows = r.castShadows();
   d.terrain = nullptr;

@@ -29,7 +29,7 @@ struct RenderDraw {
   int layer = 0;
   std::string_view material;
   Color color;
-  Texture texture;
+  const Texture* texture = nullptr;  // the material's main picture; null when it has none
   Vec2 textureOffset{0, 0};
   bool castShadows = false;
   // The height field of a "Terrain" mesh (the object's terrain collider).
