@@ -15,7 +15,11 @@ void Transform::markChildrenMoved() {
 
 void Transform::setLocalRotation(Quat q) {
   m_localRotation = glm::normalize(q);
+  // Turning leaves the object's own world position where it was (a spinning
+  // diamond's): a position worked out before stays good.
+  const bool positionKnown = m_positionVersion == m_worldVersion;
   markMoved();
+  if (positionKnown) m_positionVersion = m_worldVersion;
 }
 Vec3 Transform::localEulerAngles() const { return math::eulerAngles(m_localRotation); }
 void Transform::setLocalEulerAngles(Vec3 d) { setLocalRotation(math::euler(d)); }
