@@ -1,7 +1,7 @@
 // What one saved preference write costs the frame that makes it (the time until the call
 // returns with the change committed), beside a bare SQLite insert with the same journal
-// settings; the drive's periodic distance store; a read of the saved store; and the journal
-// fold that writes leave to scene loads and pauses.
+// settings; the drive's periodic distance store; a read of the saved store, beside one of the
+// in-memory store; and the journal fold that writes leave to scene loads and pauses.
 #include <sqlite3.h>
 
 #include <string>
@@ -142,15 +142,36 @@ void BM_DrivingDistanceStore(benchmark::State& state) {
 }
 BENCHMARK(BM_DrivingDistanceStore)->Iterations(60 * 60 * 5)->Repetitions(bench::kRepetitions);
 
-// Reads of the saved store come from its copy in memory.
+// Reads of the saved store come from its copy in memory, so they should cost what a read of the
+// in-memory store (the baseline) does. Reads are timed in batches, a clock read being as slow as
+// one of them.
+constexpr int kReadsPerSample = 1000;
+
+void measureReads(benchmark::State& state, const rl::PrefStore& store) {
+  bench::Samples ns("ns", 1e9, kReadsPerSample);
+  for (auto _ : state)
+    ns.time([&] {
+      for (int k = 0; k < kReadsPerSample; ++k) benchmark::DoNotOptimize(store.getInt("z2"));
+    });
+  ns.report(state);
+}
+
 void BM_CachedRead(benchmark::State& state) {
   TempFolder folder;
   auto store = savedStore(state, folder);
   if (!store) return;
   store->setInt("z2", 4);
-  for (auto _ : state) benchmark::DoNotOptimize(store->getInt("z2"));
+  measureReads(state, *store);
 }
 BENCHMARK(BM_CachedRead)->Repetitions(bench::kRepetitions);
+
+// Baseline: the same read of the in-memory store.
+void BM_MemoryStoreRead(benchmark::State& state) {
+  auto store = rl::makeMemoryPrefStore();
+  store->setInt("z2", 4);
+  measureReads(state, *store);
+}
+BENCHMARK(BM_MemoryStoreRead)->Repetitions(bench::kRepetitions);
 
 // What a scene load or a pause pays: folding the journal of a play session's writes.
 void BM_JournalFold(benchmark::State& state) {

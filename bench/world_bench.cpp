@@ -1,8 +1,8 @@
 // The open world in mode "Traffic", headless, with the player driving: one
 // frame (game logic, tweens, physics and the draw gather; no drawing) as
 // median and tail, with the traffic as the scene has it and with 64 times as
-// many vehicles; and the scene load with the first frames after it, which
-// must not stall now that the load builds the physics shapes.
+// many vehicles; and the scene load with the frames after it, which must not
+// stall now that the load builds the physics shapes.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -98,7 +98,8 @@ const char* const kDrivingScenes[] = {"Traffic", "FreeRoam", "CheckPoint"};
 constexpr int kFramesAfterLoad = 120;
 
 // A drive as the game starts one: a fresh world with a saved store opens "LoadingScene" with the
-// mode's scene to load next; the frame that hands over is the load, then the worst of the frames after it.
+// mode's scene to load next; the frame that hands over is the load, then every frame after it
+// (with its own CPU time, so a frame stretched by other work on a shared machine shows as such).
 void BM_SceneLoad(benchmark::State& state) {
   const char* scene = kDrivingScenes[state.range(0)];
   state.SetLabel(scene);
@@ -115,31 +116,26 @@ void BM_SceneLoad(benchmark::State& state) {
       return;
     }
     state.ResumeTiming();
-    const auto frame = [&] {
+    // The loading screen shows for a few frames (or seconds) before it hands over.
+    for (int f = 0; f < 600 && t->world->activeSceneName() != scene; ++f) {
       t->drive();
       const auto a = std::chrono::steady_clock::now();
       t->world->step(kFrame);
-      return std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
-    };
-    // The loading screen shows for a few frames (or seconds) before it hands over.
-    for (int f = 0; f < 600 && t->world->activeSceneName() != scene; ++f) {
-      const double took = frame();
-      if (t->world->activeSceneName() == scene) load.add(took);
+      if (t->world->activeSceneName() == scene)
+        load.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count());
     }
     if (t->world->activeSceneName() != scene) {
       state.SkipWithError("the loading screen never handed over");
       return;
     }
-    double worst = 0;
     for (int f = 0; f < kFramesAfterLoad; ++f) {
-      const double took = frame();
-      if (took > worstOfAll) {
-        worstOfAll = took;
+      t->drive();
+      after.timeOnThread([&] { t->world->step(kFrame); });
+      if (after.last() > worstOfAll) {
+        worstOfAll = after.last();
         worstFrame = f + 1;
       }
-      worst = std::max(worst, took);
     }
-    after.add(worst);
     state.PauseTiming();
     t.reset();
     state.ResumeTiming();

@@ -62,7 +62,8 @@ std::string finalStateJson(const rl::World& world) {
     float speed = 0;
     if (auto* vc = player->getComponent<rl::VehicleController>()) speed = vc->currentSpeed();
     else if (auto* body = player->getComponent<rl::Rigidbody>()) speed = rl::math::magnitude(body->velocity());
-    out["player"] = {{"name", player->name()}, {"position", {p.x, p.y, p.z}}, {"speed", speed}};
+    const rl::Vec3 f = player->transform().forward();
+    out["player"] = {{"name", player->name()}, {"position", {p.x, p.y, p.z}}, {"forward", {f.x, f.y, f.z}}, {"speed", speed}};
   } else {
     out["player"] = nullptr;
   }

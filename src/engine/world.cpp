@@ -329,6 +329,9 @@ void World::applicationPause(bool paused) {
       if (c->m_live) live.push_back(c.get());
   });
   for (Component* c : live) guarded(*c, "onApplicationPause", [&] { c->onApplicationPause(paused); });
+  // What the components stored on the way out goes to the device: a game in the background may
+  // be ended, or the phone may run flat, before it comes back.
+  if (paused) Prefs::foldJournal();
 }
 
 void World::applicationQuit() {

@@ -48,7 +48,8 @@ class PrefStore {
   virtual bool persistent() const = 0;
 
   // Folds saved changes from the store's journal into its file. Costs a device flush, so the
-  // engine calls it where a frame may take long (a scene load, a pause), never inside a write.
+  // engine calls it where a frame may take long (a scene load, a pause, the game sent to the
+  // background), never inside a write (but for a backstop past about 40 MB of journal).
   virtual void foldJournal() {}
 };
 

@@ -1,5 +1,5 @@
 // Writes leave the device flush of folding the journal to the moments the engine picks: a scene
-// load, a pause, the store closing.
+// load, a pause, the game sent to the background, the store closing.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -134,7 +134,7 @@ class FoldCounter final : public PrefStore {
   void foldJournal() override { ++folds; }
 };
 
-TEST(PrefJournalTest, TheEngineFoldsAtSceneLoadsAndPausesOnly) {
+TEST(PrefJournalTest, TheEngineFoldsAtSceneLoadsPausesAndTheBackgroundOnly) {
   FoldCounter store;
   Prefs::setStore(&store);
   {
@@ -151,6 +151,10 @@ TEST(PrefJournalTest, TheEngineFoldsAtSceneLoadsAndPausesOnly) {
     world.setTimeScale(1);
     world.setTimeScale(0.5f);
     EXPECT_EQ(store.folds, 2) << "running on, slower";
+    world.applicationPause(true);
+    EXPECT_EQ(store.folds, 3) << "sent to the background";
+    world.applicationPause(false);
+    EXPECT_EQ(store.folds, 3) << "back from the background";
   }
   Prefs::setStore(nullptr);
 }

@@ -366,9 +366,14 @@ TEST_F(BadInputTest, APreferenceFileWithKeysOutOfOrderIsReplacedWithEveryValueKe
   m_store.reset();
   const std::string file = m_data.prefsFile();
   std::string bytes = test::readBytes(file);
-  const size_t at = bytes.find("note50");
-  ASSERT_NE(at, std::string::npos);
-  bytes[at] = '&';  // "&ote50" now sorts before every other key, in the middle of the table
+  // "&ote50" sorts before every other key, in the middle of the table. The key may stand in the
+  // file more than once: a SQLite built without secure delete (the browser build's; Debian's
+  // has it) leaves the bytes of rows it rewrote in free space, so every copy is changed to be
+  // sure the live row is.
+  size_t copies = 0;
+  for (size_t at = bytes.find("note50"); at != std::string::npos; at = bytes.find("note50", at + 1), ++copies)
+    bytes[at] = '&';
+  ASSERT_GT(copies, 0u);
   test::writeBytes(file, bytes);
 
   m_storeLog.clear();

@@ -47,8 +47,11 @@ def figure(runs, bench, counter, worst=False):
 # (what, benchmark, counter, worst case?, baseline (benchmark, counter) or None, goal (op, value) or None, unit)
 ROWS = [
     ("worst frame after loading \"Traffic\"", "BM_SceneLoad/0", "max_first_frames_ms", True, None, ("<=", 4), "ms"),
+    ("  its own CPU time (no wait, no preemption)", "BM_SceneLoad/0", "max_cpu_first_frames_ms", True, None, ("<=", 4), "ms"),
     ("worst frame after loading \"FreeRoam\"", "BM_SceneLoad/1", "max_first_frames_ms", True, None, ("<=", 4), "ms"),
+    ("  its own CPU time (no wait, no preemption)", "BM_SceneLoad/1", "max_cpu_first_frames_ms", True, None, ("<=", 4), "ms"),
     ("worst frame after loading \"CheckPoint\"", "BM_SceneLoad/2", "max_first_frames_ms", True, None, ("<=", 4), "ms"),
+    ("  its own CPU time (no wait, no preemption)", "BM_SceneLoad/2", "max_cpu_first_frames_ms", True, None, ("<=", 4), "ms"),
     ("\"Traffic\" load (shapes built inside)", "BM_SceneLoad/0", "median_load_ms", False, None, None, "ms"),
     ("\"FreeRoam\" load", "BM_SceneLoad/1", "median_load_ms", False, None, None, "ms"),
     ("\"CheckPoint\" load", "BM_SceneLoad/2", "median_load_ms", False, None, None, "ms"),
@@ -74,7 +77,7 @@ ROWS = [
      ("BM_BareSqliteInsert", "blocked"), ("<=", 0), ""),
     ("worst frame storing the drive's distance", "BM_DrivingDistanceStore", "max_write_us", True,
      ("BM_BareSqliteInsert", "max_us"), ("<", 2000), "us"),
-    ("cached read of the saved store", "BM_CachedRead", "real_time", False, None, None, "ns"),
+    ("read of the saved store", "BM_CachedRead", "median_ns", False, ("BM_MemoryStoreRead", "median_ns"), None, "ns"),
     ("journal fold at a load or pause", "BM_JournalFold", "median_ms", False, None, None, "ms"),
     ("open-world physics step", "BM_OpenWorldStep/1", "median_us", False,
      ("BM_EmptyBulletStep", "median_us"), None, "us"),

@@ -287,7 +287,8 @@ PrefOpenResult PrefDatabase::open(const std::string& path) {
   }
   // A checkpoint flushes the device, far beyond a frame's budget, so a write never runs one
   // (the hook below replaces SQLite's automatic fold): the journal is folded at start-up
-  // (below), when the game asks at a scene load or a pause, and when the store closes.
+  // (below), when the game asks at a scene load, a pause or the background, and when the store
+  // closes.
   if (!execute(result, db, "PRAGMA synchronous=NORMAL")) return result;
   sqlite3_wal_hook(db, &PrefDatabase::journalGrew, database.get());
   if (fresh) {
