@@ -21,6 +21,13 @@ void Transform::setLocalRotation(Quat q) {
   markMoved();
   if (positionKnown) m_positionVersion = m_worldVersion;
 }
+void Transform::notePlace() {
+  if (m_placed) return;
+  m_placed = true;
+  m_placedPosition = m_localPosition;
+  m_placedScale = m_localScale;
+}
+
 Vec3 Transform::localEulerAngles() const { return math::eulerAngles(m_localRotation); }
 void Transform::setLocalEulerAngles(Vec3 d) { setLocalRotation(math::euler(d)); }
 
@@ -140,6 +147,11 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     m_localScale = {ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0};
   }
   markMoved();
+  // Placed anew in its new parent: its place there is where it now stands.
+  if (m_placed) {
+    m_placed = false;
+    notePlace();
+  }
   gameObject().world().refreshActivation(gameObject());
 }
 

@@ -61,6 +61,9 @@ GameObject* World::createObject(std::string name, Transform* parent) {
     parent->m_children.push_back(go->m_transform);
   }
   refreshActivation(*go);
+  // Made by code, it is placed by the code that goes on to set it up: its place is noted when
+  // something first asks for it (a screen element coming up).
+  go->m_transform->m_placed = false;
   return go;
 }
 
@@ -122,11 +125,19 @@ void World::refreshActivation(GameObject& go) {
   activateTree(go, parent ? parent->m_activeInHierarchy : !go.m_isTemplate);
 }
 
+void World::notePlaces(GameObject& go) {
+  go.m_transform->notePlace();
+  for (Transform* k : go.m_transform->children())
+    if (k->gameObject().m_activeSelf) notePlaces(k->gameObject());
+}
+
 void World::activateTree(GameObject& go, bool parentActive) {
   const bool now = parentActive && go.m_activeSelf && !go.m_isTemplate && !go.m_destroyed;
   if (now != go.m_activeInHierarchy) {
     go.m_activeInHierarchy = now;
     if (now) {
+      // Before any hook of the tree runs: a parent's hide step must not move its children's places.
+      notePlaces(go);
       for (size_t i = 0; i < go.m_components.size(); ++i) {
         Component& c = *go.m_components[i];
         if (!c.m_awoken) {

@@ -201,6 +201,8 @@ class World {
   void adopt(std::vector<std::unique_ptr<GameObject>>& objects);
   static void discard(std::vector<std::unique_ptr<GameObject>>& store, size_t from);
   void activateTree(GameObject& go, bool parentActive);
+  // Notes the place of the object and of every shown object under it (Transform::notePlace).
+  static void notePlaces(GameObject& go);
   void activateNew(const std::vector<GameObject*>& roots);
   static void markActive(GameObject& go, bool parentActive, std::vector<Ref<GameObject>>& order);
   void goLive(Component& c);

@@ -74,7 +74,10 @@ std::string World::loadSceneInternal(const std::string& name) {
 
 void World::markActive(GameObject& go, bool parentActive, std::vector<Ref<GameObject>>& order) {
   go.m_activeInHierarchy = parentActive && go.m_activeSelf && !go.m_isTemplate && !go.m_destroyed;
-  if (go.m_activeInHierarchy) order.emplace_back(&go);
+  if (go.m_activeInHierarchy) {
+    go.m_transform->notePlace();
+    order.emplace_back(&go);
+  }
   for (Transform* k : go.m_transform->children()) markActive(k->gameObject(), go.m_activeInHierarchy, order);
 }
 

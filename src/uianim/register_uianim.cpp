@@ -9,6 +9,7 @@
 #include "uianim/menuanim.h"
 #include "uianim/modeselanim.h"
 #include "uianim/move_ui_base.h"
+#include "uianim/panel_switch.h"
 #include "uianim/parallax.h"
 #include "uianim/ui_parent.h"
 #include "uianim/uv_mapping.h"
@@ -29,6 +30,7 @@ void registerUianimClasses() {
   rl::registerClass<BackGroundLoad>("BackGroundLoad");
   rl::registerClass<Parallax>("Parallax");
   rl::registerClass<UVMapping>("UVMapping");
+  rl::registerClass<PanelSwitch>("PanelSwitch");
 }
 
 }  // namespace game

@@ -81,5 +81,75 @@ TEST_F(ShippedMenus, TheScreenTextureMenuOpensWithTheIntroThenTheModesThenTheVeh
   EXPECT_EQ(seen(), "Btn_Traffic Btn_About Btn_Car01 Btn_Drive") << "the vehicle strip and the drive button";
 }
 
+// The settings panel of "MainMenu" is out of sight until the player taps the
+// settings button: then it slides in with its rows under its title band and
+// inside its frame, and the next tap takes it away again, at phone sizes.
+TEST_F(ShippedMenus, TheSettingsPanelSlidesInOnlyWhenAskedForWithItsRowsUnderItsTitle) {
+  const std::pair<int, int> sizes[] = {{800, 480}, {1280, 800}, {2400, 1080}};
+  for (const auto& size : sizes) {
+    const int w = size.first, h = size.second;
+    const std::string at = std::to_string(w) + "x" + std::to_string(h);
+    world.setScreenSize(w, h);
+    ASSERT_TRUE(open("MainMenu"));
+    auto panel = [&] { return object("SettingsPanelBack")->getComponent<ScreenTexture>()->screenRect(); };
+    auto onScreen = [&](Rect r) { return r.x >= 0 && r.x + r.width <= w && r.y >= 0 && r.y + r.height <= h; };
+    auto shaftOn = [&] { return object("Shaft")->getComponent<Toggle>()->isOn(); };
+    frames(60);
+    EXPECT_GE(panel().x, w) << at << ": out of sight in the intro";
+    frames(150);
+    EXPECT_GE(panel().x, w) << at << ": and beside the mode panel";
+
+    tap(middleOf<ScreenTexture>("Btn_Settings"));
+    frames(60);
+    const Rect back = panel();
+    ASSERT_TRUE(onScreen(back)) << at << ": in, whole";
+    const float band = back.height * 60 / 330;  // the picture's title band
+    for (const char* row : {"AmbientSoundLabel", "AmbientSound", "ShaftLabel", "Shaft", "amplifyColorLabel",
+                            "amplifyColor", "ResolutionLabel", "Resolution", "QualityLabel", "Quality"}) {
+      const Rect r = object(row)->getComponent<UIElement>()->screenRect();
+      EXPECT_LE(r.y + r.height, back.y + back.height - band) << at << ": " << row << " under the title";
+      EXPECT_GE(r.y, back.y) << at << ": " << row << " inside the frame";
+      EXPECT_GE(r.x, back.x) << at << ": " << row;
+      EXPECT_LE(r.x + r.width, back.x + back.width) << at << ": " << row;
+    }
+    const bool was = shaftOn();
+    tap(middleOf<Toggle>("Shaft"));
+    EXPECT_NE(shaftOn(), was) << at << ": its switches answer where they are drawn";
+
+    tap(middleOf<ScreenTexture>("Btn_Settings"));
+    frames(60);
+    EXPECT_GE(panel().x, w) << at << ": away again";
+    const Vec2 there = middleOf<Toggle>("Shaft");
+    EXPECT_GE(there.x, w) << at << ": its switches went with it";
+  }
+}
+
+// While the credits show in its place, the settings panel is faded out and no
+// switch or list of it takes a tap; once it is back, they answer again.
+TEST_F(ShippedMenus, TheSettingsTakeNoTapWhileTheCreditsShowInTheirPlace) {
+  ASSERT_TRUE(open("MainMenu"));
+  frames(210);
+  tap(middleOf<ScreenTexture>("Btn_Settings"));
+  frames(60);
+  Toggle& shaft = *object("Shaft")->getComponent<Toggle>();
+  Dropdown& quality = *object("Quality")->getComponent<Dropdown>();
+  const Vec2 switchAt = middleOf<Toggle>("Shaft"), listAt = middleOf<Dropdown>("Quality");
+  tap(middleOf<ScreenTexture>("Btn_About"));
+  frames(60);
+  ASSERT_TRUE(StaticVariables::sv_aboutPressed);
+  const bool on = shaft.isOn();
+  const int entry = quality.value();
+  tap(switchAt);
+  tap(listAt);
+  EXPECT_EQ(shaft.isOn(), on) << "a faded-out switch";
+  EXPECT_EQ(quality.value(), entry) << "a faded-out list";
+  frames(8 * 60);
+  ASSERT_FALSE(StaticVariables::sv_aboutPressed);
+  tap(switchAt);
+  tap(listAt);
+  EXPECT_NE(shaft.isOn(), on) << "back after the credits";
+  EXPECT_NE(quality.value(), entry);
+}
+
 }  // namespace
 }  // namespace rl::test

@@ -280,7 +280,8 @@ TEST(Journeys, TheScreenTextureMenuRefusesALockedVehicleThenDrivesTheFirst) {
 TEST(Journeys, TheScreenTextureMenuKeepsItsSettingsSwitchesTheSoundAndShowsTheCredits) {
   Install install("settings");
   Outcome run = install.play(
-      "@3.5 tap Shaft\n"
+      "@3.3 tap Btn_Settings\n"
+      "+0.8 tap Shaft\n"
       "+0.2 tap Quality\n"
       "+0.2 tap Btn_Sound\n"
       "+0.2 tap Btn_About\n"

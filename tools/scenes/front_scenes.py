@@ -361,7 +361,7 @@ def menu_tex(name, w, h, cx, cy, drawn=None):
     return tex(name, MENU_BUTTON_PICTURES[name], w, h, cx, cy, z=3, drawn=drawn)
 
 
-def mode_and_drive_panels():
+def mode_and_drive_panels(settings_switch):
     """The sliding panels with the buttons of the click table that belong to
     the menu. The group the showcase camera brings in when its flight ends
     (the mode panel moment): the modes along the top and the menu column on
@@ -382,7 +382,13 @@ def mode_and_drive_panels():
               "Btn_MoreGames"]
     side.child(tex("MenuPanelBack", "Menu_Panel", 150, 560, 145, 420, z=1.5, tag="BG", drawn=(280, 350)))
     for i, name in enumerate(column):
-        side.child(menu_tex(name, 120, 54, 80 + 130 * (i // 4), 540 - 80 * (i % 4), drawn=(120, 72)))
+        cx, cy = 80 + 130 * (i // 4), 540 - 80 * (i % 4)
+        button = side.child(menu_tex(name, 120, 54, cx, cy, drawn=(120, 72)))
+        if name == "Btn_Settings":
+            # The dispatcher has nothing to do for it; the button's own click area slides the panel.
+            button.child(Obj("SettingsButtonArea")).add("Button", rect=rect(cx, cy, 120, 72), clickOnAnyRelease=True,
+                                                        hitArea=True,
+                                                        onClick=[binding(settings_switch, "Switch", "PanelSwitch")])
     side.add("MoveUIBase", xDir=True, left=True, time=0.6, delay=0.1, effectType="easeOutBack")
     panels.child(side)
 
@@ -411,34 +417,49 @@ def vehicle_strip():
     return strip, row
 
 
+# The settings panel and the credits shown in its place: a 330 x 330 picture
+# drawn 380 x 390 at the right; its title band covers the top 60 / 330 of it.
+PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 1085, 455, 380, 390
+PANEL_BAND = PANEL_H * 60 / 330
+ROW_PITCH, ROW_H = 62, 58
+
+
+def settings_rows():
+    """The y of each row's middle, top to bottom: under the title band, inside the frame."""
+    top = PANEL_Y + PANEL_H / 2 - PANEL_BAND - 5 - ROW_H / 2
+    return [top - i * ROW_PITCH for i in range(5)]
+
+
 def settings_panel():
     """The settings panel (switches and lists) and the credits panel that the
-    About button shows in its place; returns the objects and the Credits owner."""
+    About button shows in its place. The settings panel waits off the right
+    edge until the player asks for it (SettingsSwitch); returns the objects
+    and the switch that slides it in and out."""
     panel = group("SettingsPanel", anchor="MiddleRight")
-    panel.child(tex("SettingsPanelBack", "Settings_Panel", 330, 330, 1085, 440, z=1.2, tag="BG", alpha=0.5,
-                    drawn=(380, 440)))
+    panel.child(tex("SettingsPanelBack", "Settings_Panel", 330, 330, PANEL_X, PANEL_Y, z=1.2, tag="BG", alpha=0.5,
+                    drawn=(PANEL_W, PANEL_H)))
     settings = panel.add("Settings").add("SettingsLoader")
+    panel.add("MoveUIBase", xDir=True, time=0.5, effectType="easeOutCubic")
+    ys = settings_rows()
     rows = [("AmbientSound", "Ambient sound"), ("Shaft", "Light shafts"), ("amplifyColor", "Colour grading")]
-    for i, (name, caption) in enumerate(rows):
-        y = 600 - i * 80
+    for (name, caption), y in zip(rows, ys):
         panel.child(label(name + "Label", caption, 1020, y, w=220, size=22, align="MiddleLeft"))
         toggle = panel.child(Obj(name))
         tick = toggle.child(image(name + "Tick", "Tick", 36, 36, 1220, y))
         for c in tick.components:
-            c["fields"]["rect"] = rect(1220, y, 52, 52)
-        toggle.add("Image", rect=rect(1220, y, 72, 72), sprite=picture("Switch_Bar", 44, 44))
+            c["fields"]["rect"] = rect(1220, y, 42, 42)
+        toggle.add("Image", rect=rect(1220, y, ROW_H, ROW_H), sprite=picture("Switch_Bar", 44, 44))
         # The ambient-sound switch has no operation of its own to bind.
         changed = [] if name == "AmbientSound" else [binding(panel, "Set_" + name[0].upper() + name[1:], "Settings")]
-        toggle.add("Toggle", rect=rect(1220, y, 72, 72), isOn=False, graphic=tick.ref(), onValueChanged=changed)
+        toggle.add("Toggle", rect=rect(1220, y, ROW_H, ROW_H), isOn=False, graphic=tick.ref(), onValueChanged=changed)
     lists = [("Resolution", ["1280 x 800", "1920 x 1200", "960 x 600"], "SetResolution"),
              ("Quality", ["Fastest", "Simple", "Good", "Beautiful"], "SetQualityLevel")]
     drops = {}
-    for i, (name, options, op) in enumerate(lists):
-        y = 360 - i * 80
+    for (name, options, op), y in zip(lists, ys[3:]):
         panel.child(label(name + "Label", name, 970, y, w=130, size=22, align="MiddleLeft"))
         drop = panel.child(Obj(name))
-        drop.add("Image", rect=rect(1165, y, 190, 72), sprite=picture("List_Bar", 160, 44))
-        drop.add("Dropdown", rect=rect(1165, y, 190, 72), options=options, value=0,
+        drop.add("Image", rect=rect(1165, y, 190, ROW_H), sprite=picture("List_Bar", 160, 44))
+        drop.add("Dropdown", rect=rect(1165, y, 190, ROW_H), options=options, value=0,
                  onValueChanged=[binding(panel, op, "Settings")])
         drops[name] = drop
     toggles = {c.name: c for c in panel.children}
@@ -447,14 +468,16 @@ def settings_panel():
             c["fields"] = {"AmbientSound": toggles["AmbientSound"].ref(), "Shaft": toggles["Shaft"].ref(),
                            "amplifyColor": toggles["amplifyColor"].ref(), "resolutionDrop": drops["Resolution"].ref(),
                            "qualityDrop": drops["Quality"].ref()}
+    switch = Obj("SettingsSwitch").add("PanelSwitch", _panel=panel.ref())
 
     about = group("AboutPanel", anchor="MiddleRight")
-    about.child(tex("AboutPanelBack", "Credits_Panel", 330, 330, 1085, 440, z=1.3, tag="BG", alpha=0, drawn=(380, 440)))
+    about.child(tex("AboutPanelBack", "Credits_Panel", 330, 330, PANEL_X, PANEL_Y, z=1.3, tag="BG", alpha=0,
+                    drawn=(PANEL_W, PANEL_H)))
     for i, line in enumerate(["RIDGELINE", "an off-road driving game", "design, code and art", "by the Ridgeline team"]):
-        about.child(text("AboutLine%d" % (i + 1), line, 1085, 540 - i * 50, z=1.4, size=22 if i else 32,
+        about.child(text("AboutLine%d" % (i + 1), line, PANEL_X, ys[0] - 10 - i * 56, z=1.4, size=22 if i else 32,
                          color=(1, 1, 1, 0)))
     credits = Obj("CreditsPanel").add("Credits", mg_settings=panel.ref(), mg_about=about.ref())
-    return [panel, about, credits]
+    return [panel, switch, about, credits], switch
 
 
 def main_menu():
@@ -471,8 +494,8 @@ def main_menu():
     road = Obj("Road", pos=[-25, 0.01, 6], scale=[40, 0.02, 7])
     road.add("MeshFilter", mesh=mesh("Cube")).add("MeshRenderer", material={"name": "Road", "color": [0.3, 0.28, 0.25, 1]})
     detector = Obj("ClickDetector").add("GUIClickDetector")
-    settings, about, credits = settings_panel()
-    panels, drive = mode_and_drive_panels()
+    settings, settings_switch = settings_panel()
+    panels, drive = mode_and_drive_panels(settings_switch)
     strip, row = vehicle_strip()
     km, lock = selection_texts()
     finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6, alpha=0, anchor="LowerLeft")
@@ -486,8 +509,7 @@ def main_menu():
     sound_btn.add("SoundControl", Btn_Sound=sound_btn.ref(), Sound_On_Texture="Sound_Icon_On", Sound_Off_Texture="Sound_Icon_Off")
     progress = Obj("Progress").add("LockCheck")
     write_scene("MainMenu", rig + [sun(), backdrop_ground(), road, platform, table] + models +
-                [car, stop, detector, panels, drive, strip, km, lock, finger, handler, sound_btn, settings, about,
-                 credits] +
+                [car, stop, detector, panels, drive, strip, km, lock, finger, handler, sound_btn] + settings +
                 [progress, sounds_registry()])
 
 

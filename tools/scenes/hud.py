@@ -106,21 +106,19 @@ def _button(name, picture_name, w, h, x, y, z=6, tag=None, anchor=None):
 PAUSE_RECT = [20, 684, 96, 96]
 
 
-def _bind(obj, rect, menu_root, button_name, picture_name):
+def _bind(obj, rect, menu_root, button_name):
     """A click on the rectangle calls pausemenu.OnButtonClick(button_name) on
-    the HUD root; a fully clear image of the button's own picture keeps the
-    click area from being drawn as a plain panel. It answers every finger
-    lifted over it, as the dispatcher button under it does: a finger that
-    slid onto the pause button would otherwise pause the game (dispatcher)
-    without opening the page (this button)."""
-    obj.add("Image", rect=list(rect), sprite=picture_name, color=[1, 1, 1, 0])
-    obj.add("Button", rect=list(rect), clickOnAnyRelease=True, onClick=[
+    the HUD root: a hit area, drawn by the picture it lies over. It answers
+    every finger lifted over it, as the dispatcher button under it does: a
+    finger that slid onto the pause button would otherwise pause the game
+    (dispatcher) without opening the page (this button)."""
+    obj.add("Button", rect=list(rect), clickOnAnyRelease=True, hitArea=True, onClick=[
         {"target": menu_root.ref(), "component": "pausemenu", "op": "OnButtonClick", "arg": button_name}])
     return obj
 
 
-def _hotspot(name, rect, menu_root, button_name, picture_name, anchor=None):
-    return _bind(anchored(Obj(name, pos=[0, 0, 0]), anchor), rect, menu_root, button_name, picture_name)
+def _hotspot(name, rect, menu_root, button_name, anchor=None):
+    return _bind(anchored(Obj(name, pos=[0, 0, 0]), anchor), rect, menu_root, button_name)
 
 
 def _axis_button(name, picture_name, w, h, x, y, axis, value, anchor, **pictures):
@@ -273,13 +271,13 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
                                    anchor="UpperCenter"))
         hud.timer_text = timer.child(screen_text("CountdownText", "0:00", 640, 680, z=3, tag="Timer",
                                                  anchor="MiddleCenter", size=40, held="UpperCenter"))
-        timer.child(_hotspot("PauseHotspotLevel", PAUSE_RECT, root, "Pause", "btn_pause", anchor="UpperLeft"))
+        timer.child(_hotspot("PauseHotspotLevel", PAUSE_RECT, root, "Pause", anchor="UpperLeft"))
         hud.timer_group = timer
         world_ui = root.child(_group("OpenWorldUI"))
         # Shown only while the guide arrow turns toward a board.
         world_ui.child(screen_text("OpenWorldHint", "Follow the arrow to a level board", 640, 620,
                                    anchor="MiddleCenter", size=22)).add("GuideArrowHint")
-        world_ui.child(_hotspot("PauseHotspot", PAUSE_RECT, root, "Pause", "btn_pause"))
+        world_ui.child(_hotspot("PauseHotspot", PAUSE_RECT, root, "Pause"))
         hud.open_world_group = world_ui
         # Board panels and the shared play button: the boards size and show them.
         play.child(screen_texture("StuntBoardPanel", "stunt_level_board", 512, 320, 384, 170, z=10, tag="stuntBoard",
@@ -299,7 +297,7 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
         names.update(play="PlayGame", tutorial="TutorialOverlay")
     else:
         # Nothing hides the play area on a stunt pause, so the button itself opens the page.
-        _bind(pause_button, PAUSE_RECT, root, "Pause", "btn_pause")
+        _bind(pause_button, PAUSE_RECT, root, "Pause")
 
     hud.win_page = root.child(_page("WinPage", win.items(), _slot_pictures(win), "LevelComplete",
                                     "gui_result_panel", "completeanim"))
@@ -314,7 +312,7 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
         pic = pics.get(slot, "btn_" + slot)
         b = page.child(page_element(button, pic, 130, 130, x, 360, z=42))
         if button in _STAYS:
-            _bind(b, [x - 65, 295, 130, 130], root, "Resume", pic)
+            _bind(b, [x - 65, 295, 130, 130], root, "Resume")
     total = page.child(screen_text("TotalDistance", "0.00 Km", 640, 230, z=42, anchor="MiddleCenter", size=30))
     total.add("DisplayDrivenDistance")
     hud.pause_page = page

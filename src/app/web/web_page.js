@@ -2,7 +2,6 @@
 // the command line from the address, the canvas layout, the one-tab lock,
 // the preference store on IndexedDB and the files automation asks for.
 (function() {
-  var STORE = '/store';
   var page = window.ridgeline = window.ridgeline || {};
   page.exitCode = null;
   // Both read the running game; before its runtime is up there is no state yet.
@@ -27,6 +26,30 @@
   function optionValue(name) {
     var i = words.indexOf(name);
     return i >= 0 && i + 1 < words.length ? words[i + 1] : null;
+  }
+
+  // The store's folder: "/store" unless --data-dir names another, as an
+  // absolute path the way the game resolves it (from "/", no links).
+  function absolute(dir) {
+    var out = [];
+    dir.split('/').forEach(function(part) {
+      if (part === '..') out.pop();
+      else if (part && part !== '.') out.push(part);
+    });
+    return '/' + out.join('/');
+  }
+  var STORE = absolute(optionValue('--data-dir') || '/store');
+  // Folders IndexedDB cannot hold the store in: the root, the browser file
+  // system's own devices, and where the page's data puts the game's files
+  // (mounted over, they would vanish from the game).
+  var RESERVED = ['/dev', '/proc', '/assets', '/generated', '/font'];
+  function unusableStore() {
+    if (STORE === '/') return 'the root folder holds the game itself';
+    for (var i = 0; i < RESERVED.length; ++i) {
+      var r = RESERVED[i];
+      if (STORE === r || STORE.indexOf(r + '/') === 0) return r + ' is the browser\'s or the game\'s own folder';
+    }
+    return null;
   }
 
   // The game is landscape: a portrait window gets the canvas turned a quarter
@@ -66,13 +89,17 @@
   }
   page.flushStore = flush;
   function soon() { if (flushTimer === null) flushTimer = setTimeout(flush, 50); }
+  function inStore(p) {
+    if (p.indexOf(STORE + '/') === 0 && p.indexOf('/.') < 0) return true;
+    return absolute(p.charAt(0) === '/' ? p : FS.cwd() + '/' + p).indexOf(STORE + '/') === 0;
+  }
   function watchStore() {
     ['write', 'rename', 'unlink', 'truncate', 'ftruncate'].forEach(function(op) {
       var inner = FS[op];
       FS[op] = function(target) {
         var r = inner.apply(this, arguments);
         var p = typeof target === 'string' ? target : target && target.path;
-        if (typeof p === 'string' && p.indexOf(STORE + '/') === 0) soon();
+        if (typeof p === 'string' && inStore(p)) soon();
         return r;
       };
     });
@@ -80,15 +107,16 @@
   document.addEventListener('visibilitychange', function() { if (document.hidden) flush(); });
   window.addEventListener('pagehide', flush);
 
-  function refuse(text) {
-    page.exitCode = 5;
+  function refuse(text, code) {
+    page.exitCode = code || 5;
     page.refused = text;
     if (Module.rlShowMessage) Module.rlShowMessage(text);
     err(text);
   }
 
+  // The store's folder on IndexedDB, read back before the game opens the store.
   function mountStore(done) {
-    FS.mkdir(STORE);
+    FS.mkdirTree(STORE);
     FS.mount(IDBFS, {}, STORE);
     FS.syncfs(true, function(e) {
       if (e) err('[prefs] the store could not be read from IndexedDB: ' + e);
@@ -126,6 +154,12 @@
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function() {
     addRunDependency('ridgeline-start');
+    var unusable = unusableStore();
+    if (unusable) {
+      refuse('ridgeline: --data-dir ' + optionValue('--data-dir') + ': progress cannot be kept there (' + unusable +
+             '); name a folder of its own, such as /saves', 2);
+      return;
+    }
     var start = function() {
       mountStore(function() {
         fetchAutomationFiles().then(function() { removeRunDependency('ridgeline-start'); },

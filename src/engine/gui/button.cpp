@@ -11,6 +11,7 @@ void Button::reflect(ClassBuilder<Button>& c) {
   reflectElement(c);
   c.field("onClick", &Button::m_onClick)
       .field("clickOnAnyRelease", &Button::m_clickOnAnyRelease)
+      .field("hitArea", &Button::m_hitArea)
       .op("Click", &Button::click);
 }
 

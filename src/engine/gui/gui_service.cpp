@@ -31,7 +31,7 @@ void GuiService::drawTexture(Rect r, const Texture& t) {
 UIElement* GuiService::elementAt(Vec2 p) const {
   // The last enabled element lies on top.
   for (size_t i = m_elements.size(); i-- > 0;)
-    if (UIElement* e = m_elements[i]; e && e->clickable() && e->screenRect().contains(p)) return e;
+    if (UIElement* e = m_elements[i]; e && e->clickable() && e->seen() && e->screenRect().contains(p)) return e;
   return nullptr;
 }
 
@@ -147,8 +147,12 @@ void GuiService::buildDrawList() {
     auto* img = dynamic_cast<UIImage*>(e);
     auto* label = img ? nullptr : dynamic_cast<Label*>(e);
     auto* list = img || label ? nullptr : dynamic_cast<Dropdown*>(e);
-    // A button or switch without a picture of its own is drawn as a panel; other elements draw nothing.
-    if (!img && !label && !list && !(e->clickable() && !e->gameObject().getComponent<UIImage>())) continue;
+    // A button or switch without a picture of its own is drawn as a panel, unless it
+    // is a hit area drawn by what it lies over; other elements draw nothing.
+    if (!img && !label && !list) {
+      if (const auto* b = dynamic_cast<Button*>(e); b && b->hitArea()) continue;
+      if (!e->clickable() || e->gameObject().getComponent<UIImage>()) continue;
+    }
     const Rect rect = e->screenRect();
     GuiDraw& d = nextDraw(n, label ? GuiDraw::Kind::ElementText : GuiDraw::Kind::Element, e->gameObject());
     d.rect = rect;

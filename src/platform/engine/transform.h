@@ -71,6 +71,15 @@ class Transform final : public Component {
   // and renderers compare it to notice moves made by game code.
   uint64_t worldVersion() const { return m_worldVersion; }
 
+  // Where the object stood in its parent when it first became active (or was
+  // last reparented): the place its scene, template or creator gave it,
+  // before any hook or tween moved it. Screen elements measure their motion
+  // from it. Until then, where it stands now.
+  Vec3 placedLocalPosition() const { return m_placed ? m_placedPosition : m_localPosition; }
+  Vec3 placedLocalScale() const { return m_placed ? m_placedScale : m_localScale; }
+  // Records the place once; the runtime calls it as the object first becomes active.
+  void notePlace();
+
  private:
   friend class GameObject;
   friend class World;
@@ -87,6 +96,9 @@ class Transform final : public Component {
   Transform* m_parent = nullptr;
   std::vector<Transform*> m_children;
   uint64_t m_worldVersion = 1;
+  bool m_placed = false;
+  Vec3 m_placedPosition{0, 0, 0};
+  Vec3 m_placedScale{1, 1, 1};
   // World pose worked out at a world version; walked again only after a move.
   mutable Mat4 m_worldMatrix{1.0f};
   mutable Vec3 m_worldPosition{0, 0, 0};

@@ -2,9 +2,14 @@
 // the design screen of 1280 x 800 pixels (from the bottom left, scene field
 // "rect" [x, y, w, h]) and stretched to the real screen. Later-enabled
 // elements draw over earlier ones and take clicks first. The rectangle is its
-// design place: moving the object by its transform (design pixels) from where
-// it stood when first enabled moves the element, and scaling it scales the
-// element about its centre, so entrance tweens show on these screens.
+// design place, where its object and every parent stood when first shown
+// (Transform::placedLocalPosition); motion since then moves the element:
+// its own object, and any parent that is an element too, in design pixels
+// (entrance tweens of the button-based screens); any other parent (a panel
+// of screen textures, a plain group) in fractions of the screen, as it
+// carries its screen textures, so a sliding panel takes every kind of child
+// along alike. Scaling scales the element about its centre. The screen layer
+// is flat: parents' rotations play no part.
 // Under a ScreenAnchor the design rectangle is held to the anchor instead of
 // stretched (see ScreenLayout).
 #pragma once
@@ -34,6 +39,11 @@ class UIElement : public Component {
   void onDisable() override;
   // Whether a click reaches this element (buttons, switches, lists).
   virtual bool clickable() const { return false; }
+  // Whether the player can see it, so that a tap can reach it: neither its
+  // own look (the pictures, texts and boxes on its object) nor the look of a
+  // parent is faded out to alpha 0. An object with nothing drawn on it adds
+  // no look of its own.
+  bool seen() const;
   // A finished click inside the element: a finger (or the mouse) went down and up on it.
   virtual void onClick() {}
   // Whether any finger lifted over the element clicks it, wherever it went down.
@@ -49,9 +59,6 @@ class UIElement : public Component {
   bool m_interactable = true;
 
  private:
-  bool m_placed = false;
-  Vec3 m_placePosition{0, 0, 0};
-  Vec3 m_placeScale{1, 1, 1};
   std::optional<TextAnchor> m_screenAnchor;  // resolved when enabled
 };
 

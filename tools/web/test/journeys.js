@@ -10,81 +10,10 @@ const path = require('path');
 const { execFileSync } = require('child_process');
 const { launch, startServer, pageUrl } = require('./browser.js');
 const { decodePng, variety } = require('./png.js');
+const { GamePage, PHONE, check, until, sleep } = require('./game_page.js');
+const { RouteDriver } = require('./route.js');
 
 const [site = 'build/web', native = 'build/release/ridgeline'] = process.argv.slice(2);
-const PHONE = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-function check(ok, what) { if (!ok) throw new Error(what); }
-
-async function until(what, fn, ms = 60000) {
-  const end = Date.now() + ms;
-  for (;;) {
-    const v = await fn();
-    if (v) return v;
-    if (Date.now() > end) throw new Error('timed out waiting for ' + what);
-    await sleep(50);
-  }
-}
-
-// A game page with its fingers: touches by CDP, the game read through window.ridgeline.
-class GamePage {
-  constructor(page, cdp) { this.page = page; this.cdp = cdp; this.fingers = new Map(); this.next = 1; }
-  static async open(browser, url, viewport = PHONE) {
-    const page = await browser.newPage();
-    await page.setViewport(viewport);
-    page.on('pageerror', (e) => console.log('  page error:', e.message));
-    const g = new GamePage(page, await page.createCDPSession());
-    if (url) await page.goto(url);
-    return g;
-  }
-  state() { return this.page.evaluate(() => { const s = window.ridgeline.state(); return s === 'null' ? null : JSON.parse(s); }); }
-  exitCode() { return this.page.evaluate(() => window.ridgeline.exitCode); }
-  async scene(name, ms) { return until('scene ' + name, async () => { const s = await this.state(); return s && s.scene === name && s; }, ms); }
-  // Where the named button is, once it has stopped sliding in: the same place
-  // a few frames apart (a slow frame rate shows one frame to many reads).
-  async where(name, ms = 15000) {
-    const look = () => this.page.evaluate((n) => {
-      const s = window.ridgeline.state();
-      return { at: window.ridgeline.where(n), frame: s === 'null' ? 0 : JSON.parse(s).frame };
-    }, name);
-    return until('a still button named ' + name, async () => {
-      const a = await look();
-      if (!a.at) return null;
-      let b = a;
-      while (b.frame < a.frame + 3) { await sleep(30); b = await look(); if (!b.at) return null; }
-      return Math.abs(a.at.x - b.at.x) < 0.5 && Math.abs(a.at.y - b.at.y) < 0.5 && b.at;
-    }, ms);
-  }
-  points() { return [...this.fingers.entries()].map(([id, p]) => ({ x: p.x, y: p.y, id })); }
-  async down(name) {
-    const p = await this.where(name);
-    const id = this.next++;
-    this.fingers.set(id, p);
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: this.points() });
-    return id;
-  }
-  async up(id) {
-    this.fingers.delete(id);
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: this.points() });
-  }
-  // Waits for `seconds` of the game's own time: a slow machine draws fewer frames, not faster ones.
-  async gameSeconds(seconds) {
-    const from = (await this.state()).time;
-    await until(seconds + ' s of game time', async () => (await this.state()).time >= from + seconds, 120000);
-  }
-  async tap(name) { const id = await this.down(name); await sleep(120); await this.up(id); }
-  // A menu tap that must lead to `scene`: tapped again if nothing changed, as a
-  // player would when a first touch lands while the screen is still settling.
-  async tapTo(name, scene, tries = 4) {
-    for (let i = 1; ; i++) {
-      const now = await this.state();
-      if (now && now.scene === scene) return now;
-      await this.tap(name);
-      try { return await this.scene(scene, 15000); } catch (e) { if (i >= tries) throw e; }
-    }
-  }
-}
 
 // ------------------------------------------------------------------ journeys
 
@@ -187,7 +116,210 @@ async function automationMatchesNative(browser, base) {
   }
 }
 
+// A named object's place on the ground, [x, z], from a scene file.
+function placeIn(sceneName, objectName) {
+  const file = path.join(__dirname, '..', '..', '..', 'assets', 'scenes', sceneName + '.json');
+  const find = (list) => {
+    for (const o of list || []) {
+      if (o.name === objectName) return o;
+      const c = find(o.children);
+      if (c) return c;
+    }
+    return null;
+  };
+  const o = find(JSON.parse(fs.readFileSync(file, 'utf8')).objects);
+  check(o, sceneName + ' has an object named ' + objectName);
+  return o;
+}
+const ground = (o) => [o.position[0], o.position[2]];
+const shown = (s, name) => s.ui.some((e) => e.name === name);
+
+// From the splash to a won stunt course by touches only, as a phone player
+// plays it: the menus, a vehicle, the open world driven to the first stunt
+// board, its course driven by the steering wheel and the pedals to the finish,
+// and the level that win opens still open after a reload.
+async function aStuntCourseWonByTouch(browser, base) {
+  // Each frame a sixtieth of a second of game time: a loaded machine that draws a
+  // few frames a second would otherwise step the game a tenth of a second at a
+  // time, and the fingers (each touch costs the page a frame or two) would lag.
+  // One CSS pixel a canvas pixel: the long drive draws four times fewer pixels than a phone's.
+  // RL_WEB_SIZE=WxH plays it in a window of that size instead.
+  const size = /^(\d+)x(\d+)$/.exec(process.env.RL_WEB_SIZE || '');
+  const viewport = { ...PHONE, deviceScaleFactor: 1, ...(size ? { width: +size[1], height: +size[2] } : {}) };
+  const g = await GamePage.open(browser, pageUrl(base, ['--seconds', '3600']), viewport);
+  await g.scene('Splash');
+  await g.shot('1-splash');
+  await g.scene('Menu');
+  await g.where('Play');
+  await g.shot('2-menu');
+  await g.tapTo('Play', 'ModeSelection');
+  await g.where('Freemode');
+  await g.shot('3-modes');
+  await g.tapTo('Freemode', 'CarSelection');
+  await g.where('Drive');
+  await g.shot('4-vehicles');
+  await g.tap('Car1');
+  await until('the first vehicle chosen', async () => (await g.state()).state.sv_carSelected === 'Car01');
+  await g.tap('Drive');
+  await g.scene('FreeRoam', 90000);
+  await until('the vehicle in the open world', async () => (await g.state()).player);
+  if ((await g.state()).ui.some((e) => e.name === 'TutorialOverlay')) {
+    await g.shot('5-tutorial');
+    await g.tap('TutorialOverlay');
+    await until('the driving controls', async () => shown(await g.state(), 'CarAccelerator'));
+  }
+  await g.shot('6-open-world');
+  check((await g.state()).prefs.z2 === undefined || (await g.state()).prefs.z2 < 2, 'a new install has not won level 1');
+
+  // Across the open world to the first stunt board; its panel shows once the vehicle stands in it.
+  const board = ground(placeIn('FreeRoam', 'BoardPos1'));
+  const start = (await g.state()).player.position;
+  const toBoard = new RouteDriver([[start[0], start[2]], board], { stopAtEnd: true, topSpeed: 14 });
+  await g.driveAlong(toBoard, 90, { buttons: true, done: (s) => shown(s, 'PlayGame') });
+  await g.letGo();
+  // The board's panel takes the pedals' place: the vehicle rolls to a stop in the board's ring.
+  await until('the vehicle to stop at the board', async () => Math.abs((await g.state()).player.speed) < 0.5);
+  await g.shot('7-board');
+  await g.tapTo('PlayGame', 'LoadingScene');
+  await g.scene('StuntScene01', 90000);
+  await until('the vehicle on the course', async () => { const s = await g.state(); return s.player && shown(s, 'CarAccelerator'); });
+  await g.shot('8-course');
+
+  // The course by the buttons; a fall is retried from the last save point, as the fail page offers.
+  const route = placeIn('StuntScene01', 'Route').children.map(ground);
+  let falls = 0;
+  const course = new RouteDriver(route);
+  const won = await g.driveAlong(course, 240, {
+    done: (s) => s.state.sv_levelComplete,
+    each: async (s) => {
+      if (!s.state.sv_levelFailed) return false;
+      ++falls;
+      await g.letGo();
+      await g.tapTo('Btn_RetryStunt', 'StuntScene01');
+      await until('the retry', async () => !(await g.state()).state.sv_levelFailed);
+      return true;
+    },
+  });
+  await g.letGo();
+  console.log(`  the course won in ${won.time.toFixed(1)} s of game time, ${falls} fall(s)`);
+  check(won.prefs.z2 === 2, 'winning level 1 stores level 2 as open: ' + JSON.stringify(won.prefs));
+  await until('the win page', async () => shown(await g.state(), 'Btn_BackToGameStunt'));
+  await g.where('Btn_BackToGameStunt');
+  await g.shot('9-won');
+  await g.page.reload();
+  await g.scene('Splash');
+  const after = await g.state();
+  check(after.prefs.z2 === 2, 'the win is still stored after a reload: ' + JSON.stringify(after.prefs));
+  await g.page.close();
+}
+
+// A store named by --data-dir lives in IndexedDB like the default one, apart
+// from it; the game's own folders are refused with the reason.
+async function aDataDirIsKeptInIndexedDb(browser, base) {
+  const g = await GamePage.open(browser, pageUrl(base, ['--data-dir', 'saves/../saves/one', '--pref', 'sv_webCheck=string:in saves']));
+  await g.scene('Splash');
+  await g.page.reload();
+  await g.scene('Splash');
+  check((await g.state()).prefs.sv_webCheck === 'in saves', 'the named store is read back after a reload: ' + JSON.stringify((await g.state()).prefs));
+  await g.page.goto(pageUrl(base, []));
+  await g.scene('Splash');
+  check((await g.state()).prefs.sv_webCheck === undefined, 'the default store is another one: ' + JSON.stringify((await g.state()).prefs));
+  await g.page.goto(pageUrl(base, ['--data-dir', '/saves/one']));
+  await g.scene('Splash');
+  check((await g.state()).prefs.sv_webCheck === 'in saves', 'the same folder by its absolute name: ' + JSON.stringify((await g.state()).prefs));
+  for (const dir of ['/', '/assets', 'generated/pictures', '/dev', '/proc/self', '/saves/../font']) {
+    await g.page.goto(pageUrl(base, ['--data-dir', dir]));
+    await until('--data-dir ' + dir + ' to be refused', () => g.page.evaluate(() => window.ridgeline && window.ridgeline.exitCode === 2));
+    const text = await g.page.evaluate(() => document.getElementById('message').textContent);
+    check(text.includes('--data-dir ' + dir + ': progress cannot be kept there'), 'the refusal names the folder: ' + text);
+  }
+  await g.page.close();
+}
+
+// The open world driven by what a page gets from keys and from a gamepad (a
+// faked one: headless Chromium has none), each on its own.
+const FAKE_PAD = () => {
+  const pad = { id: 'Test pad', index: 0, connected: true, mapping: 'standard', timestamp: 0,
+    axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+  window.testPad = pad;
+  navigator.getGamepads = () => { pad.timestamp = performance.now(); return [pad, null, null, null]; };
+};
+const heading = (s) => Math.atan2(s.player.forward[0], s.player.forward[2]) * 180 / Math.PI;
+const turned = (a, b) => { let d = heading(b) - heading(a); while (d > 180) d -= 360; while (d < -180) d += 360; return d; };
+
+async function drivenByKeysAndGamepad(browser, base) {
+  const words = ['--scene', 'FreeRoam', '--set', 'sv_gameModeSelected=FreeRoam', '--set', 'sv_btnController=true'];
+  const g = await GamePage.open(browser, pageUrl(base, words), PHONE, FAKE_PAD);
+  await g.scene('FreeRoam', 90000);
+  await until('the vehicle in the open world', async () => (await g.state()).player);
+  await g.gameSeconds(1);
+  const key = (type, code, keyCode) => g.cdp.send('Input.dispatchKeyEvent', { type, code, key: code, windowsVirtualKeyCode: keyCode });
+  // Up held, then left as well.
+  await key('keyDown', 'ArrowUp', 38);
+  await g.gameSeconds(2);
+  const rolling = await g.state();
+  await key('keyDown', 'ArrowLeft', 37);
+  await g.gameSeconds(1.5);
+  const left = await g.state();
+  await key('keyUp', 'ArrowLeft', 37);
+  await key('keyUp', 'ArrowUp', 38);
+  check(rolling.player.speed > 1, 'the up key drives the vehicle (speed ' + rolling.player.speed + ')');
+  check(turned(rolling, left) < -5, 'the left key turns it left (' + turned(rolling, left).toFixed(1) + ' degrees)');
+  // The vehicle brought to a stop by the down key, then the pad's right trigger and stick.
+  await key('keyDown', 'ArrowDown', 40);
+  await until('the vehicle to stop', async () => Math.abs((await g.state()).player.speed) < 0.5);
+  await key('keyUp', 'ArrowDown', 40);
+  const still = await g.state();
+  await g.page.evaluate(() => { window.testPad.buttons[7] = { pressed: true, touched: true, value: 1 }; });
+  await g.gameSeconds(2);
+  const padRolling = await g.state();
+  await g.page.evaluate(() => { window.testPad.axes[0] = 1; });
+  await g.gameSeconds(1.5);
+  const right = await g.state();
+  await g.page.evaluate(() => { window.testPad.axes[0] = 0; window.testPad.buttons[7] = { pressed: false, touched: false, value: 0 }; });
+  check(padRolling.player.speed > 1, 'the right trigger drives the vehicle (speed ' + padRolling.player.speed + ')');
+  const moved = Math.hypot(padRolling.player.position[0] - still.player.position[0], padRolling.player.position[2] - still.player.position[2]);
+  check(moved > 1, 'the vehicle moves by the trigger (' + moved.toFixed(2) + ' m)');
+  check(turned(padRolling, right) > 5, 'the stick turns it right (' + turned(padRolling, right).toFixed(1) + ' degrees)');
+  await g.page.close();
+}
+
+// Browsers start a page's sound only after a touch: the game's sound waits
+// for the first one; where there is no Web Audio at all, one log line says so.
+// Headless Chromium lets every page sound at once, so the page gets a sound
+// context that starts held, as a phone's does, until the page resumes it.
+const HELD_SOUND = () => {
+  const Real = window.AudioContext;
+  window.AudioContext = class extends Real {
+    constructor(...a) { super(...a); this.suspend(); }
+  };
+};
+
+async function soundStartsOnTheFirstTouch(browser, base) {
+  const g = await GamePage.open(browser, pageUrl(base, []), PHONE, HELD_SOUND);
+  await g.scene('Menu');
+  const audio = () => g.page.evaluate(() => RlAudio.ctx && RlAudio.ctx.state);
+  await g.gameSeconds(0.5);
+  check((await audio()) === 'suspended', 'no sound before a touch (' + (await audio()) + ')');
+  await g.tapTo('Play', 'ModeSelection');
+  await until('the sound to start after the first touch', async () => (await audio()) === 'running', 5000);
+  await g.page.close();
+
+  const silent = await GamePage.open(browser, pageUrl(base, []), PHONE, () => { window.AudioContext = undefined; window.webkitAudioContext = undefined; });
+  await silent.scene('Menu');
+  await silent.tapTo('Play', 'ModeSelection');
+  const lines = silent.log.filter((l) => l.includes('[audio]'));
+  check(lines.length === 1 && lines[0] === '[audio] this browser offers no Web Audio; running silent',
+    'one log line says the game runs silent: ' + JSON.stringify(lines));
+  check((await silent.exitCode()) === null, 'the silent game plays on');
+  await silent.page.close();
+}
+
 const JOURNEYS = [
+  ['a stunt course won by touch from the splash, kept after a reload', aStuntCourseWonByTouch],
+  ['a --data-dir store is kept in IndexedDB; the game\'s own folders are refused', aDataDirIsKeptInIndexedDb],
+  ['driven by keys and by a gamepad', drivenByKeysAndGamepad],
+  ['sound starts on the first touch, or one line says there is none', soundStartsOnTheFirstTouch],
   ['menus to a drive by touch, two fingers at once, not blank', menusToADrive],
   ['a reload keeps every returned write', reloadKeepsProgress],
   ['a second tab is refused', secondTabRefused],
