@@ -31,8 +31,8 @@ class Samples {
     add(std::chrono::duration<double>(b - a).count());
   }
   void add(double seconds) { m_values.push_back(seconds * m_scale); }
-  // The latest sample, in the counters' unit.
-  double last() const { return m_values.back(); }
+  // The latest sample, in seconds.
+  double lastSeconds() const { return m_values.back() / m_scale; }
 
   // As time(), also telling apart what stalled a sample: the thread blocking (on the disk, a
   // lock: counted as "blocked") or its core given to another process (counted as "preempted";

@@ -102,7 +102,7 @@ BENCHMARK(BM_BareSqliteInsert)->Iterations(kWrites)->Repetitions(bench::kRepetit
 
 // The stay's distance stored while a vehicle drives at 100 km/h: each iteration is one frame's
 // bookkeeping after the drive (a check, and every 0.1 km one saved write). The counters give the
-// frames that wrote and what such a frame cost.
+// frames that wrote and what such a frame cost, and the worst frame's own CPU time.
 void BM_DrivingDistanceStore(benchmark::State& state) {
   TempFolder folder;
   auto store = rl::openPrefStore(folder.path(), nullptr);
@@ -122,14 +122,12 @@ void BM_DrivingDistanceStore(benchmark::State& state) {
     int writes = 0;
     for (auto _ : state) {
       const float before = rl::Prefs::getFloat(GameSaveData::prefs_driven);
-      const auto start = std::chrono::steady_clock::now();
-      handler->DistanceDriven(metresPerFrame);
-      handler->lateUpdate();
-      const auto end = std::chrono::steady_clock::now();
-      const double seconds = std::chrono::duration<double>(end - start).count();
-      all.add(seconds);
+      all.timeOnThread([&] {
+        handler->DistanceDriven(metresPerFrame);
+        handler->lateUpdate();
+      });
       if (rl::Prefs::getFloat(GameSaveData::prefs_driven) != before) {
-        writing.add(seconds);
+        writing.add(all.lastSeconds());
         ++writes;
       }
     }

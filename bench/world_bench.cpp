@@ -131,8 +131,8 @@ void BM_SceneLoad(benchmark::State& state) {
     for (int f = 0; f < kFramesAfterLoad; ++f) {
       t->drive();
       after.timeOnThread([&] { t->world->step(kFrame); });
-      if (after.last() > worstOfAll) {
-        worstOfAll = after.last();
+      if (after.lastSeconds() > worstOfAll) {
+        worstOfAll = after.lastSeconds();
         worstFrame = f + 1;
       }
     }

@@ -77,6 +77,8 @@ ROWS = [
      ("BM_BareSqliteInsert", "blocked"), ("<=", 0), ""),
     ("worst frame storing the drive's distance", "BM_DrivingDistanceStore", "max_write_us", True,
      ("BM_BareSqliteInsert", "max_us"), ("<", 2000), "us"),
+    ("  its own CPU time (no wait, no preemption)", "BM_DrivingDistanceStore", "max_cpu_frame_us", True,
+     ("BM_BareSqliteInsert", "max_cpu_us"), ("<", 2000), "us"),
     ("read of the saved store", "BM_CachedRead", "median_ns", False, ("BM_MemoryStoreRead", "median_ns"), None, "ns"),
     ("journal fold at a load or pause", "BM_JournalFold", "median_ms", False, None, None, "ms"),
     ("open-world physics step", "BM_OpenWorldStep/1", "median_us", False,

@@ -39,8 +39,8 @@ void DesktopRenderer::drawNow() {
   const int w = m_world.screenWidth(), h = m_world.screenHeight();
   const RenderQuality quality = renderQualityFor(m_world.qualityLevel());
   if (auto* r = m_world.service<RenderService>()) {
-    const int sw = std::max(1, static_cast<int>(std::lround(static_cast<float>(w) * quality.renderScale)));
-    const int sh = std::max(1, static_cast<int>(std::lround(static_cast<float>(h) * quality.renderScale)));
+    const SceneSize size = sceneSizeFor(quality, w, h);
+    const int sw = size.width, sh = size.height;
     const bool scaled = (sw < w || sh < h) && m_target->begin(sw, sh);
     m_scene->draw(r->frame(), scaled ? sw : w, scaled ? sh : h, quality);
     if (scaled) m_target->finish(w, h);

@@ -20,4 +20,13 @@ inline constexpr const char* kShaderHeader =
 inline constexpr const char* kShaderHeader = "#version 330 core\n";
 #endif
 
+// Whether a clear that is drawn over anyway is worth leaving out: a software rasteriser
+// pays for every cleared pixel, while the tiled GPUs of phones, where the browser build
+// runs, would instead load the target's old pixels.
+#if defined(__EMSCRIPTEN__)
+inline constexpr bool kSkipCoveredClears = false;
+#else
+inline constexpr bool kSkipCoveredClears = true;
+#endif
+
 }  // namespace rl::gl

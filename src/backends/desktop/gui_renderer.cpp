@@ -20,6 +20,8 @@ Color doubled(Color c) {
 }  // namespace
 
 void GuiRenderer::picture(const GuiDraw& d, Color tint, float height) {
+  // An invisible hotspot or a faded-out panel would still be blended over every pixel it spans.
+  if (tint.a <= 0) return;
   const Rect& r = d.rect;
   Vec3 c[4];
   if (d.kind == GuiDraw::Kind::Immediate) {
@@ -38,6 +40,7 @@ void GuiRenderer::picture(const GuiDraw& d, Color tint, float height) {
 }
 
 void GuiRenderer::text(const GuiDraw& d, Vec2 point, TextAnchor anchor) {
+  if (d.color.a <= 0) return;
   const TextLayout layout = m_font.layout(d.text, textPixels(d.fontSize));
   if (layout.quads.empty()) return;
   const Vec2 topLeft = point + TextMetrics::anchoredTopLeft(anchor, layout.size);

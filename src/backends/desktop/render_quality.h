@@ -1,5 +1,5 @@
 // What a quality level (0 "Fastest" .. 5 "Fantastic") turns on in the
-// desktop renderer: three levels of detail.
+// desktop renderer: three levels of detail, and the size the 3D pass is drawn at.
 #pragma once
 
 namespace rl {
@@ -9,11 +9,20 @@ struct RenderQuality {
   bool fog = true;
   float drawDistance = 600; // metres; farther objects are not drawn
   float smallestPixels = 1;  // objects whose bounds span fewer screen pixels are not drawn
-  // Fraction of the screen's width and height the 3D pass is drawn at (the
-  // screen layer is always drawn at full size): drawing is bound by pixels.
-  float renderScale = 1;
+  // Most pixels the 3D pass draws (0: as many as the screen has). Drawing is bound by
+  // pixels, so a larger screen draws the world smaller and stretches it; the screen layer
+  // is always drawn at full size.
+  long scenePixels = 0;
 };
 
 RenderQuality renderQualityFor(int qualityLevel);
+
+struct SceneSize {
+  int width, height;
+};
+
+// The size the 3D pass is drawn at on a screen of that size: the screen's own
+// when it fits the quality's pixels, else the screen's shape scaled down to fit.
+SceneSize sceneSizeFor(const RenderQuality& quality, int screenWidth, int screenHeight);
 
 }  // namespace rl

@@ -2,7 +2,38 @@
 
 namespace rl {
 
-ScaledTarget::~ScaledTarget() { release(); }
+namespace {
+
+// Two triangles over the screen: a software rasteriser fills such a rectangle
+// on its fast path, where a blit would also wait for the 3D pass to finish.
+const char* const kStretchVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kStretchFragment = R"(
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv); }
+)";
+
+}  // namespace
+
+ScaledTarget::ScaledTarget() {
+  m_failed = !m_stretch.build(kStretchVertex, kStretchFragment).empty();
+  glGenVertexArrays(1, &m_vao);
+}
+
+ScaledTarget::~ScaledTarget() {
+  release();
+  glDeleteVertexArrays(1, &m_vao);
+}
 
 void ScaledTarget::release() {
   if (m_framebuffer) glDeleteFramebuffers(1, &m_framebuffer);
@@ -23,6 +54,8 @@ bool ScaledTarget::begin(int width, int height) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_color, 0);
     glGenRenderbuffers(1, &m_depth);
     glBindRenderbuffer(GL_RENDERBUFFER, m_depth);
@@ -43,11 +76,19 @@ bool ScaledTarget::begin(int width, int height) {
 }
 
 void ScaledTarget::finish(int screenWidth, int screenHeight) {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, screenWidth, screenHeight, GL_COLOR_BUFFER_BIT, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screenWidth, screenHeight);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  m_stretch.use();
+  glUniform1i(m_stretch.uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, m_color);
+  glBindVertexArray(m_vao);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glBindVertexArray(0);
+  glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace rl

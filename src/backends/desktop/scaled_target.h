@@ -4,12 +4,13 @@
 #pragma once
 
 #include "backends/desktop/gl_api.h"
+#include "backends/desktop/gl_program.h"
 
 namespace rl {
 
 class ScaledTarget {
  public:
-  ScaledTarget() = default;
+  ScaledTarget();
   ~ScaledTarget();
   ScaledTarget(const ScaledTarget&) = delete;
   ScaledTarget& operator=(const ScaledTarget&) = delete;
@@ -23,6 +24,8 @@ class ScaledTarget {
  private:
   void release();
 
+  GlProgram m_stretch;
+  GLuint m_vao = 0;
   GLuint m_framebuffer = 0, m_color = 0, m_depth = 0;
   int m_width = 0, m_height = 0;
   bool m_failed = false;

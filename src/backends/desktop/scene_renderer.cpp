@@ -183,7 +183,9 @@ void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, co
     } else {
       auto [it, added] = m_groupIndex.try_emplace({mesh, texture}, m_groups.size());
       if (added) {
-        m_groups.push_back({mesh, texture, {}, d.mesh == kTerrainMesh});
+        const int surface = mesh->surface();
+        const int order = d.mesh == kTerrainMesh ? 2 : surface == world_shader::kTrack || surface == world_shader::kSlab ? 1 : 0;
+        m_groups.push_back({mesh, texture, {}, order});
         m_groupsOrdered = false;
       }
       m_groups[it->second].instances.push_back(inst);
@@ -195,10 +197,10 @@ void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, co
             [](const Transparent& a, const Transparent& b) { return a.distance > b.distance; });
 }
 
-// The ground's batches last, the others in the order they came.
+// By draw order, the ground's batches last; as they came within an order.
 void SceneRenderer::orderGroups() {
   m_groupsOrdered = true;
-  std::stable_partition(m_groups.begin(), m_groups.end(), [](const Group& g) { return !g.ground; });
+  std::stable_sort(m_groups.begin(), m_groups.end(), [](const Group& a, const Group& b) { return a.order < b.order; });
   m_groupIndex.clear();
   for (size_t i = 0; i < m_groups.size(); ++i) m_groupIndex.emplace(std::make_pair(m_groups[i].mesh, m_groups[i].texture), i);
 }
@@ -307,10 +309,13 @@ void SceneRenderer::drawBlended(const UploadRanges& ranges) {
 
 void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam, bool first, int width, int height,
                                const RenderQuality& quality) {
-  // The first camera clears the screen to its background; later ones draw over it.
+  // The first camera clears the screen to its background (unless the sky will cover it
+  // all and covered clears are left out); later ones draw over it.
   const Color bg = cam.backgroundColor;
+  const bool sky = first && !cam.orthographic;
+  const bool clearColor = first && !(sky && gl::kSkipCoveredClears);
   glClearColor(bg.r, bg.g, bg.b, 1);
-  glClear(first ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+  glClear(clearColor ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 
   const CameraView view = viewOf(cam, width, height, quality);
   gather(frame, cam, view, quality);
@@ -318,7 +323,7 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
   setUniforms(frame, cam, view, quality);
   drawOpaque();
   // The sky after the opaque pass: only the pixels nothing covers are shaded.
-  if (first && !cam.orthographic) drawSky(view.viewProj, worldLight(frame, bg));
+  if (sky) drawSky(view.viewProj, worldLight(frame, bg));
   drawBlended(ranges);
   drawTexts(frame, cam, view.viewProj);
   glDepthMask(GL_TRUE);

@@ -46,7 +46,9 @@ class SceneRenderer {
     const GpuMesh* mesh = nullptr;
     GLuint texture = 0;
     std::vector<MeshInstance> instances;
-    bool ground = false;  // the terrain: drawn after what stands on it, so covered ground is never shaded
+    // Drawn in this order: what stands on the ground (0), tracks and slabs (1), the terrain
+    // (2), so the costly ground shading is never spent on pixels something in front covers.
+    int order = 0;
   };
   struct Transparent {
     const GpuMesh* mesh;

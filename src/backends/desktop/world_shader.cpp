@@ -188,29 +188,30 @@ void main() {
 )";
 
 // The sky: a triangle over the whole screen at the far plane, coloured by the height of
-// each pixel's view direction, with a glow round the sun.
+// each pixel's view direction, with a glow round the sun. The direction is linear across
+// the screen, so the corners' directions are worked out once and interpolated.
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;
+out vec3 vDirection;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-  vNdc = p;
+  vec4 a = uInverseViewProj * vec4(p, -1.0, 1.0);
+  vec4 b = uInverseViewProj * vec4(p, 1.0, 1.0);
+  vDirection = b.xyz / b.w - a.xyz / a.w;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
+in vec3 vDirection;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
-  vec4 a = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-  vec4 b = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+  vec3 dir = normalize(vDirection);
   float up = clamp(dir.y, 0.0, 1.0);
   vec3 c = mix(uHorizon, uZenith, pow(up, 0.55));
   // Below the horizon the haze thickens to the horizon colour.
