@@ -122,6 +122,8 @@ nlohmann::ordered_json uiRecord(const rl::World& world) {
     e["rect"] = {r.x, H - r.y - r.height, r.width, r.height};
     e["interactive"] = !text && pressable(d, *g, tested);
     e["text"] = text ? nlohmann::ordered_json(d.text) : nlohmann::ordered_json(nullptr);
+    if (!text && d.texture && d.texture.width() > 0 && d.texture.height() > 0)
+      e["picture"] = {d.texture.width(), d.texture.height()};
     out.push_back(std::move(e));
   }
   return out;

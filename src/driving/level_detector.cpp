@@ -114,8 +114,10 @@ void LevelDetector::GuiTextureSizer(ScreenTexture* GUITextureName) {
     return;
   }
   const Texture& t = GUITextureName->texture();
-  GUITextureName->setPixelInset({0, 0, static_cast<float>(t.width()) / pageWidth * static_cast<float>(Screen::width()),
-                                 static_cast<float>(t.height()) / pageHeight * static_cast<float>(Screen::height())});
+  // Held by an anchor, a texture is read on the design screen and keeps its picture's shape.
+  const Vec2 frame = ScreenLayout::frameOf(GUITextureName->gameObject());
+  GUITextureName->setPixelInset({0, 0, static_cast<float>(t.width()) / pageWidth * frame.x,
+                                 static_cast<float>(t.height()) / pageHeight * frame.y});
 }
 
 void LevelDetector::onTriggerEnter(Collider& other) {

@@ -1,6 +1,7 @@
 #include "loading/load_game.h"
 
 #include "loading/scene_ready.h"
+#include "platform/gui/screen_layout.h"
 #include "state/static_variables.h"
 
 using namespace rl;
@@ -16,7 +17,8 @@ void LoadGame::start() {
   Time::setTimeScale(1);
   levelName = StaticVariables::sv_LoadScene;
   if (LoadingScreen) {
-    LoadingScreen->setPixelInset({0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+    const Vec2 frame = ScreenLayout::frameOf(LoadingScreen->gameObject());
+    LoadingScreen->setPixelInset({0, 0, frame.x, frame.y});
     LoadingScreen->transform().setLocalPosition(Vec3(0, 0, 0));
   }
   startRoutine(Loading1(mf_load), "Loading1");

@@ -8,11 +8,9 @@
 #include <fstream>
 #include <sstream>
 #include <array>
+#include <cmath>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb_image.h>
+#include "support/picture_file.h"
 
 namespace {
 
@@ -29,8 +27,9 @@ class ArtGeneratorTest : public ::testing::Test {
     fs::remove_all(dir, ec);
   }
   void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
-  int run() {
-    const std::string cmd = std::string("'") + RL_ARTGEN + "' --pictures '" + (dir / "pictures.json").string() +
+  int run(const std::string& options = "") {
+    const std::string cmd = std::string("'") + RL_ARTGEN + "' " + options + " --pictures '" +
+                            (dir / "pictures.json").string() +
                             "' --sounds '" + (dir / "sounds.json").string() + "' --font '" + RL_FONT_FILE +
                             "' --out '" + (dir / "out").string() + "' > '" + (dir / "log").string() + "' 2>&1";
     const int status = std::system(cmd.c_str());
@@ -57,11 +56,11 @@ TEST_F(ArtGeneratorTest, MakesEveryListedPictureAndSoundAndNamesBadEntries) {
                            "what": {"kind": "kazoo", "seconds": 1}, "long": {"kind": "click"}})");
   EXPECT_EQ(run(), 1) << "bad entries fail the build step\n" << log;
   for (const auto& [name, w, h] : {std::tuple{"Btn_Retry", 200, 80}, std::tuple{"steering_wheel", 64, 64}}) {
-    int pw = 0, ph = 0, comp = 0;
-    const std::string path = (dir / "out" / "pictures" / (std::string(name) + ".png")).string();
-    ASSERT_TRUE(stbi_info(path.c_str(), &pw, &ph, &comp)) << path;
-    EXPECT_EQ(pw, w);
-    EXPECT_EQ(ph, h);
+    const fs::path path = dir / "out" / "pictures" / (std::string(name) + ".png");
+    const auto picture = rl::readPicture(path);
+    ASSERT_TRUE(picture) << path;
+    EXPECT_EQ(picture->width, w);
+    EXPECT_EQ(picture->height, h);
   }
   // A wave of 22050 samples a second, two bytes each, after a 44-byte header.
   EXPECT_EQ(fs::file_size(dir / "out" / "sounds" / "win.wav"), 44u + 22050u);
@@ -88,32 +87,57 @@ TEST_F(ArtGeneratorTest, ThePictureShowsItsLookAndTheSameListGivesTheSameFiles) 
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   };
   const std::string png = bytes(dir / "out" / "pictures" / "Btn_Play.png"), wav = bytes(dir / "out" / "sounds" / "ding.wav");
-  int w = 0, h = 0, comp = 0;
-  unsigned char* px = stbi_load((dir / "out" / "pictures" / "Btn_Play.png").string().c_str(), &w, &h, &comp, 4);
-  ASSERT_TRUE(px);
+  const auto picture = rl::readPicture(dir / "out" / "pictures" / "Btn_Play.png");
+  ASSERT_TRUE(picture);
+  const int w = picture->width, h = picture->height;
+  const auto& px = picture->rgba;
   // A button: opaque in its middle, see-through in its rounded corner.
   EXPECT_EQ(px[(h / 2 * w + 8) * 4 + 3], 255);
   EXPECT_LT(px[3], 64);
-  stbi_image_free(px);
   EXPECT_EQ(bytes(dir / "out" / "pictures" / "RESULT_PANEL.png"), png);
   ASSERT_EQ(run(), 0) << log;
   EXPECT_EQ(bytes(dir / "out" / "pictures" / "Btn_Play.png"), png);
   EXPECT_EQ(bytes(dir / "out" / "sounds" / "ding.wav"), wav);
 }
 
+// Painted for large screens, a picture has K times the pixels each way and the same look.
+TEST_F(ArtGeneratorTest, AScaleOfKPaintsKTimesThePixelsOfTheSamePicture) {
+  write("pictures.json", R"({"Btn_Play": {"size": [128, 64], "style": "button", "icon": "play", "label": "PLAY"}})");
+  write("sounds.json", "{}");
+  ASSERT_EQ(run(), 0) << log;
+  const auto small = rl::readPicture(dir / "out" / "pictures" / "Btn_Play.png");
+  ASSERT_EQ(run("--scale 2"), 0) << log;
+  const auto large = rl::readPicture(dir / "out" / "pictures" / "Btn_Play.png");
+  ASSERT_TRUE(small && large);
+  EXPECT_EQ(large->width, 256);
+  EXPECT_EQ(large->height, 128);
+  // Each design pixel of the small picture matches the mean of its four pixels in the large one.
+  double difference = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 128; ++x)
+      for (int k = 0; k < 4; ++k) {
+        auto at = [&](int xx, int yy) { return large->rgba[(static_cast<size_t>(yy) * 256 + xx) * 4 + k]; };
+        const double mean =
+            (at(2 * x, 2 * y) + at(2 * x + 1, 2 * y) + at(2 * x, 2 * y + 1) + at(2 * x + 1, 2 * y + 1)) / 4.0;
+        difference += std::abs(mean - small->rgba[(static_cast<size_t>(y) * 128 + x) * 4 + k]);
+      }
+  EXPECT_LT(difference / (128 * 64 * 4), 6.0) << "the same picture, only finer";
+  for (const char* bad : {"0", "-1", "x2", "9"}) EXPECT_EQ(run(std::string("--scale ") + bad), 2) << bad;
+}
+
 // The game's own result banners read in the colours players expect.
 TEST(GeneratedArt, ResultBannersAreGreenForCompleteAndRedForFailed) {
   auto meanColour = [](const std::string& name) {
     const std::string path = std::string(RL_GENERATED_DIR) + "/pictures/" + name + ".png";
-    int w = 0, h = 0, comp = 0;
-    unsigned char* px = stbi_load(path.c_str(), &w, &h, &comp, 4);
     std::array<double, 3> sum{};
-    if (!px) return sum;
+    const auto picture = rl::readPicture(path);
+    if (!picture) return sum;
+    const int w = picture->width, h = picture->height;
+    const auto& px = picture->rgba;
     int n = 0;
     for (int y = h / 4; y < h * 3 / 4; ++y)
       for (int x = w / 4; x < w * 3 / 4; ++x, ++n)
         for (int k = 0; k < 3; ++k) sum[k] += px[(y * w + x) * 4 + k];
-    stbi_image_free(px);
     for (double& v : sum) v /= n;
     return sum;
   };

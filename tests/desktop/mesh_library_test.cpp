@@ -1,6 +1,11 @@
 // The built-in meshes: every name the engine lists has geometry, faces turn
-// outwards, and terrain follows its height field.
+// outwards, terrain follows its height field, and a ramp is drawn in the shape
+// it is driven on.
 #include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "backends/desktop/mesh_library.h"
 #include "engine/render/builtin_meshes.h"
@@ -68,6 +73,64 @@ TEST(MeshLibrary, VehicleModelsAreKnownForShadows) {
     EXPECT_TRUE(isBuiltInMesh(name)) << name;
   }
   EXPECT_FALSE(isVehicleMesh("Tree"));
+}
+
+// What a vehicle drives on is what the player sees: each template object that draws a
+// built-in mesh over a triangle collider draws exactly the collider's convex shape.
+TEST(MeshLibrary, RampsAreDrawnInTheShapeTheyAreDrivenOn) {
+  for (const char* file : {"Kicker", "Ramp"}) {
+    std::ifstream in(std::string(RL_SOURCE_DIR) + "/assets/templates/" + file + ".json");
+    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(doc.is_discarded()) << file;
+    int checked = 0;
+    std::vector<nlohmann::json> objects(doc["objects"].begin(), doc["objects"].end());
+    while (!objects.empty()) {
+      const nlohmann::json o = objects.back();
+      objects.pop_back();
+      for (const auto& child : o.value("children", nlohmann::json::array())) objects.push_back(child);
+      std::string mesh;
+      nlohmann::json collider;
+      for (const auto& c : o.value("components", nlohmann::json::array())) {
+        if (c["type"] == "MeshFilter") mesh = c["fields"]["mesh"];
+        if (c["type"] == "MeshCollider") collider = c["fields"];
+      }
+      if (mesh.empty() || collider.is_null()) continue;
+      SCOPED_TRACE(std::string(file) + ": " + o["name"].get<std::string>());
+      ++checked;
+      auto g = builtInGeometry(mesh);
+      ASSERT_TRUE(g);
+      std::vector<Vec3> corners;
+      for (const auto& v : collider["vertices"]) corners.emplace_back(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+      Vec3 centre(0);
+      for (Vec3 c : corners) centre += c / static_cast<float>(corners.size());
+      // The collider's faces as planes facing away from its middle.
+      std::vector<std::pair<Vec3, float>> planes;
+      const auto& t = collider["triangles"];
+      for (size_t i = 0; i + 2 < t.size(); i += 3) {
+        const Vec3 a = corners[t[i].get<size_t>()], b = corners[t[i + 1].get<size_t>()], c = corners[t[i + 2].get<size_t>()];
+        Vec3 n = glm::normalize(glm::cross(b - a, c - a));
+        if (glm::dot(n, a - centre) < 0) n = -n;
+        planes.emplace_back(n, glm::dot(n, a));
+      }
+      // Every drawn point lies on the collider's surface...
+      for (const MeshVertex& v : g->vertices) {
+        float outside = -1e9f, nearest = 1e9f;
+        for (const auto& [n, d] : planes) {
+          outside = std::max(outside, glm::dot(n, v.position) - d);
+          nearest = std::min(nearest, std::abs(glm::dot(n, v.position) - d));
+        }
+        EXPECT_LT(outside, 1e-4f) << "drawn beyond the collider at " << v.position.x << " " << v.position.y << " " << v.position.z;
+        EXPECT_LT(nearest, 1e-4f) << "drawn inside the collider";
+      }
+      // ...and every corner of the collider is drawn.
+      for (Vec3 c : corners) {
+        float nearest = 1e9f;
+        for (const MeshVertex& v : g->vertices) nearest = std::min(nearest, glm::length(v.position - c));
+        EXPECT_LT(nearest, 1e-4f) << "a corner left undrawn at " << c.x << " " << c.y << " " << c.z;
+      }
+    }
+    EXPECT_EQ(checked, 1) << file;
+  }
 }
 
 }  // namespace

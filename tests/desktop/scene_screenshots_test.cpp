@@ -16,11 +16,7 @@
 #include <unistd.h>
 
 #include "backends/desktop/virtual_display.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb_image.h>
+#include "support/picture_file.h"
 
 namespace rl {
 namespace {
@@ -112,20 +108,12 @@ TEST_P(SceneScreenshots, EachSizeIsDrawnCleanly) {
     for (const char* bad : {"[warning] picture", "[error] picture", "[warning] mesh", "drawn as a flat plane"})
       EXPECT_EQ(text.find(bad), std::string::npos) << bad << "\n" << text;
 
-    int pw = 0, ph = 0, comp = 0;
-    unsigned char* px = stbi_load(png.string().c_str(), &pw, &ph, &comp, 3);
-    ASSERT_TRUE(px) << png;
-    EXPECT_EQ(pw, w);
-    EXPECT_EQ(ph, h);
+    const std::optional<ImagePixels> picture = readPicture(png);
+    ASSERT_TRUE(picture) << png;
+    EXPECT_EQ(picture->width, w);
+    EXPECT_EQ(picture->height, h);
     // Real content: many colours, not one flat fill.
-    std::vector<bool> seen(1 << 15);
-    int distinct = 0;
-    for (long i = 0; i < static_cast<long>(pw) * ph * 3; i += 3) {
-      const int key = (px[i] >> 3) << 10 | (px[i + 1] >> 3) << 5 | (px[i + 2] >> 3);
-      if (!seen[key]) seen[key] = true, ++distinct;
-    }
-    stbi_image_free(px);
-    EXPECT_GT(distinct, 60);
+    EXPECT_GT(distinctColours(*picture), 60);
   }
 }
 

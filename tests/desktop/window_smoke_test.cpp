@@ -21,31 +21,12 @@
 #include "backends/desktop/virtual_display.h"
 #include "platform/prefs.h"
 #include "support/driving_game.h"
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb_image.h>
+#include "support/picture_file.h"
 
 namespace rl {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgba;
-};
-
-Picture readPng(const std::string& path) {
-  Picture p;
-  int comp = 0;
-  unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &comp, 4);
-  if (!data) return p;
-  p.rgba.assign(data, data + static_cast<size_t>(p.width) * p.height * 4);
-  stbi_image_free(data);
-  return p;
-}
 
 std::string readText(const std::string& path) {
   std::ifstream in(path);
@@ -103,26 +84,19 @@ TEST_F(WindowSmokeTest, ScenesShowInTheWindowAndDiffer) {
                                                                   << lastLog;
   ASSERT_EQ(run("DesktopGallery", galleryShot), 0) << lastLog;
 
-  const Picture drive = readPng(driveShot), gallery = readPng(galleryShot);
+  const std::optional<ImagePixels> driveRead = readPicture(driveShot), galleryRead = readPicture(galleryShot);
+  ASSERT_TRUE(driveRead && galleryRead);
+  const ImagePixels &drive = *driveRead, &gallery = *galleryRead;
   ASSERT_EQ(drive.width, 640);
   ASSERT_EQ(drive.height, 400);
   ASSERT_EQ(gallery.width, 640);
 
   // Not blank: many distinct colours, not one flat fill.
-  auto distinct = [](const Picture& p) {
-    std::vector<bool> seen(1 << 15);
-    int n = 0;
-    for (size_t i = 0; i < p.rgba.size(); i += 4) {
-      const int key = (p.rgba[i] >> 3) << 10 | (p.rgba[i + 1] >> 3) << 5 | (p.rgba[i + 2] >> 3);
-      if (!seen[key]) seen[key] = true, ++n;
-    }
-    return n;
-  };
-  EXPECT_GT(distinct(drive), 100);
-  EXPECT_GT(distinct(gallery), 100);
+  EXPECT_GT(distinctColours(drive), 100);
+  EXPECT_GT(distinctColours(gallery), 100);
 
-  // The sky of the driving scene fills the top; the gallery's background is dark.
-  const unsigned char* topLeft = &drive.rgba[(10 * 640 + 320) * 4];
+  // The sky of the driving scene fills the top (rows count from the bottom); the gallery's background is dark.
+  const unsigned char* topLeft = &drive.rgba[((drive.height - 1 - 10) * 640 + 320) * 4];
   EXPECT_GT(topLeft[2], topLeft[0]) << "sky blue at the top of the driving scene";
   size_t differing = 0;
   for (size_t i = 0; i < drive.rgba.size(); i += 4)

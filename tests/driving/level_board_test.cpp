@@ -128,6 +128,23 @@ TEST_F(Boards, BoardTexturesAreSizedForTheScreen) {
   EXPECT_EQ(texture("LevelPanel").pixelInset(), (Rect{0, 0, 960, 540}));
 }
 
+// Held to the centre of the screen, the same textures keep their pictures' shape on any screen.
+TEST_F(Boards, BoardTexturesHeldByAnAnchorKeepTheirShape) {
+  for (auto [w, h] : {std::pair{1920, 1080}, std::pair{2400, 1080}, std::pair{800, 480}}) {
+    world.setScreenSize(w, h);
+    load(3);
+    for (const char* t : {"PlayButton", "LevelPanel"}) object(t)->addComponent<ScreenAnchor>();
+    LevelDetector& b = board("CheckPointLvl3_Activator");
+    b.setEnabled(false);
+    b.setEnabled(true);
+    EXPECT_EQ(texture("LevelPanel").pixelInset(), (Rect{0, 0, 640, 400})) << "design pixels under the anchor";
+    b.ShowLevelSelectUI();
+    const Rect r = texture("LevelPanel").screenRect();
+    EXPECT_NEAR(r.width / r.height, 640.0f / 400.0f, 1e-3f) << w << "x" << h;
+    EXPECT_NEAR(r.height, 400 * ScreenLayout::scale(w, h), 0.01f) << w << "x" << h;
+  }
+}
+
 TEST_F(Boards, AnUntimedLevelSetsOnlyTheGateCountAndTheStartMarker) {
   load(3);
   manager().mf_collectedChck = 2;

@@ -62,6 +62,34 @@ TEST(ScreenLayoutTest, PlaceKeepsTheDesignDistanceToTheAnchorScaled) {
   expectNear(ScreenLayout::stretch(pause, 2400, 1080), {37.5f, 923.4f, 180, 129.6f}, "stretched");
 }
 
+// A covering hold grows the whole design screen over the screen in its own shape, notches
+// included; what overflows goes off the sides away from the anchor.
+TEST(ScreenLayoutTest, ACoveringHoldFillsTheScreenInTheDesignsShape) {
+  const Rect backdrop{0, 0, 1280, 800};
+  struct Case {
+    TextAnchor anchor;
+    int w, h;
+    Rect expected;
+  };
+  const Case cases[] = {
+      {TextAnchor::MiddleCenter, 1280, 800, backdrop},
+      {TextAnchor::MiddleCenter, 2400, 1080, {0, 540 - 750, 2400, 1500}},  // cut off above and below
+      {TextAnchor::UpperCenter, 2400, 1080, {0, 1080 - 1500, 2400, 1500}},  // cut off below only
+      {TextAnchor::MiddleCenter, 2048, 1536, {1024 - 1228.8f, 0, 2457.6f, 1536}},
+      {TextAnchor::MiddleCenter, 800, 480, {0, -10, 800, 500}},
+  };
+  for (const Case& c : cases) {
+    const std::string what = std::string(textAnchorName(c.anchor)) + " " + std::to_string(c.w) + "x" + std::to_string(c.h);
+    const Rect r = ScreenLayout::place(backdrop, ScreenHold(c.anchor, true), c.w, c.h);
+    expectNear(r, c.expected, what);
+    EXPECT_LE(r.x, 0) << what;
+    EXPECT_LE(r.y, 0) << what;
+    EXPECT_GE(r.x + r.width, c.w - 0.01f) << what;
+    EXPECT_GE(r.y + r.height, c.h - 0.01f) << what;
+  }
+  EXPECT_NEAR(ScreenLayout::scale(ScreenHold(TextAnchor::MiddleCenter, true), 2400, 1080), 1.875f, 1e-4);
+}
+
 TEST(TextMetricsTest, MeasuresLinesAndFitsBoxes) {
   EXPECT_NEAR(TextMetrics::measure("0", 20).x, 10.94, 0.01);
   EXPECT_EQ(TextMetrics::measure("ab\nc", 10).y, 20);

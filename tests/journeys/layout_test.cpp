@@ -1,7 +1,8 @@
 // The layout of every screen on phones and tablets: the game binary run
 // headless at each screen size, judged by the "ui" key of its final state.
 // What a finger presses lies on screen, is thumb-sized and is not half under
-// another control; every text stays inside the pictures it is drawn on.
+// another control; every text stays inside the pictures it is drawn on;
+// every picture keeps its shape, backdrops included.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,6 +56,10 @@ std::vector<View> views() {
       {"Traffic", drive("Traffic", false), "@1.5 quit\n"},
       {"Traffic controls", drive("Traffic", false), "@1.2 tap TutorialOverlay\n+0.5 quit\n"},
       {"Traffic pause", drive("Traffic", false), "@1.2 tap TutorialOverlay\n+0.3 tap Btn_Pause\n+1 quit\n"},
+      {"Traffic stunt board", drive("Traffic", false),
+       "@1.2 tap TutorialOverlay\n+0.3 teleport StuntLvl1_Activator\n+0.5 quit\n"},
+      {"Traffic checkpoint board", drive("Traffic", false),
+       "@1.2 tap TutorialOverlay\n+0.3 teleport CheckPointLvl3_Activator\n+0.5 quit\n"},
       {"FreeRoam", drive("FreeRoam", false), "@1.2 tap TutorialOverlay\n+0.5 quit\n"},
       {"CheckPoint", drive("CheckPoint", false), "@1.2 tap TutorialOverlay\n+0.5 quit\n"},
   };
@@ -89,6 +94,7 @@ struct Box {
   double x, y, w, h;
   bool interactive;
   bool text;
+  double pictureAspect;  // width over height of the picture drawn, 0 for none
   double area() const { return w * h; }
 };
 
@@ -106,16 +112,21 @@ bool inside(const Box& inner, const Box& outer, double slack) {
 // The controls a thumb rests on while driving, and pause, which must be hit at once.
 const std::set<std::string> kLargeControls = {"CarAccelerator", "CarBrakePedal", "Btn_Break", "SteeringWheel", "Btn_Pause"};
 constexpr double kThumb = 0.07, kLargeThumb = 0.10;
+// The settings panel's back and lists are drawn into taller boxes than their pictures were
+// painted for; they get pictures of their own shape with the panel's next layout.
+const std::set<std::string> kDrawnOutOfShape = {"SettingsPanelBack", "Resolution", "Quality"};
 
 // Every fault of one screen, one line each.
 std::vector<std::string> layoutFaults(const json& ui, Size s) {
   std::vector<Box> boxes;
   for (const json& e : ui) {
     const json& r = e["rect"];
-    boxes.push_back({e["name"], r[0], r[1], r[2], r[3], e["interactive"], e["text"].is_string() && !e["interactive"]});
+    const json& p = e.contains("picture") ? e["picture"] : json::array({0, 1});
+    boxes.push_back({e["name"], r[0], r[1], r[2], r[3], e["interactive"], e["text"].is_string() && !e["interactive"],
+                     p[0].get<double>() / p[1].get<double>()});
   }
   const double shortSide = std::min(s.w, s.h);
-  const Box screen{"screen", 0, 0, static_cast<double>(s.w), static_cast<double>(s.h), false, false};
+  const Box screen{"screen", 0, 0, static_cast<double>(s.w), static_cast<double>(s.h), false, false, 0};
   std::vector<std::string> faults;
   for (size_t i = 0; i < boxes.size(); ++i) {
     const Box& b = boxes[i];
@@ -130,6 +141,14 @@ std::vector<std::string> layoutFaults(const json& ui, Size s) {
         if (!o.interactive || o.name == b.name) continue;
         if (overlap(b, o) > 0.25 * std::min(b.area(), o.area())) faults.push_back(b.name + " and " + o.name + " cover each other");
       }
+    }
+    // A picture drawn wider or narrower than it was painted looks stretched, a backdrop
+    // that fills the screen as much as a button.
+    if (b.pictureAspect > 0 && b.h > 0 && !kDrawnOutOfShape.count(b.name)) {
+      const double drawn = b.w / b.h, change = drawn / b.pictureAspect;
+      if (change > 1.03 || change < 1 / 1.03)
+        faults.push_back(b.name + " is drawn " + std::to_string(change).substr(0, 4) + " times as wide for its height "
+                         "as its picture");
     }
     if (b.text) {
       if (!inside(b, screen, 1)) faults.push_back("text '" + b.name + "' runs off screen");

@@ -13,8 +13,8 @@ float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 float edge(float distance) { return clamp01(0.5f - distance); }
 }  // namespace
 
-Canvas::Canvas(int width, int height)
-    : m_width(std::max(0, width)), m_height(std::max(0, height)),
+Canvas::Canvas(int width, int height, float unit)
+    : m_width(std::max(0, width)), m_height(std::max(0, height)), m_unit(unit > 0 ? unit : 1),
       m_pixels(static_cast<size_t>(m_width) * m_height, Rgba{0, 0, 0, 0}) {}
 
 Rgba Canvas::pixel(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }

@@ -20,10 +20,13 @@ class Font;
 
 class Canvas {
  public:
-  Canvas(int width, int height);
+  // `unit`: canvas pixels per design pixel of the picture (painted larger for large screens).
+  Canvas(int width, int height, float unit = 1);
 
   int width() const { return m_width; }
   int height() const { return m_height; }
+  // The thinnest stroke and the other fixed sizes a painter uses are this many pixels each.
+  float unit() const { return m_unit; }
   Rgba pixel(int x, int y) const;
   // Rows top to bottom, 4 bytes a pixel.
   std::vector<uint8_t> bytes() const;
@@ -50,6 +53,7 @@ class Canvas {
   void fillBy(float x0, float y0, float x1, float y1, Inside&& coverageAt);
 
   int m_width, m_height;
+  float m_unit;
   std::vector<Rgba> m_pixels;
 };
 

@@ -73,7 +73,7 @@ void carSide(Canvas& c, float cx, float cy, float r, Rgba ink, Rgba hole) {
 }  // namespace
 
 void paintIcon(Canvas& c, const std::string& name, float cx, float cy, float size, Rgba ink, bool off) {
-  const float r = size / 2, t = std::max(1.5f, size * 0.11f);
+  const float r = size / 2, t = std::max(1.5f * c.unit(), size * 0.11f);
   const Rgba hole{ink.r * 0.25f, ink.g * 0.25f, ink.b * 0.25f, ink.a};
   const Rgba clear{0, 0, 0, 0.35f};
   if (name == "play") {

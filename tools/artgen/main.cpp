@@ -1,7 +1,11 @@
 // Generates the game's pictures and sounds from the lists the scenes use:
-//   artgen --pictures pictures.json --sounds sounds.json --font FONT.ttf [--bold-font BOLD.ttf] --out DIR
-// writes DIR/pictures/<name>.png at exactly the listed size and
+//   artgen --pictures pictures.json --sounds sounds.json --font FONT.ttf [--bold-font BOLD.ttf]
+//          [--scale K] --out DIR
+// writes DIR/pictures/<name>.png at the listed size times K (default 1: a
+// listed size is design pixels, which the game keeps; K more pixels in each
+// of them keep a picture sharp on screens K times the design size) and
 // DIR/sounds/<name>.wav. Bad entries are named; every good one is still made.
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -17,6 +21,7 @@
 
 int main(int argc, char** argv) {
   std::string pictures, sounds, fontPath, boldPath, outDir;
+  float scale = 1;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
     if (a == "--pictures") pictures = argv[i + 1];
@@ -24,13 +29,22 @@ int main(int argc, char** argv) {
     else if (a == "--font") fontPath = argv[i + 1];
     else if (a == "--bold-font") boldPath = argv[i + 1];
     else if (a == "--out") outDir = argv[i + 1];
+    else if (a == "--scale") {
+      const std::string v = argv[i + 1];
+      const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), scale);
+      if (ec != std::errc() || end != v.data() + v.size() || !(scale >= 0.25f && scale <= 8)) {
+        std::fprintf(stderr, "artgen: --scale '%s': expected a number from 0.25 to 8\n", v.c_str());
+        return 2;
+      }
+    }
     else {
       std::fprintf(stderr, "artgen: unknown option '%s'\n", a.c_str());
       return 2;
     }
   }
   if (outDir.empty()) {
-    std::fprintf(stderr, "usage: artgen --pictures FILE --sounds FILE --font FILE [--bold-font FILE] --out DIR\n");
+    std::fprintf(stderr,
+                 "usage: artgen --pictures FILE --sounds FILE --font FILE [--bold-font FILE] [--scale K] --out DIR\n");
     return 2;
   }
   namespace fs = std::filesystem;
@@ -50,7 +64,7 @@ int main(int argc, char** argv) {
   if (!font) std::fprintf(stderr, "artgen: no font at '%s'; pictures get no label text\n", fontPath.c_str());
   auto bold = boldPath.empty() ? nullptr : artgen::Font::load(boldPath);
   if (!boldPath.empty() && !bold) std::fprintf(stderr, "artgen: no font at '%s'; titles use the plain font\n", boldPath.c_str());
-  const artgen::PicturePainter painter(font.get(), bold.get());
+  const artgen::PicturePainter painter(font.get(), bold.get(), scale);
 
   int failures = 0;
   for (const auto& p : index.pictures) {

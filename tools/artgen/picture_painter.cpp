@@ -28,14 +28,15 @@ void glossy(Canvas& c, Rgba base, bool pressed, float radius) {
 }  // namespace
 
 Canvas PicturePainter::paint(const PictureSpec& s) const {
-  Canvas c(s.width, s.height);
+  const int w = static_cast<int>(std::lround(s.width * m_scale)), h = static_cast<int>(std::lround(s.height * m_scale));
+  Canvas c(w, h, m_scale);
   switch (s.style) {
     case Style::Button: button(c, s); break;
     case Style::Icon: icon(c, s); break;
     case Style::Banner: banner(c, s); break;
     case Style::Panel: panel(c, s); break;
     case Style::Bar: bar(c, s); break;
-    case Style::Title: paintTitle(c, m_bold, s.label, 0, 0, s.width, s.height); break;
+    case Style::Title: paintTitle(c, m_bold, s.label, 0, 0, c.width(), c.height()); break;
     case Style::Backdrop: backdrop(c, s); break;
     case Style::Vehicle: vehicle(c, s); break;
     case Style::Pedal: paintPedal(c, s, m_bold); break;
@@ -52,23 +53,23 @@ void PicturePainter::button(Canvas& c, const PictureSpec& s) const {
   const float w = c.width(), h = c.height(), r = std::min(w, h) * 0.24f;
   glossy(c, s.color, s.pressed, r);
   const float cy = h * 0.46f;
-  if (!s.icon.empty() && !s.label.empty() && w < h * 1.8f) {
+  if (!s.icon.empty() && !s.label.empty() && w < h * 1.4f) {
     // A squarish button: a large icon above its words.
     paintIcon(c, s.icon, w / 2, h * 0.38f, std::min(w, h) * 0.46f, kWhite, s.off);
     c.text(m_bold, s.label, w / 2, h * 0.74f, h * 0.13f, w * 0.84f, kWhite, kWhite, Rgba{0, 0, 0, 0.25f},
-           std::max(1.0f, h * 0.01f));
+           std::max(c.unit(), h * 0.01f));
   } else if (!s.icon.empty() && !s.label.empty()) {
     // Icon on the left, words beside it.
     const float size = std::min(h * 0.5f, w * 0.3f);
     const float ix = std::max(size * 0.75f, w * 0.14f);
     paintIcon(c, s.icon, ix, cy, size, kWhite, s.off);
     c.text(m_bold, s.label, (ix + size * 0.6f + w) / 2, cy, h * 0.36f, w - ix - size * 0.6f - w * 0.06f, kWhite,
-           kWhite, Rgba{0, 0, 0, 0.25f}, std::max(1.0f, h * 0.02f));
+           kWhite, Rgba{0, 0, 0, 0.25f}, std::max(c.unit(), h * 0.02f));
   } else if (!s.icon.empty()) {
     paintIcon(c, s.icon, w / 2, cy, std::min(w, h) * 0.58f, kWhite, s.off);
   } else {
     c.text(m_bold, s.label, w / 2, cy, h * 0.42f, w * 0.84f, kWhite, kWhite, Rgba{0, 0, 0, 0.25f},
-           std::max(1.0f, h * 0.02f));
+           std::max(c.unit(), h * 0.02f));
   }
 }
 
@@ -76,7 +77,7 @@ void PicturePainter::icon(Canvas& c, const PictureSpec& s) const {
   const float w = c.width(), h = c.height(), size = std::min(w, h) * 0.94f;
   c.circle(w / 2, h / 2 + size * 0.03f, size / 2, kShade);
   c.circle(w / 2, h / 2, size / 2, s.off ? scaled(s.color, 0.55f) : s.color);
-  c.ring(w / 2, h / 2, size / 2, size / 2 - std::max(1.5f, size * 0.05f), Rgba{1, 1, 1, 0.85f});
+  c.ring(w / 2, h / 2, size / 2, size / 2 - std::max(1.5f * c.unit(), size * 0.05f), Rgba{1, 1, 1, 0.85f});
   paintIcon(c, s.icon, w / 2, h / 2, size * 0.58f, kWhite, s.off);
 }
 
@@ -91,17 +92,17 @@ void PicturePainter::banner(Canvas& c, const PictureSpec& s) const {
   c.roundedRect(w * 0.08f, h * 0.06f, w * 0.84f, h * 0.72f, h * 0.1f, Rgba{0, 0, 0, 0}, Rgba{0, 0, 0, 0});
   c.roundedRect(w * 0.08f, h * 0.07f, w * 0.84f, h * 0.25f, h * 0.1f, Rgba{1, 1, 1, 0.22f});
   c.text(m_bold, s.label, w / 2, h * 0.43f, h * 0.5f, w * 0.78f, kWhite, Rgba{0.95f, 0.95f, 0.95f, 1},
-         scaled(s.color, 0.4f), std::max(1.5f, h * 0.04f));
+         scaled(s.color, 0.4f), std::max(1.5f * c.unit(), h * 0.04f));
 }
 
 void PicturePainter::panel(Canvas& c, const PictureSpec& s) const {
-  const float w = c.width(), h = c.height(), r = std::min({w, h, 400.0f}) * 0.09f;
-  const float border = std::max(2.0f, std::min(w, h) * 0.012f);
+  const float w = c.width(), h = c.height(), r = std::min({w, h, 400.0f * c.unit()}) * 0.09f;
+  const float border = std::max(2.0f * c.unit(), std::min(w, h) * 0.012f);
   c.roundedRect(0, 0, w, h, r, Rgba{0.9f, 0.92f, 0.96f, 0.55f});
   c.roundedRect(border, border, w - 2 * border, h - 2 * border, r - border, Rgba{0.12f, 0.15f, 0.2f, 0.94f},
                 Rgba{0.07f, 0.09f, 0.13f, 0.94f});
   if (s.label.empty()) return;
-  const float band = std::min(h * 0.16f, 72.0f);
+  const float band = std::min(h * 0.16f, 72.0f * c.unit());
   c.roundedRect(border * 2, border * 2, w - 4 * border, band, r * 0.8f, scaled(s.color, 1.1f), scaled(s.color, 0.8f));
   c.text(m_bold, s.label, w / 2, border * 2 + band / 2, band * 0.6f, w * 0.8f, kWhite);
 }
@@ -142,7 +143,7 @@ void PicturePainter::board(Canvas& c, const PictureSpec& s) const {
 void PicturePainter::backdrop(Canvas& c, const PictureSpec& s) const {
   paintLandscape(c, s.variant);
   if (!s.label.empty())
-    paintTitle(c, m_bold, s.label, s.width * 0.2f, s.height * 0.08f, s.width * 0.6f, s.height * 0.3f);
+    paintTitle(c, m_bold, s.label, c.width() * 0.2f, c.height() * 0.08f, c.width() * 0.6f, c.height() * 0.3f);
 }
 
 }  // namespace artgen

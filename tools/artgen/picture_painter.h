@@ -1,4 +1,5 @@
-// Paints one generated picture at its size in the style its entry declares.
+// Paints one generated picture in the style its entry declares, at its
+// declared size times the painter's scale (pixels per design pixel).
 #pragma once
 
 #include "canvas.h"
@@ -11,7 +12,8 @@ class Font;
 class PicturePainter {
  public:
   // `bold` is used for titles and labels; either font may be null (no words then).
-  PicturePainter(const Font* regular, const Font* bold) : m_regular(regular), m_bold(bold ? bold : regular) {}
+  PicturePainter(const Font* regular, const Font* bold, float scale = 1)
+      : m_regular(regular), m_bold(bold ? bold : regular), m_scale(scale > 0 ? scale : 1) {}
   Canvas paint(const PictureSpec& s) const;
 
  private:
@@ -26,6 +28,7 @@ class PicturePainter {
 
   const Font* m_regular;
   const Font* m_bold;
+  float m_scale;
 };
 
 }  // namespace artgen

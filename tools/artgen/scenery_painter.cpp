@@ -58,7 +58,7 @@ void paintTitle(Canvas& c, const Font* bold, const std::string& label, float x, 
   c.polygon({{cx - w * 0.02f, base}, {cx + w * 0.02f, base}, {cx + w * 0.16f, y + h}, {cx - w * 0.06f, y + h}},
             Rgba{0.62f, 0.44f, 0.26f, 0.9f});
   const float nameY = y + h * (sub.empty() ? 0.5f : 0.42f), nameH = h * (sub.empty() ? 0.62f : 0.5f);
-  const float ow = std::max(2.0f, nameH * 0.07f);
+  const float ow = std::max(2.0f * c.unit(), nameH * 0.07f);
   c.text(bold, name, cx + ow * 0.6f, nameY + ow, nameH, w * 0.96f, Rgba{0, 0, 0, 0.45f}, Rgba{0, 0, 0, 0.45f},
          Rgba{0, 0, 0, 0.45f}, ow);
   c.text(bold, name, cx, nameY, nameH, w * 0.96f, Rgba{1, 0.9f, 0.35f, 1}, Rgba{0.95f, 0.5f, 0.08f, 1},
@@ -110,14 +110,14 @@ void paintLandscape(Canvas& c, int variant) {
     for (int i = 8; i < 40; ++i) {
       const Point a{left[i].x + (right[i].x - left[i].x) * k, left[i].y};
       const Point b{left[i + 1].x + (right[i + 1].x - left[i + 1].x) * k, left[i + 1].y};
-      c.line(a, b, std::max(1.0f, (right[i].x - left[i].x) * 0.06f), Rgba{0.45f, 0.32f, 0.2f, 0.8f});
+      c.line(a, b, std::max(c.unit(), (right[i].x - left[i].x) * 0.06f), Rgba{0.45f, 0.32f, 0.2f, 0.8f});
     }
   }
   for (int i = 0; i < 60; ++i) {
     const int row = 10 + (i * 7) % 30;
     const float t = static_cast<float>(i * 37 % 100) / 100;
     const float x = left[row].x + (right[row].x - left[row].x) * t;
-    c.circle(x, left[row].y + (i % 3), std::max(0.8f, (right[row].x - left[row].x) * 0.006f),
+    c.circle(x, left[row].y + (i % 3) * c.unit(), std::max(0.8f * c.unit(), (right[row].x - left[row].x) * 0.006f),
              Rgba{0.78f, 0.66f, 0.5f, 0.8f});
   }
   // Pines on the hills, larger when nearer.

@@ -9,6 +9,7 @@ in the click dispatcher's table."""
 import math
 
 from scenelib import Obj, anchored, mesh, picture, write_scene
+import terrain
 import vehicles
 import world_scenes
 
@@ -82,11 +83,11 @@ def binding(target, op, component=None, arg=None):
     return b
 
 
-def image(name, pic, w, h, cx, cy, active=True, anchor=None):
+def image(name, pic, w, h, cx, cy, active=True, anchor=None, cover=False):
     """A picture of the button-based screens."""
     o = Obj(name, active=active)
     o.add("Image", rect=rect(cx, cy, w, h), sprite=picture(pic, w, h))
-    return anchored(o, anchor)
+    return anchored(o, anchor, cover)
 
 
 def button(name, pic, w, h, cx, cy, bindings, active=True, anchor=None):
@@ -155,10 +156,10 @@ def turntable(models_at=(0, 0, 0), first_shown=1):
     return table, platform, models
 
 
-def backdrop_ground(size=400, colour=(0.42, 0.5, 0.3, 1)):
-    g = Obj("Ground", pos=[0, -0.5, 0], scale=[size, 1, size])
-    g.add("BoxCollider", size=[1, 1, 1]).add("MeshFilter", mesh=mesh("Cube")).add(
-        "MeshRenderer", material={"name": "Ground", "color": list(colour)})
+def backdrop_ground():
+    """The showcase's ground: a flat meadow in the open world's hills, drawn as the world's terrain is."""
+    g = terrain.menu_ground(Obj)
+    g.name = "Ground"
     return g
 
 
@@ -185,7 +186,9 @@ def splash():
 
 def loading_scene():
     cam = camera(background=(0, 0, 0, 1))
+    # The backdrop covers the screen in its own shape; held at the top, its painted title stays whole.
     screen = tex("LoadingScreen", "Loading_Title_Screen", W, H, W / 2, H / 2, z=0, tag="BG")
+    anchored(screen, "UpperCenter", cover=True)
     screen.add("LoadingScene", _loadingScreen=screen.ref())
     frames = [picture("LoadingSpinner%02d" % i, 128, 128) for i in range(1, 9)]
     spin = tex("LoadingSpinner", frames[0], 128, 128, 1140, 110, z=2, anchor="LowerRight")
@@ -199,7 +202,7 @@ def loading_scene():
 def menu():
     cam = camera(background=(0.2, 0.3, 0.45, 1))
     actions = Obj("MenuButtons").add("menubtns")
-    bg = image("Background", "Off_Road_Adventure_Board", W, H, W / 2, H / 2)
+    bg = image("Background", "Off_Road_Adventure_Board", W, H, W / 2, H / 2, anchor="MiddleCenter", cover=True)
     title = image("Title", "MenuTitle", 760, 220, 640, 585, anchor="UpperCenter")
     play = menu_button("Play", "BtnPlay", 340, 130, 640, 360, actions, anchor="MiddleCenter")
     more = menu_button("More", "BtnMore", 220, 90, 1120, 80, actions, anchor="LowerRight")
@@ -219,7 +222,7 @@ def menu():
 def mode_selection():
     cam = camera(background=(0.2, 0.3, 0.45, 1))
     actions = Obj("ModeButtons").add("menubtns")
-    bg = image("Background", "Pick_A_Mode_Board", W, H, W / 2, H / 2)
+    bg = image("Background", "Pick_A_Mode_Board", W, H, W / 2, H / 2, anchor="MiddleCenter", cover=True)
     title = image("Title", "ModeTitle", 700, 140, 640, 625, anchor="UpperCenter")
     traffic = menu_button("Traffic", "BtnTraffic", 300, 300, 260, 380, actions, anchor="MiddleCenter")
     free = menu_button("Freemode", "BtnFreeRoam", 300, 300, 640, 380, actions, anchor="MiddleCenter")
@@ -357,8 +360,8 @@ MENU_BUTTON_PICTURES = {
     "Btn_MoreGames": "Btn_More_Games"}
 
 
-def menu_tex(name, w, h, cx, cy, drawn=None):
-    return tex(name, MENU_BUTTON_PICTURES[name], w, h, cx, cy, z=3, drawn=drawn)
+def menu_tex(name, w, h, cx, cy):
+    return tex(name, MENU_BUTTON_PICTURES[name], w, h, cx, cy, z=3)
 
 
 def mode_and_drive_panels(settings_switch):
@@ -380,10 +383,10 @@ def mode_and_drive_panels(settings_switch):
     side = group("MenuPanel", anchor="MiddleLeft")
     column = ["Btn_BackCS", "Btn_HomeMenu", "Btn_BackGM", "Btn_Start", "Btn_Levels", "Btn_Settings", "Btn_About",
               "Btn_MoreGames"]
-    side.child(tex("MenuPanelBack", "Menu_Panel", 150, 560, 145, 420, z=1.5, tag="BG", drawn=(280, 350)))
+    side.child(tex("MenuPanelBack", "Menu_Panel", 280, 350, 145, 420, z=1.5, tag="BG"))
     for i, name in enumerate(column):
         cx, cy = 80 + 130 * (i // 4), 540 - 80 * (i % 4)
-        button = side.child(menu_tex(name, 120, 54, cx, cy, drawn=(120, 72)))
+        button = side.child(menu_tex(name, 120, 72, cx, cy))
         if name == "Btn_Settings":
             # The dispatcher has nothing to do for it; the button's own click area slides the panel.
             button.child(Obj("SettingsButtonArea")).add("Button", rect=rect(cx, cy, 120, 72), clickOnAnyRelease=True,
@@ -411,8 +414,8 @@ def vehicle_strip():
         # A locked vehicle's button wears a lock in its corner; tagged "BG", it takes no clicks.
         badge = row.child(tex(name + "Lock", "Badge_Lock", 40, 40, cx + 34, 80, z=3.5, tag="BG"))
         button.add("VehicleLockBadge", mi_carNumber=n, mg_lock=badge.ref())
-    row.child(tex("Btn_slideUp", "Btn_slideUp", 44, 84, 42, 60, z=3, drawn=(76, 84)))
-    row.child(tex("Btn_slideDown", "Btn_slideDown", 44, 84, 1238, 60, z=3, drawn=(76, 84)))
+    row.child(tex("Btn_slideUp", "Btn_slideUp", 76, 84, 42, 60, z=3))
+    row.child(tex("Btn_slideDown", "Btn_slideDown", 76, 84, 1238, 60, z=3))
     row.add("MoveUIBase", yDir=True, time=0.6, effectType="easeOutBack")
     return strip, row
 

@@ -250,7 +250,7 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
               color=[1, 1, 1, 1])
     watch.add("Timer", timerLabel=watch.ref())
 
-    icons = play.child(_group("SchemeIcons"))  # ControlEnabled sizes these itself, on the stretched screen
+    icons = play.child(anchored(_group("SchemeIcons"), "UpperLeft"))  # beside pause and reset
     btn_icon = icons.child(screen_texture("SchemeButtons", "icon_buttons", 56, 56, 250, 704, z=3))
     steer_icon = icons.child(screen_texture("SchemeSteer", "icon_steer", 56, 56, 312, 704, z=3))
     tilt_icon = icons.child(screen_texture("SchemeTilt", "icon_tilt", 56, 56, 374, 704, z=3))
@@ -279,20 +279,24 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
                                    anchor="MiddleCenter", size=22)).add("GuideArrowHint")
         world_ui.child(_hotspot("PauseHotspot", PAUSE_RECT, root, "Pause"))
         hud.open_world_group = world_ui
-        # Board panels and the shared play button: the boards size and show them.
-        play.child(screen_texture("StuntBoardPanel", "stunt_level_board", 512, 320, 384, 170, z=10, tag="stuntBoard",
-                                  enabled=False, fit=False))
-        play.child(screen_texture("LevelBoardPanel", "checkpoint_race_board", 512, 320, 384, 170, z=10,
-                                  tag="levelBoard", enabled=False, fit=False))
+        # Board panels and the shared play button: the boards size and show them, held to the
+        # centre in their pictures' shape.
+        board = play.child(anchored(_group("BoardOffer"), "MiddleCenter"))
+        board.child(screen_texture("StuntBoardPanel", "stunt_level_board", 512, 320, 384, 170, z=10, tag="stuntBoard",
+                                   enabled=False, fit=False))
+        board.child(screen_texture("LevelBoardPanel", "checkpoint_race_board", 512, 320, 384, 170, z=10,
+                                   tag="levelBoard", enabled=False, fit=False))
         # What the board the vehicle is at starts; each board's caption writes it.
-        play.child(screen_text("BoardCaption", "", 640, 350, z=12, tag="BoardCaption", anchor="MiddleCenter", size=34,
-                               color=(1, 0.9, 0.35, 1)))
-        play.child(screen_texture("PlayGame", "btn_play_level", 256, 96, 512, 190, z=11, tag="PlayGame",
-                                  enabled=False, fit=False))
+        board.child(screen_text("BoardCaption", "", 640, 350, z=12, tag="BoardCaption", anchor="MiddleCenter", size=34,
+                                color=(1, 0.9, 0.35, 1)))
+        board.child(screen_texture("PlayGame", "btn_play_level", 256, 96, 512, 190, z=11, tag="PlayGame",
+                                   enabled=False, fit=False))
         # The overlay reveals the controls when tapped; the finger is hidden at the start.
         hud.tutorial = play.child(screen_texture("TutorialOverlay", "gui_start_driving", 640, 200, 320, 480, z=15,
                                                  anchor="MiddleCenter"))
-        hud.finger = play.child(screen_texture("TutorialFinger", "finger_tap", 96, 128, 1100, 0, z=20, tag="Tuts"))
+        # Its places are fractions of the (design) screen; held like the pedals it first points at.
+        hud.finger = play.child(screen_texture("TutorialFinger", "finger_tap", 96, 128, 1100, 0, z=20, tag="Tuts",
+                                               anchor="LowerRight"))
         hud.finger.add("FingerPosi")
         names.update(play="PlayGame", tutorial="TutorialOverlay")
     else:

@@ -328,6 +328,19 @@ def write_template(name, root):
     return write_doc("templates", name, [root])
 
 
+def wedge_collider(half_width, height, front_z, lip_z):
+    """A "MeshCollider" field set for a wedge whose slope rises from the front edge (z front_z,
+    height 0) to the lip (z lip_z, height `height`), where its face drops straight down: the
+    shape the "Ramp" and "Kicker" meshes are drawn in, in their own space."""
+    w, h = half_width, height
+    vertices = [[-w, 0, front_z], [w, 0, front_z], [-w, 0, lip_z], [w, 0, lip_z], [-w, h, lip_z], [w, h, lip_z]]
+    triangles = [0, 4, 5, 0, 5, 1,   # the slope
+                 2, 3, 5, 2, 5, 4,   # the lip face
+                 0, 1, 3, 0, 3, 2,   # the underside
+                 0, 2, 4, 1, 5, 3]   # the sides
+    return {"vertices": [[_num(v) for v in p] for p in vertices], "triangles": triangles}
+
+
 def template_ref(name):
     return {"template": name}
 
@@ -348,12 +361,16 @@ def _picture_catalogue():
     return _PICTURES
 
 
-def anchored(obj, anchor):
+def anchored(obj, anchor, cover=False):
     """Holds the object's screen elements (and its children's) to a corner,
     edge or the centre of the screen ("UpperLeft" ... "LowerRight"), grown with
     its short side; an anchored picture needs no fitting of its own. None
-    leaves it stretched with the screen."""
-    if anchor:
+    leaves it stretched with the screen. With `cover` the design screen grows
+    until it covers the screen: a backdrop fills it in its own shape, cut off
+    on the sides away from the anchor."""
+    if anchor and cover:
+        obj.add("ScreenAnchor", anchor=anchor, cover=True)
+    elif anchor:
         obj.add("ScreenAnchor", anchor=anchor)
     return obj
 

@@ -10,7 +10,7 @@ the HUD with the steering wheel and pedals, the pause page and the win and
 fail pages."""
 import math
 
-from scenelib import DesignError, Obj, design, mesh, template_ref, write_scene, write_template
+from scenelib import DesignError, Obj, design, mesh, template_ref, wedge_collider, write_scene, write_template
 import front_scenes as ui
 import hud
 import vehicles
@@ -20,6 +20,7 @@ START_HEIGHT = 40.0
 
 TRACK = [0.55, 0.5, 0.45, 1]
 RAMP = [0.85, 0.55, 0.15, 1]
+KICKER = [1.0, 0.68, 0.2, 1]  # its slope is drawn at 0.8 of this, its lip band at full
 BRIDGE = [0.45, 0.32, 0.2, 1]
 PAD = [0.35, 0.45, 0.6, 1]
 KERB = [0.9, 0.9, 0.9, 1]
@@ -73,7 +74,21 @@ class Course:
         return self
 
     def ramp(self, length, rise, width):
-        return self.slab(length, width, rise, "Ramp")
+        """A kicker: a wedge rising `rise` over `length` from the track's level to its lip, on
+        a flat slab of the track's thickness. What is drawn is what is driven on: the wedge's
+        collider is its own shape."""
+        if rise <= 0:
+            raise DesignError("a ramp rises: its 'rise' must be above 0, not %r (a slab can fall)" % rise)
+        fx, fz = self._forward()
+        self.pieces += 1
+        base = [self.x + fx * length / 2, self.y - THICK / 2, self.z + fz * length / 2]
+        self.objects.append(Obj("Ramp%d" % self.pieces, template="RampSlab", pos=[round(v, 4) for v in base],
+                                rot=[0, self.heading, 0], scale=[width, THICK, length]))
+        self.objects.append(Obj("Kicker%d" % self.pieces, template="Kicker",
+                                pos=[round(v, 4) for v in (self.x, self.y, self.z)], rot=[0, self.heading, 0],
+                                scale=[width, rise, length]))
+        self._advance(length, rise)
+        return self
 
     def bridge(self, length, width):
         return self.slab(length, width, 0.0, "Bridge")
@@ -179,6 +194,16 @@ def slab_template(kind):
     return o
 
 
+def kicker_template():
+    """A kicker's wedge ("Kicker" mesh: front edge at z 0, lip at z 1, 1 high), scaled by each
+    ramp to its width, rise and length; its collider is the drawn shape."""
+    o = Obj("Kicker")
+    o.add("MeshCollider", **wedge_collider(0.5, 1, 0, 1))
+    o.add("MeshFilter", mesh=mesh("Kicker"))
+    o.add("MeshRenderer", material={"name": "Kicker", "color": KICKER})
+    return o
+
+
 def piece_templates():
     save = Obj("SavePoint").add("BoxCollider", isTrigger=True, size=[12, 4, 2], center=[0, 1.5, 0]).add("SavePoint")
     fail = Obj("FailZone").add("BoxCollider", isTrigger=True, size=[1, 1, 1]).add("StuntLevelFail")
@@ -186,7 +211,7 @@ def piece_templates():
     finish.add("MeshFilter", mesh=mesh("Gate")).add("MeshRenderer", material={"name": "Finish",
                                                                              "color": [0.95, 0.2, 0.2, 1]})
     finish.add("StuntComplete")
-    return [slab_template(kind) for kind in SLAB_COLOURS] + [save, fail, finish]
+    return [slab_template(kind) for kind in SLAB_COLOURS] + [kicker_template(), save, fail, finish]
 
 
 # ---------------------------------------------------------------- the courses

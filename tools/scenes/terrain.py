@@ -1,6 +1,7 @@
 """The open world's ground: a height field of rolling hills with flat dirt
 roads (a ring and two crossing tracks) cut into it, written as a heightmap
-asset that the terrain collider and the renderer read."""
+asset that the terrain collider and the renderer read; and the smaller
+ground of the menu's showcase, the same hills round a flat meadow."""
 import math
 
 from scenelib import emit
@@ -63,14 +64,37 @@ def height(x, z):
     return a * (1 - tz) + b * tz
 
 
-def write_heightmap(name="world"):
-    emit("assets/terrain/%s.txt" % name, "".join(" ".join("%.2f" % h for h in row) + "\n" for row in samples()))
+def _emit_heightmap(name, rows):
+    emit("assets/terrain/%s.txt" % name, "".join(" ".join("%.2f" % h for h in row) + "\n" for row in rows))
     return "terrain/" + name + ".txt"
 
 
-def ground_object(obj_cls, heightmap):
-    g = obj_cls("Terrain", tag="Untagged", pos=[ORIGIN[0], 0, ORIGIN[1]])
-    g.add("TerrainCollider", columns=COLUMNS, rows=ROWS, spacing=SPACING, heightmap=heightmap)
+def write_heightmap(name="world"):
+    return _emit_heightmap(name, samples())
+
+
+def ground_object(obj_cls, heightmap, columns=COLUMNS, rows=ROWS, origin=ORIGIN):
+    g = obj_cls("Terrain", tag="Untagged", pos=[origin[0], 0, origin[1]])
+    g.add("TerrainCollider", columns=columns, rows=rows, spacing=SPACING, heightmap=heightmap)
     g.add("MeshFilter", mesh="Terrain")
     g.add("MeshRenderer", material={"name": "Dirt", "color": [0.55, 0.45, 0.3, 1]})
     return g
+
+
+# The menu's showcase: a meadow flat within MENU_FLAT_RADIUS of MENU_CENTRE (the road, the
+# turntable and the camera's flight), the open world's hills beyond it.
+MENU_COLUMNS = MENU_ROWS = 65
+MENU_ORIGIN = (-256.0, -256.0)
+MENU_CENTRE = (-10.0, 0.0)
+MENU_FLAT_RADIUS = 45.0
+
+
+def menu_ground(obj_cls):
+    """The menu's ground object, with its heightmap written beside the world's."""
+    def height_at(x, z):
+        d = math.hypot(x - MENU_CENTRE[0], z - MENU_CENTRE[1])
+        return _hills(x, z) * _ramp(d, MENU_FLAT_RADIUS, 40.0) + 14.0 * max(0.0, (d - 150.0) / 100.0) ** 2
+
+    rows = [[height_at(MENU_ORIGIN[0] + c * SPACING, MENU_ORIGIN[1] + r * SPACING) for c in range(MENU_COLUMNS)]
+            for r in range(MENU_ROWS)]
+    return ground_object(obj_cls, _emit_heightmap("menu", rows), MENU_COLUMNS, MENU_ROWS, MENU_ORIGIN)

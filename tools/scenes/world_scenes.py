@@ -21,7 +21,7 @@ import hud
 import layout
 import terrain
 import vehicles
-from scenelib import Obj, mesh, mesh_centre, model_size, sound, template_ref, write_scene, write_template
+from scenelib import Obj, mesh, mesh_centre, model_size, sound, template_ref, wedge_collider, write_scene, write_template
 
 MODES = ("Traffic", "FreeRoam", "CheckPoint")
 EYE_CAM_LAYER = 8
@@ -101,9 +101,10 @@ def props():
 
 def ramp_template():
     ramp = Obj("Ramp")
-    ramp.child(_shape("RampDeck", "Ramp", [0, 0, 0], [6, 2.2, 10], (0.55, 0.5, 0.45)))
-    # The deck rises 2.2 m over 10 m towards +z: a tilted box whose top face is the slope.
-    ramp.child(Obj("Slope", pos=[0, 0.8, 0], rot=[-12.4, 0, 0])).add("BoxCollider", size=[6, 0.6, 10.3])
+    # The deck rises 2.2 m over 10 m towards +z; its collider is the drawn wedge, lip face and all.
+    deck = ramp.child(_shape("RampDeck", "Ramp", [0, 0, 0], [6, 2.2, 10], (0.55, 0.5, 0.45)))
+    w, h, l = model_size("Ramp")
+    deck.add("MeshCollider", **wedge_collider(w / 2, h, -l / 2, l / 2))
     return ramp
 
 

@@ -5,7 +5,7 @@
 # amalgamation from the npm sqlite3 package), each at a pinned version and
 # checked against its digest.
 
-WEB_PACKAGES=(emscripten chromium dpkg-dev xz-utils python3-fonttools fonts-dejavu-core optipng)
+WEB_PACKAGES=(emscripten chromium dpkg-dev xz-utils python3-fonttools fonts-dejavu-core optipng pngquant)
 WEB_TOOLS="$PWD/build/web-tools"
 WEB_THIRD_PARTY="$WEB_TOOLS/third_party"
 
@@ -118,35 +118,54 @@ web_toolchain() {
   link_headers
 }
 
+# The page's pictures: painted at 1.5 times their design size (sharp on the
+# largest canvas, 2048 x 1536, where a held element is drawn 1.6 times its
+# design size) and cut to a palette, which keeps them smaller than the
+# design-size pictures were; a picture the palette would spoil is only
+# recompressed.
+WEB_PICTURE_SCALE=1.5
+web_pictures() {
+  local painted="$WEB_TOOLS/painted" pictures="$WEB_TOOLS/pictures" stamp="$WEB_TOOLS/painted.stamp" p name
+  if [ ! -e "$stamp" ] || [ assets/pictures.json -nt "$stamp" ] || [ build/release/rl_artgen -nt "$stamp" ] ||
+     [ "$(cat "$stamp")" != "$WEB_PICTURE_SCALE" ]; then
+    rm -rf "$painted" "$pictures"
+    mkdir -p "$painted" "$pictures"
+    build/release/rl_artgen --pictures assets/pictures.json --font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+      --bold-font /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf --scale "$WEB_PICTURE_SCALE" --out "$painted" \
+      >/dev/null
+    for p in "$painted"/pictures/*.png; do
+      name="${p##*/}"
+      pngquant --quality 70-95 --speed 3 --strip --force --output "$pictures/$name" "$p" 2>/dev/null ||
+        { cp "$p" "$pictures/$name" && optipng -quiet -o2 "$pictures/$name"; }
+    done
+    echo "$WEB_PICTURE_SCALE" > "$stamp"
+  fi
+}
+
 # The static site in build/web: ridgeline.js/.wasm/.data and index.html. The
-# pictures and sounds come from the native build's generator.
+# sounds come from the native build's generator, the pictures from web_pictures.
 web_build() {
   web_toolchain
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
   cmake --preset release "${launcher[@]}" >/dev/null
-  cmake --build --preset release -j "$JOBS" --target rl_art
+  cmake --build --preset release -j "$JOBS" --target rl_art rl_artgen
   # The font cut down to the game's characters (Debian's python, which has fontTools).
   local font="$WEB_TOOLS/font/DejaVuSans.ttf"
   mkdir -p "$WEB_TOOLS/font"
   /usr/bin/python3 tools/web/subset_font.py /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$font.new" . 2>/dev/null
   if cmp -s "$font.new" "$font"; then rm "$font.new"; else mv "$font.new" "$font"; fi
-  # The generated pictures recompressed (the same pixels in about two thirds of the bytes).
-  local pictures="$WEB_TOOLS/pictures" p
-  mkdir -p "$pictures"
-  for p in build/release/generated/pictures/*.png; do
-    [ "$pictures/${p##*/}" -nt "$p" ] && continue
-    cp "$p" "$pictures/${p##*/}.new"
-    optipng -quiet -o2 "$pictures/${p##*/}.new"
-    mv "$pictures/${p##*/}.new" "$pictures/${p##*/}"
-  done
-  for p in "$pictures"/*.png; do [ -e "build/release/generated/pictures/${p##*/}" ] || rm -f "$p"; done
+  web_pictures
   cmake -S . -B build/web-cmake -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
     -DRL_BUILD_TESTS="${RL_WEB_TESTS:-OFF}" -DRL_WEB_GENERATED_DIR="$PWD/build/release/generated" \
-    -DRL_WEB_FONT_FILE="$font" -DRL_WEB_PICTURES_DIR="$pictures" \
+    -DRL_WEB_FONT_FILE="$font" -DRL_WEB_PICTURES_DIR="$WEB_TOOLS/pictures" \
     "${launcher[@]}" >/dev/null
   cmake --build build/web-cmake -j "$JOBS" --target ridgeline_web
+  # What a phone downloads: the server sends these gzipped (goal: 2.5 MB at most).
+  local f total=0
+  for f in ridgeline.wasm ridgeline.data ridgeline.js; do total=$((total + $(gzip -6 -c "build/web/$f" | wc -c))); done
+  awk -v t="$total" 'BEGIN { printf "web download, gzip: %.3f MB (.wasm + .data + .js)\n", t / 1e6 }'
 }
 
 # puppeteer-core at the version package-lock.json pins, for the browser tests.

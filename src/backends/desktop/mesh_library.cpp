@@ -135,6 +135,21 @@ const std::unordered_map<std::string, Make>& makers() {
          b.triangle(Vec3(w, 0, l), Vec3(w, 0, -l), Vec3(w, h, l));
          b.triangle(Vec3(-w, 0, -l), Vec3(-w, 0, l), Vec3(-w, h, l));
        }},
+      {"Kicker",
+       [](MeshBuilder& b) {
+         // The wedge the stunt courses' kickers are: from the front edge (z 0) the slope rises to
+         // the lip (z 1, y 1), which a light band marks; the lip face drops straight down.
+         constexpr float kBand = 0.94f;
+         b.color(0.8f, 0.8f, 0.8f);
+         b.quad(Vec3(0.5f, 0, 0), Vec3(-0.5f, 0, 0), Vec3(-0.5f, kBand, kBand), Vec3(0.5f, kBand, kBand));
+         b.color(1, 1, 1);
+         b.quad(Vec3(0.5f, kBand, kBand), Vec3(-0.5f, kBand, kBand), Vec3(-0.5f, 1, 1), Vec3(0.5f, 1, 1));
+         b.color(0.62f, 0.62f, 0.62f);
+         b.quad(Vec3(-0.5f, 0, 1), Vec3(0.5f, 0, 1), Vec3(0.5f, 1, 1), Vec3(-0.5f, 1, 1));
+         b.triangle(Vec3(0.5f, 0, 1), Vec3(0.5f, 0, 0), Vec3(0.5f, 1, 1));
+         b.triangle(Vec3(-0.5f, 0, 0), Vec3(-0.5f, 0, 1), Vec3(-0.5f, 1, 1));
+         b.quad(Vec3(-0.5f, 0, 0), Vec3(0.5f, 0, 0), Vec3(0.5f, 0, 1), Vec3(-0.5f, 0, 1));
+       }},
       {"Tree", world_models::tree},
       {"PineTree", world_models::pineTree},
       {"Bush", world_models::bush},
@@ -213,7 +228,7 @@ std::optional<MeshGeometry> builtInGeometry(std::string_view name) {
   MeshGeometry g = b.build();
   if (name == "Track" || name == "Clearing") g.surface = world_shader::kTrack;
   if (name == "Diamond") g.surface = world_shader::kDiamond;
-  if (name == "Slab") g.surface = world_shader::kSlab;
+  if (name == "Slab" || name == "Kicker") g.surface = world_shader::kSlab;
   // The clearing is dirt all over: no ruts or verges.
   if (name == "Clearing")
     for (MeshVertex& v : g.vertices) v.uv = Vec2(0.5f);

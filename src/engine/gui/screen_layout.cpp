@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/world.h"
 #include "platform/engine/gameobject.h"
 
 namespace rl {
@@ -31,17 +32,24 @@ float ScreenLayout::scale(int width, int height) {
   return std::max(0.0f, std::min(safe.width / kDesignWidth, safe.height / kDesignHeight));
 }
 
-Vec2 ScreenLayout::place(Vec2 design, TextAnchor anchor, int width, int height) {
-  const Rect safe = safeArea(width, height);
-  const Vec2 f = anchorFraction(anchor);
-  const Vec2 designPoint(f.x * kDesignWidth, f.y * kDesignHeight);
-  const Vec2 screenPoint(safe.x + f.x * safe.width, safe.y + f.y * safe.height);
-  return screenPoint + (design - designPoint) * scale(width, height);
+float ScreenLayout::scale(ScreenHold hold, int width, int height) {
+  if (!hold.cover) return scale(width, height);
+  return std::max(0.0f, std::max(static_cast<float>(width) / kDesignWidth, static_cast<float>(height) / kDesignHeight));
 }
 
-Rect ScreenLayout::place(Rect design, TextAnchor anchor, int width, int height) {
-  const Vec2 corner = place(Vec2(design.x, design.y), anchor, width, height);
-  const float u = scale(width, height);
+Vec2 ScreenLayout::place(Vec2 design, ScreenHold hold, int width, int height) {
+  // A covering hold reaches into the notches: a backdrop has nothing there to lose.
+  const Rect frame = hold.cover ? Rect{0, 0, static_cast<float>(width), static_cast<float>(height)}
+                                : safeArea(width, height);
+  const Vec2 f = anchorFraction(hold.anchor);
+  const Vec2 designPoint(f.x * kDesignWidth, f.y * kDesignHeight);
+  const Vec2 screenPoint(frame.x + f.x * frame.width, frame.y + f.y * frame.height);
+  return screenPoint + (design - designPoint) * scale(hold, width, height);
+}
+
+Rect ScreenLayout::place(Rect design, ScreenHold hold, int width, int height) {
+  const Vec2 corner = place(Vec2(design.x, design.y), hold, width, height);
+  const float u = scale(hold, width, height);
   return Rect{corner.x, corner.y, design.width * u, design.height * u};
 }
 
@@ -50,11 +58,19 @@ Rect ScreenLayout::stretch(Rect design, int width, int height) {
   return Rect{design.x * sx, design.y * sy, design.width * sx, design.height * sy};
 }
 
-std::optional<TextAnchor> ScreenAnchor::of(const GameObject& object) {
-  if (const auto* a = object.getComponentInParent<ScreenAnchor>()) return a->anchor();
+Vec2 ScreenLayout::frameOf(const GameObject& element) {
+  if (ScreenAnchor::of(element)) return Vec2(kDesignWidth, kDesignHeight);
+  const World& w = element.world();
+  return Vec2(static_cast<float>(w.screenWidth()), static_cast<float>(w.screenHeight()));
+}
+
+std::optional<ScreenHold> ScreenAnchor::of(const GameObject& object) {
+  if (const auto* a = object.getComponentInParent<ScreenAnchor>()) return ScreenHold(a->anchor(), a->cover());
   return std::nullopt;
 }
 
-void ScreenAnchor::reflect(ClassBuilder<ScreenAnchor>& c) { c.field("anchor", &ScreenAnchor::m_anchor); }
+void ScreenAnchor::reflect(ClassBuilder<ScreenAnchor>& c) {
+  c.field("anchor", &ScreenAnchor::m_anchor).field("cover", &ScreenAnchor::m_cover);
+}
 
 }  // namespace rl

@@ -23,7 +23,9 @@ Vec2 ScreenText::screenPosition() const {
 int ScreenText::screenFontSize() const {
   const World& w = gameObject().world();
   const float design = static_cast<float>(m_fontSize > 0 ? m_fontSize : TextMetrics::kDefaultPixels);
-  return std::max(1, static_cast<int>(std::lround(design * ScreenLayout::scale(w.screenWidth(), w.screenHeight()))));
+  const float u = m_screenAnchor ? ScreenLayout::scale(*m_screenAnchor, w.screenWidth(), w.screenHeight())
+                                 : ScreenLayout::scale(w.screenWidth(), w.screenHeight());
+  return std::max(1, static_cast<int>(std::lround(design * u)));
 }
 
 float ScreenText::depth() const { return transform().position().z; }

@@ -15,8 +15,9 @@ const std::vector<std::string>& builtInMeshNames() {
       "HardTopBody", "SafariBody", "MilitaryJeepBody",
       "Gate", "Board", "Diamond", "Arrow", "Lock", "Flag", "Ramp",
       "Tree", "PineTree", "Bush", "Rock", "Barrel", "TrafficCone", "Fence", "House", "LampPost", "Spinner",
-      // Dirt tracks and clearings, concrete slabs (a unit box), and rain that falls round the camera.
-      "Track", "Clearing", "Slab", "Rain"};
+      // Dirt tracks and clearings, concrete slabs (a unit box) and kickers (a unit wedge rising
+      // along +z from its front edge), and rain that falls round the camera.
+      "Track", "Clearing", "Slab", "Kicker", "Rain"};
   return kNames;
 }
 

@@ -3,8 +3,10 @@
 // screen) against one corner, edge or the centre of the safe area, and
 // grows with the screen's short side: a button drawn 96 pixels from the
 // top-left corner stays that far from it, in the same proportions, on a
-// phone or a tablet. Elements under no anchor stretch with the screen as
-// the design size says (each axis on its own).
+// phone or a tablet. A covering anchor instead grows the design screen until
+// it covers the whole screen, so a backdrop fills it in its own shape and
+// loses what overflows on the sides away from its anchor. Elements under no
+// anchor stretch with the screen as the design size says (each axis on its own).
 #pragma once
 
 #include <optional>
@@ -18,6 +20,14 @@ namespace rl {
 
 class GameObject;
 
+// How an anchor holds its elements: to which point of the screen, and
+// whether the design screen fits the safe area or covers the whole screen.
+struct ScreenHold {
+  ScreenHold(TextAnchor a = TextAnchor::MiddleCenter, bool c = false) : anchor(a), cover(c) {}
+  TextAnchor anchor;
+  bool cover;
+};
+
 struct ScreenLayout {
   static constexpr float kDesignWidth = 1280;
   static constexpr float kDesignHeight = 800;
@@ -29,26 +39,37 @@ struct ScreenLayout {
   // short side against the design's, as long as the design's width still
   // fits the safe area.
   static float scale(int width, int height);
-  // A design rectangle (bottom left, y up) on the real screen, held by `anchor`.
-  static Rect place(Rect design, TextAnchor anchor, int width, int height);
-  static Vec2 place(Vec2 design, TextAnchor anchor, int width, int height);
+  // The same for a hold: a covering one grows with the screen's long side instead.
+  static float scale(ScreenHold hold, int width, int height);
+  // A design rectangle (bottom left, y up) on the real screen, held by `hold`.
+  static Rect place(Rect design, ScreenHold hold, int width, int height);
+  static Vec2 place(Vec2 design, ScreenHold hold, int width, int height);
   // A design rectangle stretched to the real screen, each axis on its own.
   static Rect stretch(Rect design, int width, int height);
+  // The screen (width, height in pixels) that an element's place and pixel
+  // inset are read on: the design screen under a ScreenAnchor, which then
+  // holds it to the real screen in its own shape; the real screen otherwise.
+  // Code that fits a picture to the screen fits it to this.
+  static Vec2 frameOf(const GameObject& element);
 };
 
 // Holds the screen elements of its object and of everything under it to
 // one corner, edge or the centre of the screen.
-// Scene field: "anchor" (UpperLeft ... LowerRight).
+// Scene fields: "anchor" (UpperLeft ... LowerRight), "cover" (grow the design
+// screen to cover the screen; default false: fit it within the safe area).
 class ScreenAnchor : public Component {
  public:
   TextAnchor anchor() const { return m_anchor; }
   void setAnchor(TextAnchor a) { m_anchor = a; }
-  // The anchor of the object's own ScreenAnchor, or its nearest ancestor's.
-  static std::optional<TextAnchor> of(const GameObject& object);
+  bool cover() const { return m_cover; }
+  void setCover(bool c) { m_cover = c; }
+  // The hold of the object's own ScreenAnchor, or its nearest ancestor's.
+  static std::optional<ScreenHold> of(const GameObject& object);
   static void reflect(ClassBuilder<ScreenAnchor>& c);
 
  private:
   TextAnchor m_anchor = TextAnchor::MiddleCenter;
+  bool m_cover = false;
 };
 
 }  // namespace rl

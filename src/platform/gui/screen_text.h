@@ -15,6 +15,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/reflect.h"
 #include "platform/fadable.h"
+#include "platform/gui/screen_layout.h"
 #include "platform/gui/text_anchor.h"
 
 namespace rl {
@@ -55,7 +56,7 @@ class ScreenText : public Component, public Fadable {
   Vec2 m_pixelOffset{0, 0};
   int m_fontSize = 0;
   std::string m_font;
-  std::optional<TextAnchor> m_screenAnchor;  // resolved when enabled
+  std::optional<ScreenHold> m_screenAnchor;  // resolved when enabled
 };
 
 }  // namespace rl

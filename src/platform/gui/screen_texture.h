@@ -17,6 +17,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/reflect.h"
 #include "platform/fadable.h"
+#include "platform/gui/screen_layout.h"
 #include "platform/gui/text_anchor.h"
 #include "platform/gui/texture.h"
 
@@ -48,7 +49,7 @@ class ScreenTexture : public Component, public Fadable {
   Texture m_texture;
   Rect m_pixelInset;
   Color m_color{0.5f, 0.5f, 0.5f, 0.5f};
-  std::optional<TextAnchor> m_screenAnchor;  // resolved when enabled
+  std::optional<ScreenHold> m_screenAnchor;  // resolved when enabled
 };
 
 }  // namespace rl

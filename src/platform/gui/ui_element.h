@@ -19,6 +19,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/reflect.h"
+#include "platform/gui/screen_layout.h"
 #include "platform/gui/text_anchor.h"
 
 namespace rl {
@@ -59,7 +60,7 @@ class UIElement : public Component {
   bool m_interactable = true;
 
  private:
-  std::optional<TextAnchor> m_screenAnchor;  // resolved when enabled
+  std::optional<ScreenHold> m_screenAnchor;  // resolved when enabled
 };
 
 }  // namespace rl
