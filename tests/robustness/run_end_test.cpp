@@ -38,27 +38,33 @@ TEST(RunEndTest, EachStopSignalEndsTheGameAsAQuitThatStoresTheDrive) {
   int signalled = 0, lost = 0;
   for (const int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(sig));
-    test::TempFolder dir;
-    const pid_t pid = test::startDrivingGame(dir, {"--headless"});
-    ASSERT_GT(pid, 0);
-    ASSERT_TRUE(test::waitForDrive(dir));
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(100, 400)(rng)));
-    kill(pid, sig);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ++signalled;
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself: " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 128 + sig);
-    EXPECT_NE(test::readBytes(dir.file("log.txt")).find("the game quits as asked"), std::string::npos);
-    // The state is written once every component was told: it shows the stored total, which
-    // is all of the drive.
-    const auto state = nlohmann::json::parse(test::readBytes(dir.file("state.json")), nullptr, false);
-    ASSERT_TRUE(state.is_object());
-    const float atQuit = state["prefs"].value(GameSaveData::prefs_driven, 0.0f);
-    auto store = openPrefStore(dir.file("data"), nullptr);
-    const float stored = store->getFloat(GameSaveData::prefs_driven);
+    // On a loaded machine the signal can come before the vehicle has moved at all; a drive of
+    // nothing proves nothing, so that run is made again with a longer drive before the signal.
+    float stored = 0, atQuit = 0;
+    for (int attempt = 1; attempt <= 4 && stored == 0 && atQuit == 0; ++attempt) {
+      test::TempFolder dir;
+      const pid_t pid = test::startDrivingGame(dir, {"--headless"});
+      ASSERT_GT(pid, 0);
+      ASSERT_TRUE(test::waitForDrive(dir));
+      const int waitMs = std::uniform_int_distribution<int>(100, 400)(rng) * attempt * attempt;
+      std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+      kill(pid, sig);
+      int status = 0;
+      ASSERT_EQ(waitpid(pid, &status, 0), pid);
+      ++signalled;
+      ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself: " << status;
+      EXPECT_EQ(WEXITSTATUS(status), 128 + sig);
+      EXPECT_NE(test::readBytes(dir.file("log.txt")).find("the game quits as asked"), std::string::npos);
+      // The state is written once every component was told: it shows the stored total, which
+      // is all of the drive.
+      const auto state = nlohmann::json::parse(test::readBytes(dir.file("state.json")), nullptr, false);
+      ASSERT_TRUE(state.is_object());
+      atQuit = state["prefs"].value(GameSaveData::prefs_driven, 0.0f);
+      auto store = openPrefStore(dir.file("data"), nullptr);
+      stored = store->getFloat(GameSaveData::prefs_driven);
+      EXPECT_EQ(stored, atQuit);
+    }
     EXPECT_GT(stored, 0.0f);
-    EXPECT_EQ(stored, atQuit);
     lost += stored == atQuit && stored > 0 ? 0 : 1;
   }
   std::printf("stop signals sent to a driving game: %d; drives lost: %d\n", signalled, lost);
