@@ -11,6 +11,7 @@
 #include "uianim/move_ui_base.h"
 #include "uianim/panel_switch.h"
 #include "uianim/parallax.h"
+#include "uianim/show_along.h"
 #include "uianim/ui_parent.h"
 #include "uianim/uv_mapping.h"
 
@@ -31,6 +32,7 @@ void registerUianimClasses() {
   rl::registerClass<Parallax>("Parallax");
   rl::registerClass<UVMapping>("UVMapping");
   rl::registerClass<PanelSwitch>("PanelSwitch");
+  rl::registerClass<ShowAlong>("ShowAlong");
 }
 
 }  // namespace game

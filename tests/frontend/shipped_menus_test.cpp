@@ -1,6 +1,9 @@
 // The shipped menu scenes as a player goes through them with taps: the
 // button-based chain keeps a vehicle chosen earlier, and the screen-texture
-// menu opens as a sequence.
+// menu opens as a sequence, its settings panel only when asked for.
+#include <cctype>
+
+#include "engine/gui/gui_service.h"
 #include "frontend/car_display.h"
 #include "platform/prefs.h"
 #include "state/game_save_data.h"
@@ -81,6 +84,30 @@ TEST_F(ShippedMenus, TheScreenTextureMenuOpensWithTheIntroThenTheModesThenTheVeh
   EXPECT_EQ(seen(), "Btn_Traffic Btn_About Btn_Car01 Btn_Drive") << "the vehicle strip and the drive button";
 }
 
+// The texts beside the turntable tell of the vehicle on show: in the intro and
+// beside the mode panel, before a vehicle is up, no unlock text is drawn.
+TEST_F(ShippedMenus, TheScreenTextureMenuShowsNoUnlockTextBeforeAVehicleIsOnShow) {
+  auto unlockTexts = [&] {
+    std::string out;
+    for (const GuiDraw& d : world.service<GuiService>()->drawList()) {
+      std::string lower = d.text;
+      for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+      if (d.color.a > 0 && lower.find("unlock") != std::string::npos) out += d.text;
+    }
+    return out;
+  };
+  ASSERT_TRUE(open("MainMenu"));
+  std::string shown;
+  for (int frame = 10; frame <= 6 * 60 && shown.empty(); frame += 10) {
+    frames(10);
+    if (!unlockTexts().empty()) shown = unlockTexts() + " at frame " + std::to_string(frame);
+  }
+  EXPECT_EQ(shown, "") << "the intro and the mode panel";
+  tap(middleOf<ScreenTexture>("Btn_Traffic"));
+  frames(200);
+  EXPECT_EQ(unlockTexts(), "CAR UNLOCKED") << "beside vehicle 1, once it is on show";
+}
+
 // The settings panel of "MainMenu" is out of sight until the player taps the
 // settings button: then it slides in with its rows under its title band and
 // inside its frame, and the next tap takes it away again, at phone sizes.
@@ -104,13 +131,14 @@ TEST_F(ShippedMenus, TheSettingsPanelSlidesInOnlyWhenAskedForWithItsRowsUnderIts
     const Rect back = panel();
     ASSERT_TRUE(onScreen(back)) << at << ": in, whole";
     const float band = back.height * 60 / 330;  // the picture's title band
+    const float margin = back.height * 0.03f;   // clear of the band and of the frame
     for (const char* row : {"AmbientSoundLabel", "AmbientSound", "ShaftLabel", "Shaft", "amplifyColorLabel",
                             "amplifyColor", "ResolutionLabel", "Resolution", "QualityLabel", "Quality"}) {
       const Rect r = object(row)->getComponent<UIElement>()->screenRect();
-      EXPECT_LE(r.y + r.height, back.y + back.height - band) << at << ": " << row << " under the title";
-      EXPECT_GE(r.y, back.y) << at << ": " << row << " inside the frame";
-      EXPECT_GE(r.x, back.x) << at << ": " << row;
-      EXPECT_LE(r.x + r.width, back.x + back.width) << at << ": " << row;
+      EXPECT_LE(r.y + r.height, back.y + back.height - band - margin) << at << ": " << row << " under the title";
+      EXPECT_GE(r.y, back.y + margin) << at << ": " << row << " inside the frame";
+      EXPECT_GE(r.x, back.x + margin) << at << ": " << row;
+      EXPECT_LE(r.x + r.width, back.x + back.width - margin) << at << ": " << row;
     }
     const bool was = shaftOn();
     tap(middleOf<Toggle>("Shaft"));

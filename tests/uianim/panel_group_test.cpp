@@ -1,6 +1,9 @@
-// Groups of sliding elements (UIparent) and the replayed entries of
-// ButtonAnims, built from scene data as the menus are.
+// Groups of sliding elements (UIparent), the replayed entries of
+// ButtonAnims, a panel opened and closed by one button (PanelSwitch) and
+// objects shown along with another (ShowAlong), built from scene data as the
+// menus are.
 #include "uianim/button_anims.h"
+#include "uianim/panel_switch.h"
 #include "uianim/ui_parent.h"
 #include "platform/render.h"
 #include "uianim/ui_test_support.h"
@@ -76,6 +79,52 @@ TEST_F(PanelGroupTest, ButtonAnimsSetToFirstTimeReplaysAtOnceAndReportsAMissingB
             "");
   EXPECT_EQ(tweensOn(*world.find("Button")), Lines{"moveTo x=0.5 time=1 delay=0 linear none"});
   EXPECT_TRUE(loggedContaining("ButtonAnims on 'Panel': blackScreen is set but _blackTexture has no renderer"));
+}
+
+// One button slides a panel in, and the next tap takes it out to where it waited.
+TEST_F(PanelGroupTest, APanelSwitchTakesItsPanelInAndOutInTurn) {
+  ASSERT_EQ(load(R"(
+    {"id":1,"name":"Panel","position":[0.5,0,0],"components":[{"type":"MoveUIBase","fields":{"xDir":true,"time":0.5}}]},
+    {"id":2,"name":"Switch","components":[{"type":"PanelSwitch","fields":{"_panel":{"ref":1}}}]},
+    {"name":"Unset","components":[{"type":"PanelSwitch"}]})"),
+            "");
+  EXPECT_FLOAT_EQ(world.find("Panel")->transform().position().x, 1.5f) << "out until asked for";
+  PanelSwitch& s = get<PanelSwitch>("Switch");
+  s.Switch();
+  EXPECT_TRUE(s.mb_open);
+  EXPECT_EQ(tweensOn(*world.find("Panel")), Lines{"moveTo x=0.5 time=0.5 delay=0 linear none"});
+  frames(3, 0.25f);
+  s.Switch();
+  EXPECT_FALSE(s.mb_open);
+  EXPECT_EQ(tweensOn(*world.find("Panel")), Lines{"moveTo x=1.5 time=0.5 delay=0 linear none"});
+  get<PanelSwitch>("Unset").Switch();
+  EXPECT_TRUE(loggedContaining("PanelSwitch on 'Unset': _panel is not set"));
+}
+
+// Objects shown along with another come and go with it, whichever way it is shown or hidden.
+TEST_F(PanelGroupTest, ShowAlongShowsItsObjectsOnlyWhileItsOwnObjectIsShown) {
+  ASSERT_EQ(load(R"(
+    {"id":1,"name":"Stage","active":false},
+    {"name":"Mark","parent":1,"components":[{"type":"ShowAlong","fields":{"_objects":[{"ref":2},{"ref":3},null]}}]},
+    {"id":2,"name":"Text","active":false},
+    {"id":3,"name":"Other","active":false})"),
+            "");
+  auto named = [&](const char* name) {
+    GameObject* found = nullptr;
+    world.forEachObject([&](const GameObject& g) {
+      if (g.name() == name) found = const_cast<GameObject*>(&g);
+    });
+    return found;
+  };
+  GameObject &stage = *named("Stage"), &text = *named("Text"), &other = *named("Other");
+  EXPECT_FALSE(text.activeSelf()) << "hidden while its stage is";
+  stage.setActive(true);
+  EXPECT_TRUE(text.activeInHierarchy());
+  EXPECT_TRUE(other.activeInHierarchy());
+  EXPECT_TRUE(loggedContaining("ShowAlong on 'Stage/Mark': an entry of _objects is empty"));
+  stage.setActive(false);
+  EXPECT_FALSE(text.activeSelf());
+  EXPECT_FALSE(other.activeSelf());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 using ShippedWorld = ShippedSceneTest;
 
-TEST_F(ShippedWorld, TheIntroVehicleStopsAtItsMarkAndTheCameraTurnsBackToTheIntro) {
+TEST_F(ShippedWorld, TheIntroVehicleStopsAtItsTriggerAndTheCameraTurnsBackToTheIntro) {
   ASSERT_TRUE(open("MainMenu"));
   GameObject* car = world.findWithTag("Player");
   ASSERT_NE(car, nullptr);
@@ -27,6 +27,9 @@ TEST_F(ShippedWorld, TheIntroVehicleStopsAtItsMarkAndTheCameraTurnsBackToTheIntr
   ASSERT_TRUE(stopped()) << "the vehicle reaches its stop within ten seconds";
   EXPECT_GT(frame, 60) << "it drives in first";
   EXPECT_TRUE(car->getComponent<Rigidbody>()->isKinematic());
+  const Vec3 stoppedAt = car->transform().position();
+  frames(180);
+  EXPECT_LT(math::distance(car->transform().position(), stoppedAt), 0.1f) << "it stays where it met its stop";
   const ShowCarIntro& cam = *ShowCarIntro::mscript_camControl;
   EXPECT_FALSE(cam.mb_lookCS) << "the menu was told the vehicle arrived";
   EXPECT_TRUE(cam.mb_iniCamPosi);

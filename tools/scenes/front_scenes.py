@@ -313,6 +313,7 @@ SELECT_LOOK = (0.0, 0.7, 0.0)
 INTRO_CAR_FROM = (-40.0, 0.0, 8.0)
 INTRO_CAR_STOP = (-8.0, 0.0, 6.0)
 INTRO_CAR_TIME = 5.0
+INTRO_CAR_REACH = 0.05  # how far into its stop trigger the vehicle ends its drive
 
 
 def intro_car():
@@ -328,8 +329,14 @@ def intro_car():
         if c["type"] == "Rigidbody":
             c["fields"]["isKinematic"] = True
     car.add("TweenAnimation", type="moveTo", value=list(INTRO_CAR_STOP), time=INTRO_CAR_TIME, easeType="easeOutSine")
-    stop = Obj("IntroCarStop", pos=[INTRO_CAR_STOP[0] - 1.5, 1.0, INTRO_CAR_STOP[2]])
-    stop.add("BoxCollider", isTrigger=True, size=[1.0, 2.0, 6.0]).add("IntroCarStop")
+    # Turning kinematic does not end the drive-in tween, so the trigger waits where the body's nose
+    # is as the tween ends (a few centimetres short of it, so the body does reach it).
+    body = next(c for c in car.children if c.name == "Body")
+    box = next(c for c in body.components if c["type"] == "BoxCollider")
+    nose = INTRO_CAR_STOP[0] + body.pos[2] + box["fields"]["size"][2] / 2
+    depth = 1.0
+    stop = Obj("IntroCarStop", pos=[nose - INTRO_CAR_REACH + depth / 2, 1.0, INTRO_CAR_STOP[2]])
+    stop.add("BoxCollider", isTrigger=True, size=[depth, 2.0, 6.0]).add("IntroCarStop")
     return car, stop
 
 
@@ -424,12 +431,13 @@ def vehicle_strip():
 # drawn 380 x 390 at the right; its title band covers the top 60 / 330 of it.
 PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 1085, 455, 380, 390
 PANEL_BAND = PANEL_H * 60 / 330
-ROW_PITCH, ROW_H = 62, 58
+ROW_PITCH, ROW_H, ROW_GAP = 58, 54, 14
 
 
 def settings_rows():
-    """The y of each row's middle, top to bottom: under the title band, inside the frame."""
-    top = PANEL_Y + PANEL_H / 2 - PANEL_BAND - 5 - ROW_H / 2
+    """The y of each row's middle, top to bottom: a gap under the title band,
+    and as much again over the frame's foot."""
+    top = PANEL_Y + PANEL_H / 2 - PANEL_BAND - ROW_GAP - ROW_H / 2
     return [top - i * ROW_PITCH for i in range(5)]
 
 
@@ -450,7 +458,7 @@ def settings_panel():
         toggle = panel.child(Obj(name))
         tick = toggle.child(image(name + "Tick", "Tick", 36, 36, 1220, y))
         for c in tick.components:
-            c["fields"]["rect"] = rect(1220, y, 42, 42)
+            c["fields"]["rect"] = rect(1220, y, 40, 40)
         toggle.add("Image", rect=rect(1220, y, ROW_H, ROW_H), sprite=picture("Switch_Bar", 44, 44))
         # The ambient-sound switch has no operation of its own to bind.
         changed = [] if name == "AmbientSound" else [binding(panel, "Set_" + name[0].upper() + name[1:], "Settings")]
@@ -459,10 +467,10 @@ def settings_panel():
              ("Quality", ["Fastest", "Simple", "Good", "Beautiful"], "SetQualityLevel")]
     drops = {}
     for (name, options, op), y in zip(lists, ys[3:]):
-        panel.child(label(name + "Label", name, 970, y, w=130, size=22, align="MiddleLeft"))
+        panel.child(label(name + "Label", name, 975, y, w=130, size=22, align="MiddleLeft"))
         drop = panel.child(Obj(name))
-        drop.add("Image", rect=rect(1165, y, 190, ROW_H), sprite=picture("List_Bar", 160, 44))
-        drop.add("Dropdown", rect=rect(1165, y, 190, ROW_H), options=options, value=0,
+        drop.add("Image", rect=rect(1170, y, 180, ROW_H), sprite=picture("List_Bar", 160, 44))
+        drop.add("Dropdown", rect=rect(1170, y, 180, ROW_H), options=options, value=0,
                  onValueChanged=[binding(panel, op, "Settings")])
         drops[name] = drop
     toggles = {c.name: c for c in panel.children}
@@ -489,7 +497,7 @@ def main_menu():
     handler slides it in when the flight ends), then the vehicle selection:
     a mode button brings the turntable's platform up (CarDisplay.ShowCars),
     and its coming up replays the entrance of the vehicle strip, the drive
-    button and the finger hint (ButtonAnims)."""
+    button and the finger hint (ButtonAnims) and shows the km and lock texts."""
     rig = camera_rig()
     table, platform, models = turntable()
     platform.active = False
@@ -503,8 +511,11 @@ def main_menu():
     km, lock = selection_texts()
     finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6, alpha=0, anchor="LowerLeft")
     finger.add("MoveUIBase", alphaFade=True, time=0.6, delay=0.6)
+    # The texts beside the turntable tell of the vehicle on show: hidden while there is none.
+    km.active = lock.active = False
     platform.child(Obj("SelectionEntrance")).add("ButtonAnims", firstTime=True,
-                                                  _buttons=[row.ref(), drive.ref(), finger.ref()])
+                                                  _buttons=[row.ref(), drive.ref(), finger.ref()]).add(
+        "ShowAlong", _objects=[km.ref(), lock.ref()])
     handler = Obj("MenuHandler").add("MenuHandler", ms_carSelectUI=panels.ref(), mg_vehicleSlider=strip.ref(),
                                      mg_kmText=km.ref(), mg_lockText=lock.ref(), mgui_finger=finger.ref())
     sound_btn = tex("Btn_Sound", "Sound_Icon_On", 100, 100, 70, 735, z=4, anchor="UpperLeft")
