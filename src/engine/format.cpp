@@ -1,5 +1,7 @@
 #include "platform/engine/format.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +26,16 @@ namespace {
 // working on the 15-significant-digit decimal form so that values such as
 // 2.675 round the way they read.
 std::string roundedDigits(double v, int decimals, int& intDigits) {
+  // Whole numbers (a stopwatch's minutes and seconds, every frame) have their
+  // digits as they are: the same as the long way, without printf.
+  if (std::fabs(v) < 1e15 && v == std::floor(v)) {
+    char whole[24];
+    const char* end = std::to_chars(whole, whole + sizeof whole, static_cast<long long>(std::fabs(v))).ptr;
+    intDigits = static_cast<int>(end - whole);
+    std::string digits(whole, static_cast<size_t>(intDigits));
+    digits.append(static_cast<size_t>(std::max(0, decimals)), '0');
+    return digits;
+  }
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
   // buf: d.dddddddddddddde[+-]XX

@@ -9,22 +9,17 @@
 
 namespace rl {
 
-void Transform::markMoved() {
-  ++m_worldVersion;
+void Transform::markChildrenMoved() {
   for (Transform* c : m_children) c->markMoved();
 }
 
-void Transform::setLocalPosition(Vec3 p) {
-  m_localPosition = p;
-  markMoved();
-}
 void Transform::setLocalRotation(Quat q) {
   m_localRotation = glm::normalize(q);
+  // Turning leaves the object's own world position where it was (a spinning
+  // diamond's): a position worked out before stays good.
+  const bool positionKnown = m_positionVersion == m_worldVersion;
   markMoved();
-}
-void Transform::setLocalScale(Vec3 s) {
-  m_localScale = s;
-  markMoved();
+  if (positionKnown) m_positionVersion = m_worldVersion;
 }
 void Transform::notePlace() {
   if (m_placed) return;
@@ -58,11 +53,6 @@ Vec3 Transform::lossyScale() const {
   Vec3 s = m_localScale;
   for (const Transform* t = m_parent; t; t = t->m_parent) s *= t->m_localScale;
   return s;
-}
-
-void Transform::setPosition(Vec3 p) {
-  m_localPosition = m_parent ? m_parent->inverseTransformPoint(p) : p;
-  markMoved();
 }
 
 void Transform::setRotation(Quat q) {
@@ -107,7 +97,15 @@ Mat4 Transform::localToWorldMatrix() const {
   local[1] *= m_localScale.y;
   local[2] *= m_localScale.z;
   local[3] = Vec4(m_localPosition, 1);
-  m_worldMatrix = m_parent ? m_parent->localToWorldMatrix() * local : local;
+  if (m_parent) {
+    // Both bottom rows are 0 0 0 1, so the product skips the terms they zero; the
+    // sums keep the full product's order and give the same floats.
+    const Mat4 p = m_parent->localToWorldMatrix();
+    for (int c = 0; c < 3; ++c) m_worldMatrix[c] = p[0] * local[c][0] + p[1] * local[c][1] + p[2] * local[c][2];
+    m_worldMatrix[3] = p[0] * local[3][0] + p[1] * local[3][1] + p[2] * local[3][2] + p[3];
+  } else {
+    m_worldMatrix = local;
+  }
   m_matrixVersion = m_worldVersion;
   return m_worldMatrix;
 }

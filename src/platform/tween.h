@@ -150,6 +150,11 @@ struct TweenState;
 // it ends them. Scene data may also place one to play a tween of its own
 // when it first runs (fields below); `type` "none" plays nothing.
 class TweenAnimation final : public Component {
+  // First, beside the component's own fields: the tween step reads these two
+  // of every animation each frame.
+  std::vector<detail::TweenState> m_tweens;
+  Transform* m_transform = nullptr;  // the object's, kept while enabled
+
  public:
   TweenAnimation();
   ~TweenAnimation() override;
@@ -176,9 +181,7 @@ class TweenAnimation final : public Component {
 
   // The runtime's side: stored tweens, advanced once per frame.
   std::vector<detail::TweenState>& tweens() { return m_tweens; }
-
- private:
-  std::vector<detail::TweenState> m_tweens;
+  Transform& tweenedTransform() const { return *m_transform; }
 };
 
 // Ease and loop types read from scene data by name ("easeOutBack", "pingPong").

@@ -189,7 +189,7 @@ void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, co
     const float distance = aroundCamera ? 0.0f : glm::distance(centre, view.position);
     if (!aroundCamera && view.pixelsPerRadius > 0 && radius * view.pixelsPerRadius < quality.smallestPixels * distance)
       continue;
-    const GLuint texture = d.texture ? m_textures.get(d.texture.name()) : m_textures.white();
+    const GLuint texture = d.texture ? m_textures.get(d.texture->name()) : m_textures.white();
     const MeshInstance inst = instanceOf(d.world, d.color, d.textureOffset);
     if (d.color.a < 0.99f) {
       m_transparent.push_back({mesh, texture, inst, distance});

@@ -293,6 +293,9 @@ void Scene::buildSingle(Collider& c, ActorKind kind, Rigidbody* owner) {
       break;
   }
   obj->setCollisionFlags(flags);
+  // Ground and fixed triggers rest, as Bullet's own static bodies do, so the
+  // step leaves their bounds alone; the sync below renews them when game code moves one.
+  if (kind == ActorKind::Static) obj->setActivationState(ISLAND_SLEEPING);
   a->layer = c.gameObject().layer();
   a->version = t.worldVersion();
   m_dynamics->addCollisionObject(obj.get(), a->group, a->mask);
@@ -454,11 +457,14 @@ void Scene::syncActor(Actor& a) {
       colliderChanged(*a.collider);
       return;
     }
-    const btTransform f = frameOf(t) * a.shapes[0].local;
-    // A sphere turning about its centre (a spinning diamond's trigger) keeps its bounds.
-    if (a.shapes[0].shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE &&
-        (f.getOrigin() - a.object->getWorldTransform().getOrigin()).length2() < 1e-12f)
-      return;
+    // A sphere turning about its centre (a spinning diamond's trigger) keeps its
+    // bounds; one about its object's origin is placed by the position alone.
+    const ShapeHolder& shape = a.shapes[0];
+    const bool sphere = shape.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+    const btVector3& placed = a.object->getWorldTransform().getOrigin();
+    if (sphere && shape.local.getOrigin().isZero() && (toBt(t.position()) - placed).length2() < 1e-12f) return;
+    const btTransform f = frameOf(t) * shape.local;
+    if (sphere && (f.getOrigin() - placed).length2() < 1e-12f) return;
     a.object->setWorldTransform(f);
     m_dynamics->updateSingleAabb(a.object.get());
     return;

@@ -97,76 +97,91 @@ int GuiService::boxedTextPixels(const std::string& text, int designSize, Rect bo
   return TextMetrics::fitting(text, wanted, Vec2(box.width, box.height));
 }
 
+// The list is rewritten in place: each entry keeps its strings' storage from
+// the frame before, so a steady screen allocates nothing.
+GuiDraw& GuiService::nextDraw(size_t& n, GuiDraw::Kind kind, GameObject& object) {
+  if (n == m_drawList.size()) m_drawList.emplace_back();
+  GuiDraw& d = m_drawList[n++];
+  std::string path = std::move(d.objectPath), text = std::move(d.text);
+  d = GuiDraw{};
+  object.pathInto(path);
+  text.clear();
+  d.objectPath = std::move(path);
+  d.text = std::move(text);
+  d.kind = kind;
+  d.object = &object;
+  return d;
+}
+
 void GuiService::buildDrawList() {
   m_textures.compact();
   m_texts.compact();
   m_elements.compact();
-  m_drawList.clear();
   // Screen textures and texts share one order: by z, then by enable order.
-  for (ScreenTexture* t : m_textures) {
-    GuiDraw d;
-    d.kind = GuiDraw::Kind::ScreenTexture;
-    d.objectPath = t->gameObject().path();
-    d.object = &t->gameObject();
-    d.texture = t->texture();
-    d.rect = t->screenRect();
-    d.color = t->color();
-    d.depth = t->depth();
-    m_drawList.push_back(std::move(d));
-  }
-  for (ScreenText* t : m_texts) {
-    GuiDraw d;
-    d.kind = GuiDraw::Kind::ScreenText;
-    d.objectPath = t->gameObject().path();
-    d.object = &t->gameObject();
+  m_layered.clear();
+  for (ScreenTexture* t : m_textures) m_layered.push_back({t->depth(), t, nullptr});
+  for (ScreenText* t : m_texts) m_layered.push_back({t->depth(), nullptr, t});
+  std::stable_sort(m_layered.begin(), m_layered.end(),
+                   [](const Layered& a, const Layered& b) { return a.depth < b.depth; });
+  size_t n = 0;
+  for (const Layered& l : m_layered) {
+    if (ScreenTexture* t = l.texture) {
+      GuiDraw& d = nextDraw(n, GuiDraw::Kind::ScreenTexture, t->gameObject());
+      d.texture = t->texture();
+      d.rect = t->screenRect();
+      d.color = t->color();
+      d.depth = l.depth;
+      continue;
+    }
+    ScreenText* t = l.text;
+    GuiDraw& d = nextDraw(n, GuiDraw::Kind::ScreenText, t->gameObject());
     d.text = t->text();
     d.anchor = t->anchor();
     const Vec2 p = t->screenPosition();
     d.rect = Rect{p.x, p.y, 0, 0};
     d.color = t->color();
-    d.depth = t->depth();
+    d.depth = l.depth;
     d.fontSize = t->screenFontSize();
-    m_drawList.push_back(std::move(d));
   }
-  std::stable_sort(m_drawList.begin(), m_drawList.end(),
-                   [](const GuiDraw& a, const GuiDraw& b) { return a.depth < b.depth; });
   for (UIElement* e : m_elements) {
-    GuiDraw d;
-    d.objectPath = e->gameObject().path();
-    d.object = &e->gameObject();
-    d.rect = e->screenRect();
-    if (auto* img = dynamic_cast<UIImage*>(e)) {
-      d.kind = GuiDraw::Kind::Element;
+    auto* img = dynamic_cast<UIImage*>(e);
+    auto* label = img ? nullptr : dynamic_cast<Label*>(e);
+    auto* list = img || label ? nullptr : dynamic_cast<Dropdown*>(e);
+    // A button or switch without a picture of its own is drawn as a panel, unless it
+    // is a hit area drawn by what it lies over; other elements draw nothing.
+    if (!img && !label && !list) {
+      if (const auto* b = dynamic_cast<Button*>(e); b && b->hitArea()) continue;
+      if (!e->clickable() || e->gameObject().getComponent<UIImage>()) continue;
+    }
+    const Rect rect = e->screenRect();
+    GuiDraw& d = nextDraw(n, label ? GuiDraw::Kind::ElementText : GuiDraw::Kind::Element, e->gameObject());
+    d.rect = rect;
+    if (img) {
       d.texture = img->sprite();
       d.color = img->color();
       d.textureOffset = img->material().mainTextureOffset();
-    } else if (auto* label = dynamic_cast<Label*>(e)) {
-      d.kind = GuiDraw::Kind::ElementText;
+    } else if (label) {
       d.text = label->text();
       d.anchor = label->alignment();
       d.color = label->color();
       d.fontSize = boxedTextPixels(d.text, label->fontSize(), d.rect);
-    } else if (auto* list = dynamic_cast<Dropdown*>(e)) {
+    } else if (list) {
       // The list's box, then its chosen option.
-      d.kind = GuiDraw::Kind::Element;
       d.color.a = list->alpha();
-      m_drawList.push_back(d);
       if (list->options().empty()) continue;
-      d.kind = GuiDraw::Kind::ElementText;
-      d.text = list->options()[static_cast<size_t>(list->value())];
-      d.anchor = TextAnchor::MiddleLeft;
-      d.color = Color{0.1f, 0.1f, 0.1f, list->alpha()};
-      d.fontSize = boxedTextPixels(d.text, 0, d.rect);
-    } else if (const auto* b = dynamic_cast<Button*>(e); b && b->hitArea()) {
-      continue;  // drawn by what it lies over
-    } else if (e->clickable() && !e->gameObject().getComponent<UIImage>()) {
-      d.kind = GuiDraw::Kind::Element;  // a button or switch without a picture of its own
-    } else {
-      continue;
+      GuiDraw& option = nextDraw(n, GuiDraw::Kind::ElementText, e->gameObject());
+      option.rect = rect;
+      option.text = list->options()[static_cast<size_t>(list->value())];
+      option.anchor = TextAnchor::MiddleLeft;
+      option.color = Color{0.1f, 0.1f, 0.1f, list->alpha()};
+      option.fontSize = boxedTextPixels(option.text, 0, option.rect);
     }
-    m_drawList.push_back(std::move(d));
   }
-  m_drawList.insert(m_drawList.end(), m_immediate.begin(), m_immediate.end());
+  for (const GuiDraw& d : m_immediate) {
+    if (n == m_drawList.size()) m_drawList.emplace_back();
+    m_drawList[n++] = d;
+  }
+  m_drawList.resize(n);
 }
 
 }  // namespace rl

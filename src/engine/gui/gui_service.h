@@ -48,6 +48,8 @@ class GuiService final : public Service {
   void press(int source, Vec2 p);
   void release(int source, Vec2 p, bool click);
   void buildDrawList();
+  // The draw list's entry n, emptied for the object's draw of that kind; n moves on.
+  GuiDraw& nextDraw(size_t& n, GuiDraw::Kind kind, GameObject& object);
   // The pixel size of a text drawn in a box, from its size on the design screen.
   int boxedTextPixels(const std::string& text, int designSize, Rect box) const;
 
@@ -64,6 +66,13 @@ class GuiService final : public Service {
   Color m_color{1, 1, 1, 1};
   GuiDrawList m_immediate;
   GuiDrawList m_drawList;
+  // The screen textures and texts of a frame in their drawing order.
+  struct Layered {
+    float depth;
+    ScreenTexture* texture;  // one of the two
+    ScreenText* text;
+  };
+  std::vector<Layered> m_layered;
 };
 
 }  // namespace rl

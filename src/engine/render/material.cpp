@@ -51,6 +51,7 @@ const Texture& Material::mainTexture() const { return m_state ? m_state->mainTex
 void Material::setMainTexture(const Texture& t) {
   if (m_state) m_state->mainTexture = t;
 }
+Vec2 Material::mainTextureOffset() const { return m_state ? m_state->mainOffset : Vec2(0, 0); }
 Vec2 Material::textureOffset(std::string_view property) const {
   if (!m_state) return {0, 0};
   if (property == kMainTexture) return m_state->mainOffset;

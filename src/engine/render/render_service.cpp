@@ -39,6 +39,10 @@ void RenderService::render() {
     m_frame.lights.push_back(
         {l->gameObject().path(), l->gameObject().transform().localToWorldMatrix(), l->intensity(), l->color()});
   compactSlots();
+  if (m_meshChanges != MeshFilter::changes()) {
+    m_meshChanges = MeshFilter::changes();
+    for (Slot& slot : m_renderers) findMesh(slot);
+  }
   m_frame.draws.resize(m_renderers.size());
   // Renderers and transforms lie all over the heap: their loads are started a few slots ahead.
   constexpr size_t kAhead = 8;
@@ -60,7 +64,18 @@ void RenderService::render() {
 void RenderService::add(Renderer& r) {
   if (r.m_drawSlot >= 0) return;
   r.m_drawSlot = static_cast<int>(m_renderers.size());
-  m_renderers.push_back({&r, &r.gameObject(), &r.gameObject().transform(), r.getComponent<MeshFilter>(), nullptr});
+  Slot slot;
+  slot.renderer = &r;
+  slot.object = &r.gameObject();
+  slot.transform = &r.gameObject().transform();
+  findMesh(slot);
+  m_renderers.push_back(slot);
+}
+
+void RenderService::findMesh(Slot& slot) {
+  const MeshFilter* f = slot.object->getComponent<MeshFilter>();
+  slot.mesh = f ? std::string_view(f->sharedMesh().name()) : std::string_view();
+  slot.terrainMesh = slot.mesh == kTerrainMesh;
 }
 
 void RenderService::remove(Renderer& r) {
@@ -77,27 +92,25 @@ void RenderService::compactSlots() {
   for (size_t i = 0; i < m_renderers.size(); ++i) m_renderers[i].renderer->m_drawSlot = static_cast<int>(i);
 }
 
-// Everything but the object's matrix is read through what the slot keeps;
+// Everything but the object's matrix and material is what the slot keeps;
 // the matrix is the transform's cached one unless it moved.
 void RenderService::fill(Slot& slot, RenderDraw& d) {
   Renderer& r = *slot.renderer;
   GameObject& go = *slot.object;
   d.object = go.id();
   d.gameObject = &go;
-  // A mesh filter added after the renderer was enabled is found on the next frame.
-  MeshFilter* f = slot.filter.get();
-  if (!f && (f = go.getComponent<MeshFilter>())) slot.filter = f;
-  d.mesh = f ? std::string_view(f->sharedMesh().name()) : std::string_view();
+  d.mesh = slot.mesh;
   d.world = slot.transform->localToWorldMatrix();
   d.layer = go.layer();
   const Material& m = r.sharedMaterial();
   d.material = m.name();
   d.color = m.color();
-  d.texture = m.mainTexture();
+  const Texture& texture = m.mainTexture();
+  d.texture = texture ? &texture : nullptr;
   d.textureOffset = m.mainTextureOffset();
   d.castShadows = r.castShadows();
   d.terrain = nullptr;
-  if (d.mesh == kTerrainMesh) {
+  if (slot.terrainMesh) {
     TerrainCollider* t = slot.terrain.get();
     if (!t && (t = go.getComponent<TerrainCollider>())) slot.terrain = t;
     d.terrain = t;

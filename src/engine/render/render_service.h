@@ -29,7 +29,7 @@ struct RenderDraw {
   int layer = 0;
   std::string_view material;
   Color color;
-  Texture texture;
+  const Texture* texture = nullptr;  // the material's main picture; null when it has none
   Vec2 textureOffset{0, 0};
   bool castShadows = false;
   // The height field of a "Terrain" mesh (the object's terrain collider).
@@ -98,14 +98,17 @@ class RenderService final : public Service {
     Renderer* renderer = nullptr;
     GameObject* object = nullptr;  // the renderer's object and transform, reached without a chain of loads
     Transform* transform = nullptr;
-    Ref<MeshFilter> filter;
+    std::string_view mesh;  // the mesh filter's mesh name, as of the last look (see MeshFilter::changes)
+    bool terrainMesh = false;
     Ref<TerrainCollider> terrain;
   };
+  static void findMesh(Slot& slot);
   void compactSlots();
   void fill(Slot& slot, RenderDraw& d);
 
   std::vector<Slot> m_renderers;
   bool m_holes = false;
+  uint64_t m_meshChanges = 0;  // MeshFilter::changes() when the slots' meshes were looked up
   LiveList<Light> m_lights;
   LiveList<Camera> m_cameras;
   LiveList<TextMesh> m_texts;

@@ -100,7 +100,7 @@ bool launch(GameObject& go, TweenState tween) {
 bool startVector(GameObject& go, std::string_view what, TweenType type, TweenArgs args, bool from) {
   TweenState t;
   if (!vectorTween(go, what, type, args, t)) return false;
-  t.args = std::move(args);
+  t.setArgs(std::move(args));
   if (from) takeFromValues(go, t);
   return launch(go, std::move(t));
 }
@@ -113,7 +113,7 @@ bool startFade(GameObject& go, std::string_view what, TweenType type, float alph
   }
   TweenState t;
   t.type = type;
-  t.args = std::move(args);
+  t.setArgs(std::move(args));
   t.alpha = alpha;
   if (type == TweenType::FadeFrom) {
     t.fades = detail::collectFades(go, t.args.includeChildren);
@@ -174,7 +174,7 @@ bool Tween::moveToPath(GameObject& target, std::string_view pathName, TweenArgs 
   }
   TweenState t;
   t.type = TweenType::MoveToPath;
-  t.args = std::move(args);
+  t.setArgs(std::move(args));
   t.pathName = std::string(pathName);
   t.pathObject = path;
   return launch(target, std::move(t));

@@ -54,6 +54,7 @@ void TweenAnimation::start() {
 }
 
 void TweenAnimation::onEnable() {
+  m_transform = &transform();
   if (auto* s = gameObject().world().service<TweenService>()) s->track(*this);
 }
 

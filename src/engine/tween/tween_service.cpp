@@ -21,40 +21,49 @@ void TweenService::sceneUnloaded() {
 }
 
 void TweenService::advance(TweenAnimation& animation, uint64_t frame, double scaledDt, double unscaledDt) {
+  // The animation's tweens and transform are all a running move or scale
+  // touches; its object is reached only for the other kinds and at the ends.
   std::vector<detail::TweenState>& tweens = animation.tweens();
-  GameObject& go = animation.gameObject();
+  Transform& transform = animation.tweenedTransform();
+  bool anyEnded = false;
   for (size_t k = 0; k < tweens.size(); ++k) {
     detail::TweenState& t = tweens[k];
-    if (t.ended || t.createdFrame == frame) continue;
-    double dt = t.args.ignoreTimeScale ? unscaledDt : scaledDt;
+    if (t.ended || t.createdFrame == frame) {
+      anyEnded |= t.ended;
+      continue;
+    }
+    double dt = t.ignoreTimeScale ? unscaledDt : scaledDt;
     if (!t.begun) {
       t.waited += dt;
       if (t.waited + kEndTolerance < t.args.delay) continue;
       dt = std::max(0.0, t.waited - t.args.delay);
-      if (!detail::beginTween(t, go, &tweens)) {
-        t.ended = true;
+      if (!detail::beginTween(t, animation.gameObject(), &tweens)) {
+        t.ended = anyEnded = true;
         continue;
       }
+      anyEnded = true;  // it may have ended others of its kind
     }
-    const double duration = t.args.time;
+    const double duration = t.duration;
     t.elapsed += dt;
     if (duration > 0 && t.elapsed + kEndTolerance < duration) {
-      applyTween(t, go, static_cast<float>(t.elapsed / duration));
+      const float f = static_cast<float>(t.elapsed / duration);
+      if (!detail::applyToTransform(t, transform, f)) detail::applyTween(t, animation.gameObject(), f);
       continue;
     }
     // The end of a cycle.
+    GameObject& go = animation.gameObject();
     queueCompletion(t, go);
-    if (t.args.loop == LoopType::None || duration <= 0) {
-      t.ended = true;
-      applyTween(t, go, 1);
+    if (t.loop == LoopType::None || duration <= 0) {
+      t.ended = anyEnded = true;
+      detail::applyTween(t, go, 1);
       continue;
     }
     t.elapsed = std::max(0.0, t.elapsed - duration);
     if (t.elapsed >= duration) t.elapsed = std::fmod(t.elapsed, duration);
-    if (t.args.loop == LoopType::PingPong) t.backward = !t.backward;
-    applyTween(t, go, static_cast<float>(t.elapsed / duration));
+    if (t.loop == LoopType::PingPong) t.backward = !t.backward;
+    detail::applyTween(t, go, static_cast<float>(t.elapsed / duration));
   }
-  std::erase_if(animation.tweens(), [](const detail::TweenState& t) { return t.ended; });
+  if (anyEnded) std::erase_if(tweens, [](const detail::TweenState& t) { return t.ended; });
 }
 
 void TweenService::queueCompletion(const detail::TweenState& tween, GameObject& tweened) {

@@ -5,17 +5,6 @@
 
 namespace rl::detail {
 
-TweenGroup groupOf(TweenType type) {
-  switch (type) {
-    case TweenType::ScaleTo:
-    case TweenType::ScaleFrom: return TweenGroup::Scale;
-    case TweenType::ScaleAdd: return TweenGroup::ScaleAdd;
-    case TweenType::FadeTo:
-    case TweenType::FadeFrom: return TweenGroup::Fade;
-    default: return TweenGroup::Move;
-  }
-}
-
 Vec3 readTweened(TweenType type, bool isLocal, GameObject& target) {
   Transform& t = target.transform();
   if (groupOf(type) != TweenGroup::Move) return t.localScale();
@@ -88,8 +77,7 @@ bool beginTween(TweenState& tween, GameObject& target, std::vector<TweenState>* 
   return true;
 }
 
-void applyTween(const TweenState& tween, GameObject& target, float fraction) {
-  const float e = easeCurve(tween.args.ease, tween.backward ? 1 - fraction : fraction);
+void applyFadeOrPath(const TweenState& tween, GameObject& target, float e) {
   switch (tween.type) {
     case TweenType::FadeTo:
     case TweenType::FadeFrom:
@@ -107,8 +95,7 @@ void applyTween(const TweenState& tween, GameObject& target, float fraction) {
       }
       return;
     }
-    default:
-      writeTweened(tween.type, tween.args.isLocal, target, tween.from + (tween.to - tween.from) * e, tween.axes);
+    default: return;
   }
 }
 

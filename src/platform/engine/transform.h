@@ -16,16 +16,25 @@ class Transform final : public Component {
   Vec3 localPosition() const { return m_localPosition; }
   Quat localRotation() const { return m_localRotation; }
   Vec3 localScale() const { return m_localScale; }
-  void setLocalPosition(Vec3 p);
+  void setLocalPosition(Vec3 p) {
+    m_localPosition = p;
+    markMoved();
+  }
   void setLocalRotation(Quat q);
-  void setLocalScale(Vec3 s);
+  void setLocalScale(Vec3 s) {
+    m_localScale = s;
+    markMoved();
+  }
   Vec3 localEulerAngles() const;
   void setLocalEulerAngles(Vec3 degrees);
 
   Vec3 position() const;
   Quat rotation() const;
   Vec3 lossyScale() const;
-  void setPosition(Vec3 p);
+  void setPosition(Vec3 p) {
+    m_localPosition = m_parent ? m_parent->inverseTransformPoint(p) : p;
+    markMoved();
+  }
   void setRotation(Quat q);
   Vec3 eulerAngles() const;
   void setEulerAngles(Vec3 degrees);
@@ -74,7 +83,13 @@ class Transform final : public Component {
  private:
   friend class GameObject;
   friend class World;
-  void markMoved();
+  // Tweens, movers and physics write transforms every frame: the common
+  // case (no children) stays inline.
+  void markMoved() {
+    ++m_worldVersion;
+    if (!m_children.empty()) markChildrenMoved();
+  }
+  void markChildrenMoved();
   Vec3 m_localPosition{0, 0, 0};
   Quat m_localRotation{1, 0, 0, 0};
   Vec3 m_localScale{1, 1, 1};

@@ -36,7 +36,7 @@ class Material {
   void setColor(Color c);
   const Texture& mainTexture() const;
   void setMainTexture(const Texture& t);
-  Vec2 mainTextureOffset() const { return textureOffset("_MainTex"); }
+  Vec2 mainTextureOffset() const;
   void setMainTextureOffset(Vec2 o) { setTextureOffset("_MainTex", o); }
   Vec2 textureOffset(std::string_view property) const;
   void setTextureOffset(std::string_view property, Vec2 offset);
