@@ -180,25 +180,20 @@ web_test_deps() {
   export NODE_PATH="$dir/node_modules${NODE_PATH:+:$NODE_PATH}"
 }
 
-# The unit suite as wasm under node (build/web-tests), less the tests
-# tools/web/node_unit_skips.txt leaves to the native suite.
+# The unit suite as wasm under node, less the tests tools/web/node_unit_skips.txt
+# leaves to the native suite. It is built in the site's own build folder
+# (configured with the tests by web_test), so the game's libraries are
+# compiled once for both.
 web_unit() {
-  local launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-  cmake -S . -B build/web-tests -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-    -DRL_BUILD_TESTS=ON -DRL_WEB_GENERATED_DIR="$PWD/build/release/generated" \
-    -DRL_WEB_FONT_FILE="$WEB_TOOLS/font/DejaVuSans.ttf" -DRL_WEB_PICTURES_DIR="$WEB_TOOLS/pictures" \
-    "${launcher[@]}" >/dev/null
-  cmake --build build/web-tests -j "$JOBS" --target rl_tests
+  cmake --build build/web-cmake -j "$JOBS" --target rl_tests
   local skips
   skips="$(grep -v '^#' tools/web/node_unit_skips.txt | grep . | paste -sd: -)"
-  RL_ASSETS="$PWD/assets" node --no-experimental-fetch build/web-tests/rl_tests.js --gtest_brief=1 \
+  RL_ASSETS="$PWD/assets" node --no-experimental-fetch build/web-cmake/rl_tests.js --gtest_brief=1 \
     --gtest_filter="-$skips"
 }
 
 web_test() {
-  web_build
+  RL_WEB_TESTS=ON web_build
   web_unit
   cmake --build --preset release -j "$JOBS" --target ridgeline
   web_test_deps

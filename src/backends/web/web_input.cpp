@@ -125,9 +125,13 @@ void WebInputSource::mouse(int phase, int button, double clientX, double clientY
   // DOM buttons: 0 left, 1 middle, 2 right; the game's: 0 left, 1 right, 2 middle.
   const int b = button == 0 ? 0 : button == 2 ? 1 : 2;
   if (b == 0) {
+    // The left button is one finger and only that, as in the desktop window: the
+    // first finger down is the primary pointer anyway, and a pointer press beside
+    // it would click every control twice (a switch flipped and flipped back).
     if (down == m_mouseDown) return;
     m_mouseDown = down;
     m_queue.push_back(down ? InputEvent::touchDown(kMouseFinger, p) : InputEvent::touchUp(kMouseFinger, p));
+    return;
   }
   m_queue.push_back(down ? InputEvent::pointerDown(b, p) : InputEvent::pointerUp(b, p));
 }
@@ -145,7 +149,6 @@ void WebInputSource::releaseAll() {
   if (m_mouseDown) {
     m_mouseDown = false;
     m_queue.push_back(InputEvent::touchCancel(kMouseFinger));
-    m_queue.push_back(InputEvent::pointerUp(0, Vec2(0, 0)));
   }
   m_pad = GamepadState{};
 }

@@ -68,6 +68,14 @@ async function reloadKeepsProgress(browser, base) {
   await g.scene('Splash');
   s = await g.state();
   check(s.prefs.Sound !== sound, 'the switched sound setting survives a reload (' + sound + ' then ' + s.prefs.Sound + ')');
+  // The mouse is one finger: one click switches once, not off and on again.
+  await g.scene('Menu');
+  const before = s.prefs.Sound;
+  const at = await g.where('SwitchSound');
+  await g.page.mouse.click(at.x, at.y, { delay: 120 });
+  await g.gameSeconds(0.5);
+  s = await g.state();
+  check(s.prefs.Sound !== before, 'one mouse click switches the sound once (' + before + ' then ' + s.prefs.Sound + ')');
   await g.page.close();
 }
 
@@ -321,7 +329,7 @@ const JOURNEYS = [
   ['driven by keys and by a gamepad', drivenByKeysAndGamepad],
   ['sound starts on the first touch, or one line says there is none', soundStartsOnTheFirstTouch],
   ['menus to a drive by touch, two fingers at once, not blank', menusToADrive],
-  ['a reload keeps every returned write', reloadKeepsProgress],
+  ['a reload keeps every returned write; a mouse click is one click', reloadKeepsProgress],
   ['a second tab is refused', secondTabRefused],
   ['a scripted run matches the native game', automationMatchesNative],
 ];
