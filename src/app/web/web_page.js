@@ -21,6 +21,8 @@
     if (!p || !layout) return null;
     var x = p[0] * layout.cssWidth / layout.pixelWidth;
     var y = (layout.pixelHeight - p[1]) * layout.cssHeight / layout.pixelHeight;
+    // An object still waiting off the window to slide in is not there yet.
+    if (x < 0 || y < 0 || x > layout.cssWidth || y > layout.cssHeight) return null;
     return layout.turned ? { x: layout.cssHeight - y, y: x } : { x: x, y: y };
   };
 
