@@ -37,8 +37,11 @@ function sizes() {
   row('download, gzip', `${(total / 1e6).toFixed(2)} MB`, '<= 2.5 MB', total <= 2.5e6);
 }
 
-// Mean ms a frame of the open world over 1200 frames, after 120 frames to
-// settle: the best of three runs, as the machine may be busy.
+// Mean ms a frame of the open world over 20000 frames, after 120 frames to
+// settle: the fastest of three long runs less the fastest of three short ones,
+// each run's start-up (loading, compiling the wasm) cancelling out. Each
+// fastest run is the one the busy machine disturbed least; a difference of
+// single runs drowns the frames in the start-up's own noise.
 function headlessStepMs(command, args) {
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'ridgeline-bench-'));
   const run = (frames) => {
@@ -47,9 +50,13 @@ function headlessStepMs(command, args) {
     return Number(process.hrtime.bigint() - t) / 1e6;
   };
   try {
-    let best = Infinity;
-    for (let i = 0; i < 3; ++i) best = Math.min(best, (run(1320) - run(120)) / 1200);
-    return best;
+    const FRAMES = 20000;
+    let short = Infinity, long = Infinity;
+    for (let i = 0; i < 3; ++i) {
+      short = Math.min(short, run(120));
+      long = Math.min(long, run(120 + FRAMES));
+    }
+    return (long - short) / FRAMES;
   } finally { fs.rmSync(tmp, { recursive: true, force: true }); }
 }
 
