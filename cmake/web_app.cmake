@@ -60,6 +60,7 @@ if(RL_BUILD_TESTS)
     RL_SOURCE_DIR="${CMAKE_SOURCE_DIR}" RL_BINARY_DIR="${CMAKE_BINARY_DIR}" RL_GENERATED_DIR="${RL_WEB_GENERATED_DIR}"
     RL_FONT_FILE="${RL_FONT_FILE}" RL_ARTGEN="" RL_RIDGELINE="")
   rl_warnings(rl_tests)
+  rl_test_code(rl_tests)
   # Starting programs (posix_spawn) is left unresolved: the tests that do so stay native.
   target_link_options(rl_tests PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
     -sTOTAL_STACK=4MB -sERROR_ON_UNDEFINED_SYMBOLS=0 "--pre-js=${CMAKE_SOURCE_DIR}/src/backends/web/node_env.js")
