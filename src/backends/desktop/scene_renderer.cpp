@@ -47,17 +47,17 @@ struct Frustum {
   }
 };
 
-// The index runs of the mesh's parts that the frustum holds, neighbours joined into one run.
-std::vector<std::pair<uint32_t, uint32_t>> partsInView(const GpuMesh& mesh, const Mat4& world, float scale,
-                                                        const Frustum& frustum) {
-  std::vector<std::pair<uint32_t, uint32_t>> runs;
+// The index runs of the mesh's parts that the frustum holds, neighbours joined into one run;
+// written into `runs`, whose storage is kept from frame to frame.
+void partsInView(const GpuMesh& mesh, const Mat4& world, float scale, const Frustum& frustum,
+                 std::vector<std::pair<uint32_t, uint32_t>>& runs) {
+  runs.clear();
   for (const MeshPart& p : mesh.parts()) {
     const Vec3 centre(world * Vec4((p.boundsMin + p.boundsMax) * 0.5f, 1));
     if (!frustum.visible(centre, glm::length(p.boundsMax - p.boundsMin) * 0.5f * scale)) continue;
     if (!runs.empty() && runs.back().first + runs.back().second == p.firstIndex) runs.back().second += p.indexCount;
     else runs.emplace_back(p.firstIndex, p.indexCount);
   }
-  return runs;
 }
 
 }  // namespace
@@ -204,7 +204,7 @@ void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, co
       Group& g = m_groups[it->second];
       // A mesh in parts (the ground) keeps to the parts in view; drawn twice, it is drawn whole.
       if (!mesh->parts().empty() && g.instances.empty()) {
-        g.runs = partsInView(*mesh, d.world, scale, frustum);
+        partsInView(*mesh, d.world, scale, frustum, g.runs);
         if (g.runs.empty()) continue;
       } else {
         g.runs.clear();
