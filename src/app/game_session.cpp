@@ -11,6 +11,7 @@
 #include "app/script_runner.h"
 #include "app/state_record.h"
 #include "engine/file_text.h"
+#include "frontend/resolution_choice.h"
 #include "frontend/settings.h"
 #include "game/register_all.h"
 
@@ -89,6 +90,7 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
 
   if (script) m_script = &m_world->addService(std::move(script));
   if (beforeScene) beforeScene(*m_world);
+  ResolutionChoice::applyStored();
   if (std::string err = m_world->loadSceneNow(scene); !err.empty()) return err;
   if (m_script) m_script->begin();
   return {};

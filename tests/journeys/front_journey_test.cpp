@@ -289,21 +289,31 @@ TEST(Journeys, TheScreenTextureMenuKeepsItsSettingsSwitchesTheSoundAndShowsTheCr
       "+0.2 tap SwitchSound\n"
       "+0.2 tap Btn_About\n"
       "+1 quit\n",
-      {"--scene", "MainMenu"});
+      {"--scene", "MainMenu", "--size", "800x480"});
   EXPECT_EQ(run.exitCode, 0);
   expectNoErrors(run);
   EXPECT_EQ(run.pref("Shaft"), 3) << "a switch turned on is stored as 3";
-  EXPECT_EQ(run.pref("Quality"), 1) << "the list moved to its second entry";
+  // The list showed the level in force (the engine's own, its fourth entry); a tap moves it on, round to the first.
+  EXPECT_EQ(run.pref("Quality"), 0);
+  // The panel, open: its resolution list names this window's size.
+  Outcome open = install.play("@3.3 tap Btn_Settings\n+1 quit\n", {"--scene", "MainMenu", "--size", "800x480"});
+  bool resolution = false;
+  for (const json& e : open.state["ui"]) {
+    if (e["name"] != "Resolution") continue;
+    resolution = true;
+    EXPECT_EQ(e["text"], "800 x 480") << "the resolution in force, of this window";
+  }
+  EXPECT_TRUE(resolution) << "a desktop window offers the resolution";
   EXPECT_TRUE(run.logged("Off"));
   EXPECT_EQ(run.pref("Sound"), "Off") << "the menu's sound switch is the stored one";
   EXPECT_TRUE(run.logged("Btn_About"));
   EXPECT_TRUE(run.state["state"]["sv_aboutPressed"].get<bool>()) << "the credits are showing";
-  EXPECT_EQ(run.state["quality"], 1) << "the list's choice is applied at once";
+  EXPECT_EQ(run.state["quality"], 0) << "the list's choice is applied at once";
 
   // The next start goes straight into a drive: the level chosen in the menu holds there too.
   Outcome drive = install.play("+0.5 quit\n", {"--scene", "Traffic"});
   EXPECT_EQ(drive.exitCode, 0);
-  EXPECT_EQ(drive.state["quality"], 1);
+  EXPECT_EQ(drive.state["quality"], 0);
 }
 
 // What the screen-texture menu shows as buttons all do something: the click

@@ -8,7 +8,7 @@ the operation they are bound to; screen-texture buttons after their entry
 in the click dispatcher's table."""
 import math
 
-from scenelib import Obj, anchored, mesh, picture, write_scene
+from scenelib import Obj, anchored, image_effects, mesh, picture, write_scene
 import terrain
 import vehicles
 import world_scenes
@@ -281,7 +281,7 @@ SHOWCASE_SKY = (0.45, 0.62, 0.85, 1)
 def car_selection():
     # The same meadow, sky and turntable as the screen-texture menu's vehicle
     # selection: the two front ends are one game.
-    cam = camera(pos=(0, 2.4, -8.0), look_at=(0, 0.7, 0), background=SHOWCASE_SKY, fov=45)
+    cam = image_effects(camera(pos=(0, 2.4, -8.0), look_at=(0, 0.7, 0), background=SHOWCASE_SKY, fov=45))
     table, platform, models = turntable()
     table.add("TweenAnimation", type="scaleAdd", value=[0, 0, 0], time=0.1, easeType="linear", onComplete="ShowCars")
     actions = Obj("CarButtons").add("menubtns")
@@ -476,16 +476,23 @@ def settings_panel():
         # The ambient-sound switch has no operation of its own to bind.
         changed = [] if name == "AmbientSound" else [binding(panel, "Set_" + name[0].upper() + name[1:], "Settings")]
         toggle.add("Toggle", rect=rect(1220, y, ROW_H, ROW_H), isOn=False, graphic=tick.ref(), onValueChanged=changed)
-    lists = [("Resolution", ["1280 x 800", "1920 x 1200", "960 x 600"], "SetResolution"),
+    # The resolution entries are named for the screen they are shown on (ResolutionChoice).
+    lists = [("Resolution", ["Full", "Three quarters", "Half"], "SetResolution"),
              ("Quality", ["Fastest", "Simple", "Good", "Beautiful"], "SetQualityLevel")]
-    drops = {}
+    drops, captions = {}, {}
     for (name, options, op), y in zip(lists, ys[3:]):
-        panel.child(label(name + "Label", name, 975, y, w=130, size=22, align="MiddleLeft"))
+        captions[name] = panel.child(label(name + "Label", name, 975, y, w=130, size=22, align="MiddleLeft"))
         drop = panel.child(Obj(name))
         drop.add("Image", rect=rect(1170, y, 180, ROW_H), sprite=picture("List_Bar", 160, 44))
-        drop.add("Dropdown", rect=rect(1170, y, 180, ROW_H), options=options, value=0,
-                 onValueChanged=[binding(panel, op, "Settings")])
+        changed = [binding(panel, op, "Settings")]
+        if name == "Resolution":
+            # What the stored index means: ResolutionChoice names the entries and applies them.
+            changed.append(binding(panel, "Apply", "ResolutionChoice"))
+        drop.add("Dropdown", rect=rect(1170, y, 180, ROW_H), options=options, value=0, onValueChanged=changed)
         drops[name] = drop
+    panel.add("ResolutionChoice", resolutionDrop=drops["Resolution"].ref(),
+              mg_row=[captions["Resolution"].ref(), drops["Resolution"].ref()])
+    panel.add("QualityInForce")
     toggles = {c.name: c for c in panel.children}
     for c in settings.components:
         if c["type"] == "Settings":
@@ -501,7 +508,7 @@ def settings_panel():
         about.child(text("AboutLine%d" % (i + 1), line, PANEL_X, ys[0] - 10 - i * 56, z=1.4, size=22 if i else 32,
                          color=(1, 1, 1, 0)))
     credits = Obj("CreditsPanel").add("Credits", mg_settings=panel.ref(), mg_about=about.ref())
-    return [panel, switch, about, credits], switch
+    return [panel, switch, about, credits], switch, toggles
 
 
 def main_menu():
@@ -518,7 +525,9 @@ def main_menu():
     road = Obj("Road", pos=[-25, 0.01, 6], scale=[40, 0.02, 7])
     road.add("MeshFilter", mesh=mesh("Cube")).add("MeshRenderer", material={"name": "Road", "color": [0.3, 0.28, 0.25, 1]})
     detector = Obj("ClickDetector").add("GUIClickDetector")
-    settings, settings_switch = settings_panel()
+    settings, settings_switch, toggles = settings_panel()
+    # The looks the panel's switches turn on show at once behind it.
+    image_effects(rig[0], shaft_toggle=toggles["Shaft"], grade_toggle=toggles["amplifyColor"])
     panels, drive = mode_and_drive_panels(settings_switch)
     strip, row = vehicle_strip()
     km, lock = selection_texts()
