@@ -35,6 +35,22 @@ std::optional<int> levelNumber(const std::string& levelName) {
 
 }  // namespace
 
+namespace game {
+
+std::optional<std::string> stuntLevelOf(std::string_view scene) {
+  for (const StuntLevel& s : kStuntLevels)
+    if (scene == s.scene) return std::string(s.level);
+  return std::nullopt;
+}
+
+std::optional<std::string> stuntSceneOf(std::string_view level) {
+  for (const StuntLevel& s : kStuntLevels)
+    if (level == s.level) return std::string(s.scene);
+  return std::nullopt;
+}
+
+}  // namespace game
+
 void LevelManager::reflect(rl::ClassBuilder<LevelManager>& c) {
   c.field("mg_playerCar", &LevelManager::mg_playerCar)
       .field("mg_playArea", &LevelManager::mg_playArea)
@@ -79,8 +95,8 @@ void LevelManager::start() {
   SetStartPosition();
   game::setShown(Newcontrols, true);
   if (!StaticVariables::sv_levelTypeStunt) return;
-  for (const StuntLevel& s : kStuntLevels)
-    if (StaticVariables::sv_levelName == s.scene) ms_currentLvl = std::string(s.level);
+  if (StaticVariables::sv_levelName)
+    if (auto level = game::stuntLevelOf(*StaticVariables::sv_levelName)) ms_currentLvl = level;
   const std::optional<int> number = ms_currentLvl ? levelNumber(*ms_currentLvl) : std::nullopt;
   if (!number) {
     rl::Debug::logError(*this, "no stunt level for the level name \"" +

@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::vector<std::string> kGameFolders = {"state",    "driving", "progression", "controls", "frontend",
-                                               "uianim",   "loading", "world",       "game"};
+                                               "uianim",   "loading", "world",       "ghost",  "game"};
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
