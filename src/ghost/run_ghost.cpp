@@ -39,7 +39,9 @@ void RunGhost::fixedUpdate() {
   if (!m_run || !m_object) return;
   if (m_step < m_run->steps) ++m_step;
   place();
-  if (m_step == m_run->steps && !m_finished) {
+  // Shown one step on, the ghost reaches its finish on the step whose physics took the player
+  // over the line: the step the player's win is set in.
+  if (m_step + 1 >= m_run->steps && !m_finished) {
     m_finished = true;
     rl::Debug::log("Ghost finished: " + m_run->level + " in " + ghost::runTimeText(m_run->steps));
   }

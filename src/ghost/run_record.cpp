@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace ghost {
@@ -124,6 +125,13 @@ bool readRotation(Reader& r, std::array<int32_t, 4>& q, bool delta) {
 }
 
 }  // namespace
+
+std::string runTimeText(int32_t steps) {
+  // Steps are 1/50 s, so the hundredths are exact.
+  char text[32];
+  std::snprintf(text, sizeof text, "%d.%02d s", steps / 50, (steps % 50) * 2);
+  return text;
+}
 
 bool isLevelName(std::string_view level) {
   if (level.size() < 6 || level.size() > 7 || level.substr(0, 5) != "Level") return false;

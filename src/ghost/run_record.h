@@ -62,6 +62,9 @@ struct RunDecode {
 };
 RunDecode decodeRun(std::string_view bytes);
 
+// A run's time as the game shows it: "42.36 s".
+std::string runTimeText(int32_t steps);
+
 // "Level4" and the like: the levels a run can be of.
 bool isLevelName(std::string_view level);
 

@@ -1,19 +1,10 @@
 #include "ghost/run_recorder.h"
 
-#include <cstdio>
-
 #include "ghost/build_version.h"
 #include "platform/prefs.h"
 #include "state/static_variables.h"
 
 namespace ghost {
-
-std::string runTimeText(int32_t steps) {
-  // Steps are 1/50 s, so the hundredths are exact.
-  char text[32];
-  std::snprintf(text, sizeof text, "%d.%02d s", steps / 50, (steps % 50) * 2);
-  return text;
-}
 
 std::optional<int32_t> bestRunSteps(const std::string& level) {
   const std::optional<std::string> bytes = rl::Prefs::bestRun(level);

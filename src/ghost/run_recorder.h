@@ -36,8 +36,6 @@ class RunRecorder : public rl::Component {
 
 namespace ghost {
 
-// A run's time as the game shows it: "42.36 s".
-std::string runTimeText(int32_t steps);
 // The length of the best run kept for a level (any version's), or nothing.
 std::optional<int32_t> bestRunSteps(const std::string& level);
 

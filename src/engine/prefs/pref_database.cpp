@@ -143,7 +143,13 @@ bool checkLayout(PrefOpenResult& result, sqlite3* db, bool& fresh, bool& hasRuns
     return false;
   }
   const std::vector<std::string> expected = {"key TEXT 1", "value  0"};
-  if (columns != expected || layout < 1 || (hasRuns && !best_run_table::laidOut(db))) {
+  // A best runs' table not laid out as ours is another object: the values are carried over
+  // without it.
+  if (hasRuns && !best_run_table::laidOut(db)) {
+    hasRuns = false;
+    others.push_back(best_run_table::kObject);
+  }
+  if (columns != expected || layout < 1) {
     return refuse(result, PrefOpenStatus::damaged,
                   "its preference table is not laid out as this game lays it out");
   }
@@ -227,8 +233,8 @@ bool loadRows(PrefOpenResult& result, sqlite3* db) {
 bool loadRuns(PrefOpenResult& result, sqlite3* db) {
   const std::string reason = best_run_table::load(db, result.runs);
   if (reason.empty()) return true;
-  result.skipped.push_back("best runs after the first " + std::to_string(result.runs.size()) +
-                           ", which could not be read (" + reason + ")");
+  result.runsProblem = "only " + std::to_string(result.runs.size()) +
+                       " best runs could be read; the others are lost (" + reason + ")";
   return false;
 }
 

@@ -34,6 +34,7 @@ struct PrefOpenResult {
   std::vector<std::pair<std::string, PrefValue>> values;
   std::vector<std::string> skipped;        // rows that hold no int, float or string, and why
   best_run_table::Runs runs;               // the best run of each level that has one
+  std::string runsProblem;                 // why some best runs could not be read, if so
   // Damaged, but laid out as this game lays it out and every row could still be read: `values`
   // holds them all, to carry over into a new file.
   bool readable = false;

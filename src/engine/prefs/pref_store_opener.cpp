@@ -133,6 +133,7 @@ std::unique_ptr<PrefStore> openPrefStore(const std::string& folder, PrefLogFn lo
           (damaged.runs.empty() ? "" : " and " + std::to_string(damaged.runs.size()) + " best runs") +
           " over into a new file");
       result.skipped = std::move(damaged.skipped);
+      result.runsProblem = std::move(damaged.runsProblem);
     }
   } else if (result.status == PrefOpenStatus::damaged) {
     const MovedAside moved = moveDamagedAside(path);
@@ -154,6 +155,7 @@ std::unique_ptr<PrefStore> openPrefStore(const std::string& folder, PrefLogFn lo
   std::unique_ptr<PrefStore> store;
   if (result.status == PrefOpenStatus::ok) {
     skipped = std::move(result.skipped);
+    if (!result.runsProblem.empty()) say("Preference store error: " + path + ": " + result.runsProblem);
     const bool lostDatabase = !result.database;
     store = lostDatabase ? inMemory(path, std::move(result.values), std::move(result.runs))
                          : std::make_unique<DatabasePrefStore>(path, std::move(result.database),
