@@ -1,6 +1,6 @@
 #include "app/replay_start.h"
 
-#include "driving/level_manager.h"
+#include "ghost/run_levels.h"
 #include "engine/file_text.h"
 #include "ghost/replay_run.h"
 #include "ghost/run_link.h"
@@ -46,7 +46,7 @@ ReplayStart loadReplay(const Options& options) {
 }
 
 void beginReplay(const ghost::Run& run) {
-  if (const std::optional<std::string> stunt = game::stuntSceneOf(run.level)) {
+  if (const std::optional<std::string> stunt = ghost::stuntSceneOf(run.level)) {
     StaticVariables::sv_LoadScene = *stunt;
     StaticVariables::sv_levelName = *stunt;
     StaticVariables::sv_levelTypeStunt = true;

@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/engine.h"
 
@@ -49,12 +48,3 @@ class LevelManager : public rl::Component {
   void clearOutcome();
   void putVehicle(rl::Vec3 position, rl::Quat rotation);
 };
-
-namespace game {
-
-// The level a stunt scene stands for ("StuntScene03" is "Level4"), and the reverse; nothing
-// for a name outside the six courses.
-std::optional<std::string> stuntLevelOf(std::string_view scene);
-std::optional<std::string> stuntSceneOf(std::string_view level);
-
-}  // namespace game

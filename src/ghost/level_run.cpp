@@ -2,6 +2,7 @@
 
 #include "driving/game_manager.h"
 #include "driving/level_manager.h"
+#include "ghost/run_levels.h"
 #include "ghost/run_record.h"
 #include "state/static_variables.h"
 
@@ -20,7 +21,7 @@ LevelRunWatch::Seen LevelRunWatch::look() const {
   if (LevelManager* stunt = LevelManager::mscript_levelManager.get()) {
     s.stunt = true;
     s.outcome = stunt->mb_win ? Outcome::won : stunt->mb_failed ? Outcome::failed : Outcome::playing;
-    s.level = stunt->ms_currentLvl ? stunt->ms_currentLvl : game::stuntLevelOf(rl::SceneManager::activeSceneName());
+    s.level = stunt->ms_currentLvl ? stunt->ms_currentLvl : stuntLevelOf(rl::SceneManager::activeSceneName());
     if (rl::GameObject* car = vehicle())
       s.atStart = rl::math::distance(car->transform().position(), stunt->mv_startPosi) < kAtStart;
     return s;

@@ -1,4 +1,4 @@
-#include "game/register_all.h"
+#include "ghost/register_ghost.h"
 #include "ghost/run_ghost.h"
 #include "ghost/run_recorder.h"
 #include "ghost/watched_run_start.h"

@@ -1,8 +1,8 @@
 #include "ghost/watched_run_start.h"
 
 #include "driving/level_detector.h"
-#include "driving/level_manager.h"
 #include "ghost/replay_run.h"
+#include "ghost/run_levels.h"
 #include "platform/prefs.h"
 #include "state/game_save_data.h"
 #include "state/static_variables.h"
@@ -11,12 +11,13 @@ void WatchedRunStart::update() {
   if (m_done) return;
   m_done = true;
   const std::optional<ghost::Run>& run = ghost::replayRun();
-  if (!run || game::stuntSceneOf(run->level)) return;
-  const std::string board = "CheckPointLvl" + run->level.substr(5) + "_Activator";
-  rl::GameObject* object = rl::GameObject::find(board);
+  if (!run) return;
+  const std::optional<std::string> board = ghost::checkpointBoardOf(run->level);
+  if (!board) return;
+  rl::GameObject* object = rl::GameObject::find(*board);
   LevelDetector* detector = object ? object->getComponent<LevelDetector>() : nullptr;
   if (!detector) {
-    rl::Debug::logError(*this, "no board \"" + board + "\" in this scene to start " + run->level + " on");
+    rl::Debug::logError(*this, "no board \"" + *board + "\" in this scene to start " + run->level + " on");
     return;
   }
   const int number = std::stoi(run->level.substr(5));

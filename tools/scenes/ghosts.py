@@ -17,7 +17,7 @@ def ghost_name(vehicle_name):
 
 
 def ghost_template(spec):
-    name, colour, (w, h, l), _mass, _force, _top, _grip, radius, model_mesh = spec
+    name, colour, (w, h, l), radius, model_mesh = spec.name, spec.colour, spec.size, spec.wheel_radius, spec.body_mesh
     root = Obj(ghost_name(name), pos=[0, 0, 0])
     mw, mh, ml = model_size(model_mesh)
     # The vehicle's own colour, lifted toward a pale blue so the copy reads as a ghost.
@@ -39,10 +39,10 @@ def race_objects():
     notice.active = False
     race = Obj("RaceYourBest", pos=[0, 0, 0])
     race.add("RunRecorder").add("WatchedRunStart")
-    race.add("RunGhost", mg_ghostArray=[template_ref(ghost_name(v[0])) for v in vehicles.VEHICLES],
+    race.add("RunGhost", mg_ghostArray=[template_ref(ghost_name(v.name)) for v in vehicles.VEHICLES],
              mtext_notice=notice.ref())
     return [race, notice]
 
 
 def build():
-    return [write_template(ghost_name(spec[0]), ghost_template(spec)) for spec in vehicles.VEHICLES]
+    return [write_template(ghost_name(spec.name), ghost_template(spec)) for spec in vehicles.VEHICLES]
