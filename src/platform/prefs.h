@@ -45,10 +45,10 @@ class PrefStore {
 
   // The best run of each level: one recorded run (its bytes) per level name, kept in a table of
   // its own beside the values and saved as they are. Empty when the level has none.
-  virtual std::optional<std::string> bestRun(const std::string& level) const { return std::nullopt; }
-  virtual void setBestRun(const std::string& level, const std::string& run) {}
+  virtual std::optional<std::string> bestRun(const std::string& level) const = 0;
+  virtual void setBestRun(const std::string& level, const std::string& run) = 0;
   // The levels that have a best run, in byte order.
-  virtual std::vector<std::string> bestRunLevels() const { return {}; }
+  virtual std::vector<std::string> bestRunLevels() const = 0;
 
   // False while values live only in memory: the in-memory store, or a database that could not
   // be used (already reported through the log).
