@@ -73,6 +73,11 @@ TEST_F(SchemeIcons, IconsChangeOnlyWhenEnabledAndTheFirstLiveOneIsRegistered) {
   second->setEnabled(true);
   EXPECT_EQ(ControlEnabled::mstatic_controls.get(), first);
   EXPECT_FLOAT_EQ(steer->alpha(), 0.5f) << "every enabling runs the icon step";
+  second->setEnabled(false);
+  first->setEnabled(false);
+  EXPECT_EQ(ControlEnabled::mstatic_controls.get(), first) << "never unregistered, also when disabled";
+  second->setEnabled(true);
+  EXPECT_EQ(ControlEnabled::mstatic_controls.get(), first);
   world.destroy(&first->gameObject());
   frame();
   EXPECT_FALSE(ControlEnabled::mstatic_controls);

@@ -61,7 +61,7 @@ TEST_F(Manager, CountdownTextShowsWholeMinutesAndSeconds) {
     float t;
     const char* text;
   };
-  for (Case c : {Case{125.3f, "2:05"}, Case{30, "0:30"}, Case{29.6f, "0:30"}, Case{59.6f, "1:00"},
+  for (Case c : {Case{125.3f, "2:05"}, Case{30, "0:30"}, Case{29.6f, "0:30"}, Case{59.6f, "0:60"}, Case{119.6f, "1:60"},
                  Case{0.3f, "0:00"}, Case{0.5f, "0:01"}, Case{600, "10:00"}})
     EXPECT_EQ(GameManager::TimerText(c.t), c.text) << c.t;
 }

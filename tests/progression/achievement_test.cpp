@@ -171,14 +171,19 @@ TEST_F(AchievementTest, AHandlerGoneBeforeItsFirstFrameStoresNothing) {
   EXPECT_FLOAT_EQ(Prefs::getFloat(GameSaveData::prefs_driven), 321);
 }
 
-TEST_F(AchievementTest, OnlyTheRegisteredHandlerStoresOrGivesUpTheRegistration) {
+// Disabling either handler clears the registration; only the one that was
+// driven stores, so the other's total read at its start undoes nothing.
+TEST_F(AchievementTest, DisablingEitherHandlerClearsTheRegistrationAndOnlyTheDrivenOneStores) {
   Prefs::setFloat(GameSaveData::prefs_driven, 5);
   AchievementHandler* first = handler();
   AchievementHandler* second = handler();
+  EXPECT_EQ(AchievementHandler::mscript_achievements, first);
   first->DistanceDriven(1000);
   second->gameObject().setActive(false);
-  EXPECT_EQ(AchievementHandler::mscript_achievements, first);
+  EXPECT_FALSE(AchievementHandler::mscript_achievements);
   EXPECT_FLOAT_EQ(Prefs::getFloat(GameSaveData::prefs_driven), 5);
+  frames(30 * 60);
+  EXPECT_FLOAT_EQ(Prefs::getFloat(GameSaveData::prefs_driven), 6) << "the drive is kept by the periodic store";
   first->gameObject().setActive(false);
   EXPECT_FLOAT_EQ(Prefs::getFloat(GameSaveData::prefs_driven), 6);
 }
