@@ -12,6 +12,7 @@
 #include "frontend/sound_control.h"
 #include "engine/gui/gui_service.h"
 #include "platform/gui.h"
+#include "uianim/held_look.h"
 
 namespace app {
 
@@ -23,11 +24,15 @@ using rl::GuiDraw;
 constexpr float kSeenAlpha = 0.02f;
 
 // Screen textures that components test touches against themselves: the
-// tutorial overlay, a board's play button, the sound switch.
+// tutorial overlay, a board's play button, the sound switch. A tested
+// texture drawn clear beside a held look of it is pressed where the look is
+// seen, so the look counts as the control.
 std::vector<const rl::GameObject*> touchTested(const rl::World& world) {
   std::vector<const rl::GameObject*> out;
   auto add = [&](const rl::Ref<rl::ScreenTexture>& t) {
-    if (t) out.push_back(&t->gameObject());
+    if (!t) return;
+    out.push_back(&t->gameObject());
+    if (auto* look = t->getComponent<HeldLook>(); look && look->mgui_look) out.push_back(&look->mgui_look->gameObject());
   };
   world.forEachObject([&](const rl::GameObject& g) {
     if (auto* m = g.getComponent<GameManager>()) add(m->mgui_tuts);

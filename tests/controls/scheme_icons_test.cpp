@@ -2,6 +2,7 @@
 // at once and also while paused; and the multi-touch switch.
 #include "controls/control_enabled.h"
 #include "controls/controls_in_game_change.h"
+#include "platform/tween.h"
 #include "support/controls_fixture.h"
 
 namespace rl::test {
@@ -57,6 +58,27 @@ TEST_F(SchemeIcons, TheFirstFlagOfButtonsWheelTiltIsLitAtOnceEvenWhilePaused) {
     world.destroy(&icons->gameObject());
     frame();
   }
+}
+
+// Enabled while paused, in the middle of a slower fade of its icons: the
+// scheme's alphas hold at once, through the pause and after it.
+TEST_F(SchemeIcons, IconsTakeTheirAlphaAtOnceWhilePausedOverARunningFade) {
+  StaticVariables::sv_steeringControl = true;
+  ControlEnabled* icons = hud();
+  for (ScreenTexture* t : {btn, steer, tilt}) Tween::fadeTo(t->gameObject(), 1, {.time = 2});
+  frames(30);  // the fade half way
+  Time::setTimeScale(0);
+  frames(3);
+  icons->setEnabled(true);
+  EXPECT_FLOAT_EQ(steer->alpha(), 0.5f);
+  frames(30);
+  EXPECT_FLOAT_EQ(steer->alpha(), 0.5f);
+  EXPECT_FLOAT_EQ(btn->alpha(), 0.3f);
+  Time::setTimeScale(1);
+  frames(180);
+  EXPECT_FLOAT_EQ(steer->alpha(), 0.5f) << "the earlier fade does not come back";
+  EXPECT_FLOAT_EQ(btn->alpha(), 0.3f);
+  EXPECT_FLOAT_EQ(tilt->alpha(), 0.3f);
 }
 
 TEST_F(SchemeIcons, IconsChangeOnlyWhenEnabledAndTheFirstLiveOneIsRegistered) {

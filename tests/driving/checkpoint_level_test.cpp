@@ -154,6 +154,20 @@ TEST_F(Level, ReturningDuringARunningLevelLeavesItsCountdownRunning) {
   EXPECT_FALSE(manager().mb_timerSet);
 }
 
+// The level fails on the frame the countdown reaches 0 exactly, not one later.
+TEST_F(Level, TheCountdownFailsWhenItLandsExactlyOnZero) {
+  load(3);
+  startLevel();
+  manager().mf_timerLevel = 0.5f;
+  frames(1, 0.25f);
+  EXPECT_FALSE(logged("LevelFail")) << "a quarter second left";
+  EXPECT_EQ(manager().mf_timerLevel, 0.25f);
+  frames(1, 0.25f);
+  EXPECT_EQ(manager().mf_timerLevel, 0);
+  EXPECT_EQ(timesLogged("LevelFail"), 1u);
+  EXPECT_TRUE(shown("FailPage"));
+}
+
 TEST_F(Level, PauseFreezesTheCountdownAndResumeGoesOn) {
   load(3);
   startLevel();

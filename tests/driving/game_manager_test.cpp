@@ -47,6 +47,26 @@ TEST_F(Manager, TheArrowTurnsTowardTheBoardOfTheHighestUnlockedLevel) {
   }
 }
 
+// Each frame the arrow turns the fraction frame time x 25 of the way left
+// toward its target, all of it from 0.04 s on.
+TEST_F(Manager, TheArrowTurnsAFixedShareOfTheWayEachFrame) {
+  struct Row {
+    float step;
+    float left;  // share of the angle still to turn after one frame
+  };
+  for (const Row& r : {Row{0.01f, 0.75f}, Row{0.02f, 0.5f}, Row{0.03f, 0.25f}, Row{0.04f, 0}, Row{0.1f, 0}}) {
+    SCOPED_TRACE(r.step);
+    load(5);
+    Transform& arrow = object("Arrow")->transform();
+    arrow.setRotation(math::identity());
+    const Vec3 toBoard = math::normalized(object("BoardPos5")->transform().position() - arrow.position());
+    const float before = math::angle(arrow.forward(), toBoard);
+    ASSERT_GT(before, 20);
+    frames(1, r.step);
+    EXPECT_NEAR(math::angle(arrow.forward(), toBoard), before * r.left, 0.05f);
+  }
+}
+
 TEST_F(Manager, OutsideTrafficTheArrowIsHiddenAndTheTimerTextUnbound) {
   load(3, "FreeRoam");
   frames(30);
