@@ -65,6 +65,18 @@ class BuilderTest(unittest.TestCase):
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertEqual(list(self.changes()), ["assets/scenes/StuntScene01.json"])
 
+    def test_a_vehicle_recoloured_in_its_one_place_changes_its_model_everywhere(self):
+        self.edit("vehicles.toml", "colour = [0.2, 0.45, 0.85]", "colour = [0.3, 0.45, 0.85]")
+        run = self.build()
+        self.assertEqual(run.returncode, 0, run.stderr)
+        changed = self.changes()
+        # The game's vehicle list (which the menu pictures are painted from), the
+        # vehicle's template and the menu scenes that show its model.
+        self.assertIn("src/state/vehicles.h", changed)
+        self.assertIn("assets/templates/Car02.json", changed)
+        self.assertIn("assets/scenes/MainMenu.json", changed)
+        self.assertFalse([f for f in changed if "templates/" in f and "Car02" not in f])
+
     def test_data_it_cannot_use_is_named_and_nothing_is_written(self):
         cases = [
             ("open_world.toml", "ring_step = 9.0\n", "ring_stepp = 9.0\n",
@@ -79,6 +91,17 @@ class BuilderTest(unittest.TestCase):
              "stunt_courses.toml: StuntScene01, piece 1: 'slab' must be a number"),
             ("stunt_courses.toml", "{slab = 40, width = 14}", "{slab = 40}",
              "stunt_courses.toml: StuntScene01, piece 1: a slab needs 'width'"),
+            ("vehicles.toml", "number = 2\n", "number = 3\n",
+             "vehicles.toml: vehicle #2: number 3 out of order"),
+            ("vehicles.toml", "grip = 1.28\n", "gripp = 1.28\n", "vehicles.toml: vehicle #1 needs 'grip'"),
+            ("vehicles.toml", 'name = "Car02"', 'name = "Car01"', "vehicles.toml: a vehicle name is listed twice"),
+            ("levels.toml", 'number = 3\nkind = "checkpoint"', 'number = 3\nkind = "timed"',
+             "levels.toml: level #3: kind must be \"checkpoint\" or \"stunt\""),
+            ("levels.toml", 'number = 2\n', 'number = 4\n', "levels.toml: level #2: number 4 out of order"),
+            ("levels.toml", 'stunt_scene = "StuntScene06"', 'stunt_scene = "StuntScene07"',
+             "stunt_courses.toml: the courses"),
+            ("levels.toml", 'number = 3\nkind = "checkpoint"', 'number = 3\nkind = "stunt"',
+             "levels.toml: level #3 needs 'stunt_scene'"),
         ]
         for file_name, old, new, error in cases:
             with self.subTest(error=error):

@@ -21,7 +21,7 @@ import hud
 import layout
 import terrain
 import vehicles
-from scenelib import Obj, mesh, mesh_centre, model_size, sound, template_ref, wedge_collider, write_scene, write_template
+from scenelib import Obj, emit, mesh, mesh_centre, model_size, sound, template_ref, wedge_collider, write_scene, write_template
 
 MODES = ("Traffic", "FreeRoam", "CheckPoint")
 EYE_CAM_LAYER = 8
@@ -235,7 +235,7 @@ def board(level, level_obj=None, car_point=None):
             rot=[0, layout.board_angle(level), 0])
     if level_obj is not None:
         b.add("LevelDetector", mt_levelCarPosi=car_point.ref(), mg_level=level_obj.ref())
-    stunts = [k for k in range(1, 11) if k not in layout.CHECKPOINT_LEVELS]
+    stunts = sorted(layout.STUNT_SCENES)
     caption = "LEVEL %d" % level if checkpoint else "LEVEL %d - COURSE %d" % (level, stunts.index(level) + 1)
     b.add("BoardCaption", ms_caption=caption)
     return b
@@ -383,7 +383,7 @@ def manager(mode, h, levels_parent, markers, positions, start):
         "mscript_levelFailUI": h.fail_page.ref(),
         "mg_levelParent": levels_parent.ref(),
         "mt_iniPosi": start.ref(),
-        "mg_carArray": [template_ref(v[0]) for v in vehicles.VEHICLES],
+        "mg_carArray": [template_ref(v.name) for v in vehicles.VEHICLES],
         "mgui_tuts": h.tutorial.ref(),
         "mt_lvlPosi": [p.ref() for p in positions],
         "newcontrols": h.new_controls.ref(),
@@ -431,6 +431,7 @@ def diamond_effect():
 
 def build():
     layout.check()
+    emit("src/driving/level_table.h", layout.level_table_header())
     heightmap = terrain.write_heightmap("world")
     written = vehicles.build()
     templates = [traffic_car_template(), diamond_effect(), diamond_template(), tree_template(), rock_template(),
