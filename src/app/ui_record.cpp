@@ -1,6 +1,7 @@
 #include "app/ui_record.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "controls/axis_touch_button.h"
@@ -24,15 +25,11 @@ using rl::GuiDraw;
 constexpr float kSeenAlpha = 0.02f;
 
 // Screen textures that components test touches against themselves: the
-// tutorial overlay, a board's play button, the sound switch. A tested
-// texture drawn clear beside a held look of it is pressed where the look is
-// seen, so the look counts as the control.
+// tutorial overlay, a board's play button, the sound switch.
 std::vector<const rl::GameObject*> touchTested(const rl::World& world) {
   std::vector<const rl::GameObject*> out;
   auto add = [&](const rl::Ref<rl::ScreenTexture>& t) {
-    if (!t) return;
-    out.push_back(&t->gameObject());
-    if (auto* look = t->getComponent<HeldLook>(); look && look->mgui_look) out.push_back(&look->mgui_look->gameObject());
+    if (t) out.push_back(&t->gameObject());
   };
   world.forEachObject([&](const rl::GameObject& g) {
     if (auto* m = g.getComponent<GameManager>()) add(m->mgui_tuts);
@@ -62,6 +59,17 @@ bool pressable(const GuiDraw& d, const rl::GameObject& g, const std::vector<cons
     case GuiDraw::Kind::Immediate: return g.getComponent<SteeringGUI>() != nullptr;
     default: return false;
   }
+}
+
+// A texture drawn clear beside a held look of it is pressed where the look
+// is seen: each look, with the object it stands for.
+std::unordered_map<const rl::GameObject*, const rl::GameObject*> heldLooks(const rl::World& world) {
+  std::unordered_map<const rl::GameObject*, const rl::GameObject*> out;
+  world.forEachObject([&](const rl::GameObject& o) {
+    if (const auto* look = o.getComponent<HeldLook>(); look && look->mgui_look)
+      out.emplace(&look->mgui_look->gameObject(), &o);
+  });
+  return out;
 }
 
 bool seen(const GuiDraw& d) {
@@ -100,10 +108,12 @@ nlohmann::ordered_json uiRecord(const rl::World& world) {
   const float W = static_cast<float>(world.screenWidth()), H = static_cast<float>(world.screenHeight());
   const rl::GuiDrawList& draws = gui->drawList();
   const std::vector<const rl::GameObject*> tested = touchTested(world);
+  const auto looks = heldLooks(world);
   for (size_t i = 0; i < draws.size(); ++i) {
     const GuiDraw& d = draws[i];
     const rl::GameObject* g = d.object.get();
     if (!g || !seen(d)) continue;
+    if (auto it = looks.find(g); it != looks.end()) g = it->second;
     const bool text = d.kind == GuiDraw::Kind::ScreenText || d.kind == GuiDraw::Kind::ElementText;
     const rl::Rect r = drawnRect(d, H);
     // Parked wholly off the screen (a panel waiting to slide in) is not shown.
