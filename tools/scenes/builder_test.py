@@ -87,6 +87,9 @@ class BuilderTest(unittest.TestCase):
             ("open_world.toml", "  [-150, -330],\n]", "  [-150, -330],\n  [1, 2, 3],\n]",
              "open_world.toml: props.trees, entry 21: expected 2 numbers"),
             ("open_world.toml", "lift = 0.3", "lift = = 0.3", "open_world.toml: Invalid value (at line"),
+            # A route across another: its vehicle would drive through one waiting there.
+            ("open_world.toml", "[4.0, 242.0], [4.0, 300.0]", "[4.0, 150.0], [4.0, 300.0]",
+             "open_world.toml: traffic route RouteRingOuter comes within 0.0 m of RouteFarNorth"),
             ("stunt_courses.toml", "{slab = 40, width = 14}", "{slab = \"long\", width = 14}",
              "stunt_courses.toml: StuntScene01, piece 1: 'slab' must be a number"),
             ("stunt_courses.toml", "{slab = 40, width = 14}", "{slab = 40}",

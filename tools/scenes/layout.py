@@ -165,8 +165,12 @@ def diamonds():
 
 # ---- traffic -------------------------------------------------------------------
 
+# Closest two routes may come: a vehicle's width and a lane's margin either side.
+TRAFFIC_CLEARANCE = 3.5
+
+
 def traffic_routes():
-    """The closed routes: name -> (waypoints on the road (x, z), number of vehicles, speed)."""
+    """The closed routes, one vehicle each: name -> (waypoints on the road (x, z), speed)."""
     out = {}
     for route in _DATA["traffic"]:
         if "points" in route:
@@ -174,8 +178,34 @@ def traffic_routes():
         else:
             step = route["ring_step"]
             points = [ring_point(i * step, route["ring_radius"]) for i in range(int(round(360 / abs(step))))]
-        out[route["route"]] = (points, route["vehicles"], route["speed"])
+        out[route["route"]] = (points, route["speed"])
     return out
+
+
+def _closed_segments(points):
+    return [(points[i], points[(i + 1) % len(points)]) for i in range(len(points))]
+
+
+def _segments_distance(a, b):
+    """Closest distance between two segments in the plane."""
+    (p, q), (r, s) = a, b
+    cross = lambda o, u, v: (u[0] - o[0]) * (v[1] - o[1]) - (u[1] - o[1]) * (v[0] - o[0])
+    if cross(p, q, r) * cross(p, q, s) < 0 and cross(r, s, p) * cross(r, s, q) < 0:
+        return 0.0
+    return min(_segment_distance(p, r, s), _segment_distance(q, r, s), _segment_distance(r, p, q),
+               _segment_distance(s, p, q))
+
+
+def traffic_problems():
+    """Routes that cross or run closer than TRAFFIC_CLEARANCE to another."""
+    routes = list(traffic_routes().items())
+    problems = []
+    for i, (name, (points, _)) in enumerate(routes):
+        for other, (points2, _) in routes[i + 1:]:
+            gap = min(_segments_distance(a, b) for a in _closed_segments(points) for b in _closed_segments(points2))
+            if gap < TRAFFIC_CLEARANCE:
+                problems.append("traffic route %s comes within %.1f m of %s" % (name, gap, other))
+    return problems
 
 
 # ---- props --------------------------------------------------------------------
@@ -231,5 +261,6 @@ def check():
             for i in range(len(points) - 1):
                 if _segment_distance((x, z), points[i], points[i + 1]) < r + 14:
                     problems.append("%s blocks the drive %s" % (name, what))
+    problems += traffic_problems()
     if problems:
         raise DesignError("open_world.toml: " + "; ".join(problems))
