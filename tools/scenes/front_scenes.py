@@ -517,9 +517,10 @@ def settings_panel():
         # The ambient-sound switch has no operation of its own to bind.
         changed = [] if name == "AmbientSound" else [binding(panel, "Set_" + name[0].upper() + name[1:], "Settings")]
         toggle.add("Toggle", rect=rect(1220, y, ROW_H, ROW_H), isOn=False, graphic=tick.ref(), onValueChanged=changed)
-    # The resolution entries are named for the screen they are shown on (ResolutionChoice).
-    lists = [("Resolution", ["Full", "Three quarters", "Half"], "SetResolution"),
-             ("Quality", ["Fastest", "Simple", "Good", "Beautiful"], "SetQualityLevel")]
+    # The resolution entries are named for the screen they are shown on (ResolutionChoice); its
+    # row is the last, so where it is not offered (a browser) no gap is left.
+    lists = [("Quality", ["Fastest", "Simple", "Good", "Beautiful"], "SetQualityLevel"),
+             ("Resolution", ["Full", "Three quarters", "Half"], "SetResolution")]
     drops, captions = {}, {}
     for (name, options, op), y in zip(lists, ys[3:]):
         captions[name] = panel.child(label(name + "Label", name, 975, y, w=130, size=22, align="MiddleLeft"))
