@@ -190,7 +190,10 @@ void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, co
     if (!aroundCamera && view.pixelsPerRadius > 0 && radius * view.pixelsPerRadius < quality.smallestPixels * distance)
       continue;
     const GLuint texture = d.texture ? m_textures.get(d.texture->name()) : m_textures.white();
-    const MeshInstance inst = instanceOf(d.world, d.color, d.textureOffset);
+    // A spinning draw turns about its mesh's own axis; only what is in view pays for it.
+    const MeshInstance inst =
+        instanceOf(d.spinDegrees != 0 ? d.world * glm::mat4_cast(math::angleAxis(d.spinDegrees, d.spinAxis)) : d.world,
+                   d.color, d.textureOffset);
     if (d.color.a < 0.99f) {
       m_transparent.push_back({mesh, texture, inst, distance});
     } else {
