@@ -41,9 +41,10 @@ void DesktopRenderer::drawNow() {
   const int w = m_world.screenWidth(), h = m_world.screenHeight();
   const RenderQuality quality = renderQualityFor(m_world.qualityLevel());
   if (auto* r = m_world.service<RenderService>()) {
-    const SceneSize size = sceneSizeFor(quality, w, h);
+    const SceneSize size = sceneSizeFor(quality, w, h, m_share);
     const int sw = size.width, sh = size.height;
     const bool scaled = (sw < w || sh < h) && m_target->begin(sw, sh);
+    m_sceneScale = scaled ? static_cast<float>(sw) / static_cast<float>(std::max(1, w)) : 1.0f;
     m_scene->draw(r->frame(), scaled ? sw : w, scaled ? sh : h, quality);
     if (scaled) m_target->finish(w, h);
   }
