@@ -26,6 +26,7 @@ void registerPlatformClasses() {
   registerClass<DrawnSpin>("DrawnSpin");
   registerClass<Light>("Light");
   registerClass<Camera>("Camera");
+  registerClass<ImageEffect>("ImageEffect");
   registerClass<TextMesh>("TextMesh");
 
   registerClass<AudioListener>("AudioListener");
