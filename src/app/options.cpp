@@ -45,7 +45,7 @@ const char* usageText() {
          "                 [--scene NAME] [--data-dir DIR] [--pref KEY=int:V|float:V|string:V]...\n"
          "                 [--set FIELD=VALUE]... [--input FILE] [--log FILE] [--state FILE]\n"
          "                 [--assets DIR] [--quiet] [--classes] [--fullscreen] [--screenshot FILE]\n"
-         "                 [--report-fps] [--help]\n"
+         "                 [--report-fps] [--audio FILE] [--help]\n"
          "With a display the game opens a window; --headless runs it without one.\n";
 }
 
@@ -60,7 +60,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     const bool takesValue = a == "--fps" || a == "--frames" || a == "--seconds" || a == "--size" || a == "--scene" ||
                             a == "--data-dir" || a == "--pref" || a == "--set" || a == "--input" || a == "--log" ||
-                            a == "--state" || a == "--assets" || a == "--screenshot";
+                            a == "--state" || a == "--assets" || a == "--screenshot" || a == "--audio";
     std::string v;
     if (takesValue) {
       if (i + 1 >= args.size()) return bad("option " + a + " needs a value");
@@ -77,6 +77,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") {
       if (v.empty()) return bad("--screenshot expects a file name");
       o.screenshotFile = v;
+    } else if (a == "--audio") {
+      if (v.empty()) return bad("--audio expects a file name");
+      o.audioFile = v;
     } else if (a == "--classes") {
       o.listClasses = true;
     } else if (a == "--help" || a == "-h") {

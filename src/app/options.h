@@ -42,6 +42,7 @@ struct Options {
   std::vector<PrefSetting> prefs;
   std::vector<StateSetting> sets;
   std::string inputFile, logFile, stateFile;
+  std::string audioFile;  // headless runs: what a player would hear, as a WAV file
 };
 
 struct ParseResult {

@@ -11,6 +11,7 @@
 #include "controls/in_camera.h"
 #include "controls/new_controls.h"
 #include "controls/scheme_controls.h"
+#include "controls/speed_readout.h"
 #include "controls/steering_gui.h"
 #include "controls/swipe_script.h"
 #include "controls/swipe_scriptnew.h"
@@ -36,6 +37,7 @@ void registerControlsClasses() {
   rl::registerClass<FingerPosi>("FingerPosi");
   rl::registerClass<ClickEventManager>("ClickEventManager");
   rl::registerClass<GUIClickDetector>("GUIClickDetector");
+  rl::registerClass<SpeedReadout>("SpeedReadout");
 }
 
 }  // namespace game

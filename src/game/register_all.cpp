@@ -11,6 +11,7 @@ void registerAll() {
   registerUianimClasses();
   registerLoadingClasses();
   registerWorldClasses();
+  registerSoundClasses();
 }
 
 }  // namespace game

@@ -14,4 +14,5 @@ void registerFrontendClasses();
 void registerUianimClasses();
 void registerLoadingClasses();
 void registerWorldClasses();
+void registerSoundClasses();
 }  // namespace game

@@ -15,8 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kGameFolders = {"state",    "driving", "progression", "controls", "frontend",
-                                               "uianim",   "loading", "world",       "game"};
+const std::vector<std::string> kGameFolders = {"state",   "driving", "progression", "controls", "frontend",
+                                               "uianim",  "loading", "world",       "sound",    "game"};
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 

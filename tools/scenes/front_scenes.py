@@ -9,6 +9,7 @@ in the click dispatcher's table."""
 import math
 
 from scenelib import Obj, anchored, mesh, picture, write_scene
+import sounds
 import terrain
 import vehicles
 import world_scenes
@@ -214,7 +215,7 @@ def menu():
     snd.add("SoundOnOffCanvas", onTexture=on.ref(), OffTexture=off.ref())
     snd.add("Button", rect=rect(110, 90, 120, 120), onClick=[binding(snd, "SwitchSound", "SoundOnOffCanvas")])
     actions.add("menuanim", title=title.ref(), Play=play.ref(), sound=snd.ref(), more=more.ref())
-    write_scene("Menu", [cam, bg, title, play, more, snd, actions])
+    write_scene("Menu", [cam, bg, title, play, more, snd, actions, sounds.menu_music()])
 
 
 # ---------------------------------------------------------------- ModeSelection
@@ -230,7 +231,7 @@ def mode_selection():
     home = menu_button("Home", "BtnHome", 120, 120, 90, 700, actions, anchor="UpperLeft")
     actions.add("Modeselanim", title=title.ref(), trafic=traffic.ref(), freemode=free.ref(), check=check.ref(),
                 home=home.ref())
-    write_scene("ModeSelection", [cam, bg, title, traffic, free, check, home, actions])
+    write_scene("ModeSelection", [cam, bg, title, traffic, free, check, home, actions, sounds.menu_music(True)])
 
 
 # ---------------------------------------------------------------- shared by both vehicle selections
@@ -301,7 +302,8 @@ def car_selection():
     finger.add("TweenAnimation", type="fadeTo", alpha=0, time=0.5, delay=2.2)
     handler.add("RecordedVehicleShow")
     write_scene("CarSelection", [cam, sun(), platform, table] + models +
-                [actions, progress, km, lock, strip, drive, home, finger, panels, handler, sounds_registry()])
+                [actions, progress, km, lock, strip, drive, home, finger, panels, handler, sounds_registry(),
+                 sounds.menu_music(True)])
 
 
 # ---------------------------------------------------------------- MainMenu (screen textures)
@@ -491,6 +493,11 @@ def settings_panel():
     return [panel, switch, about, credits], switch
 
 
+def settings_switch_of(settings_objects):
+    """The ambient-sound switch of the settings panel (the first of `settings_panel()`'s objects)."""
+    return next(c for c in settings_objects[0].children if c.name == "AmbientSound")
+
+
 def main_menu():
     """The screen-texture menu opens as a sequence: the intro (the camera's
     flight while the showcase vehicle drives in), then the mode panel (the
@@ -524,7 +531,7 @@ def main_menu():
     progress = Obj("Progress").add("LockCheck")
     write_scene("MainMenu", rig + [sun(), backdrop_ground(), road, platform, table] + models +
                 [car, stop, detector, panels, drive, strip, km, lock, finger, handler, sound_btn] + settings +
-                [progress, sounds_registry()])
+                [progress, sounds_registry(), sounds.menu_music(True), sounds.ambience(settings_switch_of(settings))])
 
 
 def build():

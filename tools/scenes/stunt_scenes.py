@@ -13,6 +13,7 @@ import math
 from scenelib import DesignError, Obj, design, mesh, template_ref, wedge_collider, write_scene, write_template
 import front_scenes as ui
 import hud
+import sounds
 import vehicles
 
 THICK = 1.0        # slab thickness
@@ -275,7 +276,7 @@ def build_scene(name, course, shared_hud):
     # made before the manager looks for the player.
     car = Obj("StartPosition", pos=[0.0, START_HEIGHT + 0.3, 8.0], rot=[0, 0, 0])
     car.add("ChosenVehicle", mg_carArray=[template_ref(v[0]) for v in vehicles.VEHICLES])
-    extras = [Obj("Achievements").add("AchievementHandler"), ui.sounds_registry(), ui.sun()]
+    extras = [Obj("Achievements").add("AchievementHandler"), ui.sounds_registry(), sounds.drive_music(), ui.sun()]
     write_scene(name, [car, manager] + extras + h.roots + track)
 
 

@@ -8,6 +8,7 @@ A stunt scene that places a vehicle itself can switch the arrow off with an
 override: {"path": "GuideArrow", "components": [{"type": "MeshRenderer",
 "enabled": false}]}."""
 from scenelib import Obj, mesh, model_size, write_template
+import sounds
 
 # name, colour, (width, height, length), mass, engine force, top speed, grip, wheel radius, model (a body
 # without wheels: the wheels are drawn by their own objects, which turn and steer).
@@ -70,6 +71,7 @@ def vehicle(spec, extra=None):
     arrow = root.child(Obj("GuideArrow", tag="ArrowDirection", pos=[0, h + 1.5, 0.5], scale=[1.6, 2.5, 1.6]))
     arrow.add("MeshFilter", mesh=mesh("Arrow")).add("MeshRenderer", material={"name": "Arrow",
                                                                          "color": [1, 0.8, 0.1, 1]})
+    sounds.vehicle_sounds(name, root)
     if extra:
         extra(root, parts)
     return root

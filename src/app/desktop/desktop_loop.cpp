@@ -93,8 +93,7 @@ std::optional<int> runDesktop(const Options& options) {
     const std::string assets = world.assetRoot();
     renderer = &world.addService(std::make_unique<rl::DesktopRenderer>(
         world, rl::DesktopRenderConfig{{folderIn(RL_GENERATED_DIR, "pictures"), folderIn(assets, "pictures")}, RL_FONT_FILE}));
-    world.addService(std::make_unique<rl::SdlAudio>(
-        world, std::vector<std::string>{folderIn(RL_GENERATED_DIR, "sounds"), folderIn(assets, "sounds")}));
+    world.addService(std::make_unique<rl::SdlAudio>(world));
     sizes(world);
   });
   if (!err.empty()) {

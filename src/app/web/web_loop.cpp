@@ -29,7 +29,6 @@ namespace {
 
 // Where the page's data file puts the built-in files.
 constexpr const char* kGeneratedPictures = "/generated/pictures";
-constexpr const char* kGeneratedSounds = "/generated/sounds";
 constexpr const char* kFont = "/font/DejaVuSans.ttf";
 // A frame after a long stall counts as this long at most.
 constexpr float kLongestFrame = 0.1f;
@@ -50,7 +49,7 @@ class WebRun {
       const std::string assets = world.assetRoot();
       m_renderer = &world.addService(std::make_unique<rl::DesktopRenderer>(
           world, rl::DesktopRenderConfig{{kGeneratedPictures, assets + "/pictures"}, kFont}));
-      world.addService(std::make_unique<rl::WebAudio>(world, std::vector<std::string>{kGeneratedSounds, assets + "/sounds"}));
+      world.addService(std::make_unique<rl::WebAudio>(world));
       if (auto* adverts = world.service<rl::AdvertService>()) adverts->setOpener(std::make_unique<rl::WebUrlOpener>());
       fitScreen(world);
     });
