@@ -31,6 +31,13 @@ float EngineSound::targetRpm(float speed, float load, bool grounded, int& gear) 
   return std::max(rpm, freeRev);
 }
 
+float EngineSound::highShare(float rpm) const {
+  if (!mscript_high || mf_highClipRpm <= mf_clipRpm) return 0;
+  // Each clip plays nearest its own rate: the blend runs across the span between them.
+  const float t = std::clamp((rpm - mf_clipRpm) / (mf_highClipRpm - mf_clipRpm), 0.0f, 1.0f);
+  return t * t * (3 - 2 * t);
+}
+
 void EngineSound::start() {
   m_car = getComponent<VehicleController>();
   if (!m_car) Debug::logError(*this, "no VehicleController on the object");
@@ -50,13 +57,22 @@ void EngineSound::update() {
   const float dt = Time::deltaTime();
   if (dt > 0) mf_rpm += (target - mf_rpm) * (1.0f - std::exp(-dt / kFollowSeconds));
   const float rev = std::clamp((mf_rpm - mf_idleRpm) / std::max(1.0f, mf_redlineRpm - mf_idleRpm), 0.0f, 1.0f);
+  const float volume = mf_idleVolume + (mf_fullVolume - mf_idleVolume) * (0.55f * load + 0.45f * rev);
+  const float high = highShare(mf_rpm);
+  // Equal power across the blend, so the engine is as loud in the middle of it as at either end.
   mscript_source->setPitch(mf_rpm / std::max(1.0f, mf_clipRpm));
-  mscript_source->setVolume(mf_idleVolume + (mf_fullVolume - mf_idleVolume) * (0.55f * load + 0.45f * rev));
+  mscript_source->setVolume(volume * std::sqrt(1 - high));
+  if (mscript_high) {
+    mscript_high->setPitch(mf_rpm / std::max(1.0f, mf_highClipRpm));
+    mscript_high->setVolume(volume * std::sqrt(high));
+  }
 }
 
 void EngineSound::reflect(ClassBuilder<EngineSound>& c) {
   c.field("mscript_source", &EngineSound::mscript_source)
+      .field("mscript_high", &EngineSound::mscript_high)
       .field("mf_clipRpm", &EngineSound::mf_clipRpm)
+      .field("mf_highClipRpm", &EngineSound::mf_highClipRpm)
       .field("mf_idleRpm", &EngineSound::mf_idleRpm)
       .field("mf_redlineRpm", &EngineSound::mf_redlineRpm)
       .field("mi_gears", &EngineSound::mi_gears)

@@ -1,5 +1,8 @@
-// The engine note of the player's vehicle: a looping engine clip whose speed
-// follows the engine's turning rate and whose loudness follows the load.
+// The engine note of the player's vehicle: two looping clips of the same
+// engine, made at a low and a high turning rate, each played at the speed
+// that brings it to the engine's rate now and blended by how near the rate
+// is to each (so the exhaust's ring stays where a real one stays instead of
+// rising with the note); the loudness follows the load.
 // The rate climbs with road speed through the gears and drops at each
 // change up, idles when the vehicle stands, and revs freely with the
 // throttle while the wheels are off the ground or the vehicle is held.
@@ -12,8 +15,10 @@
 
 class EngineSound : public rl::Component {
  public:
-  rl::Ref<rl::AudioSource> mscript_source;  // the looping engine clip (scene-set)
-  float mf_clipRpm = 1500;     // the rate the clip was made at: played at this rate it plays at pitch 1
+  rl::Ref<rl::AudioSource> mscript_source;  // the clip made at the low rate (scene-set)
+  rl::Ref<rl::AudioSource> mscript_high;    // the clip made at the high rate (scene-set; may be left out)
+  float mf_clipRpm = 1500;      // the rate the low clip was made at: at this rate it plays at pitch 1
+  float mf_highClipRpm = 4500;  // the rate the high clip was made at
   float mf_idleRpm = 850;
   float mf_redlineRpm = 6000;
   int mi_gears = 5;
@@ -27,6 +32,8 @@ class EngineSound : public rl::Component {
   // through `gear` (which the call shifts as the speed needs), or revving
   // with `load` (0..1) when the wheels are free.
   float targetRpm(float speed, float load, bool grounded, int& gear) const;
+  // How much of the high clip is heard at `rpm`, 0..1 (the low clip gets the rest of the power).
+  float highShare(float rpm) const;
 
   void start() override;
   void update() override;

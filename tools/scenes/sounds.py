@@ -8,9 +8,11 @@ mix stays below full scale with headroom: loops sit low, the one-shots that
 tell the player something (the level clips, a diamond) play over them."""
 from scenelib import Obj, sound
 
-# The engine clips are made at this rate, six engine cycles (two turns of the
-# crank each) long, so every loop is a whole number of cycles: 6 x 120 / 1500 s.
+# Each engine has two clips, made at a low and a high rate, each a whole
+# number of engine cycles (two turns of the crank) long so the loop joins
+# seamlessly: 6 x 120 / 1500 s and 18 x 120 / 4500 s.
 CLIP_RPM = 1500
+HIGH_CLIP_RPM = 4500
 ENGINE_SECONDS = 0.48
 
 # name: (clip numbers, (idle rpm, red line rpm, gears)). A small four for the
@@ -32,7 +34,7 @@ ENGINES = {
 
 ENGINE_IDLE_VOLUME = 0.28
 ENGINE_FULL_VOLUME = 0.5
-SKID_VOLUME = 0.45
+SKID_VOLUME = 0.65
 GRAVEL_VOLUME = 0.22
 IMPACT_VOLUME = 0.9
 DRIVE_MUSIC_VOLUME = 0.2
@@ -49,10 +51,13 @@ def _loop(name, clip, volume, play=True):
 def vehicle_sounds(name, root):
     """The engine, tyres and knocks of the player's vehicle `name` (its template root)."""
     numbers, (idle, redline, gears) = ENGINES[name]
-    clip = sound("engine_" + name.lower(), "engine", ENGINE_SECONDS, rpm=CLIP_RPM, **numbers)
-    engine = root.child(_loop("EngineSound", clip, ENGINE_IDLE_VOLUME))
-    root.add("EngineSound", mscript_source=engine.ref(), mf_clipRpm=CLIP_RPM, mf_idleRpm=idle, mf_redlineRpm=redline,
-             mi_gears=gears, mf_idleVolume=ENGINE_IDLE_VOLUME, mf_fullVolume=ENGINE_FULL_VOLUME)
+    low = sound("engine_" + name.lower(), "engine", ENGINE_SECONDS, rpm=CLIP_RPM, **numbers)
+    high = sound("engine_" + name.lower() + "_high", "engine", ENGINE_SECONDS, rpm=HIGH_CLIP_RPM, **numbers)
+    engine = root.child(_loop("EngineSound", low, ENGINE_IDLE_VOLUME))
+    engine_high = root.child(_loop("EngineSoundHigh", high, 0))
+    root.add("EngineSound", mscript_source=engine.ref(), mscript_high=engine_high.ref(), mf_clipRpm=CLIP_RPM,
+             mf_highClipRpm=HIGH_CLIP_RPM, mf_idleRpm=idle, mf_redlineRpm=redline, mi_gears=gears,
+             mf_idleVolume=ENGINE_IDLE_VOLUME, mf_fullVolume=ENGINE_FULL_VOLUME)
     # The tyre loops run silent until the tyres slide or roll on dirt.
     skid = root.child(_loop("SkidSound", sound("tyre_skid", "skid", 1.0, tone=880), 0))
     gravel = root.child(_loop("GravelSound", sound("tyre_gravel", "gravel", 1.0, density=520), 0))

@@ -97,6 +97,7 @@ void AudioMixer::apply(const MixCommand& c) {
 }
 
 void AudioMixer::render(float* out, size_t frames) {
+  m_heard = true;
   m_sum.assign(frames, 0.0f);
   for (Voice& v : m_voices) {
     const std::vector<float>& s = v.clip->samples;
@@ -124,13 +125,12 @@ void AudioMixer::render(float* out, size_t frames) {
     const float size = std::fabs(x);
     m_peak = std::max(m_peak, size);
     // The limiter holds a peak down at once and lets go over a sixth of a second.
+    m_limit += (1.0f - m_limit) * m_release;
     if (size * m_limit > kCeiling) {
       m_limit = kCeiling / size;
       ++m_limited;
-    } else {
-      m_limit += (1.0f - m_limit) * m_release;
     }
-    const float y = x * m_limit;
+    const float y = std::clamp(x * m_limit, -kCeiling, kCeiling);  // rounding aside, it already is
     for (int c = 0; c < m_channels; ++c) out[i * static_cast<size_t>(m_channels) + static_cast<size_t>(c)] = y;
   }
 }

@@ -35,7 +35,11 @@ class AudioMixer {
 
   AudioMixer(int rate, int channels);
   void apply(const MixCommand& c);
-  void setMaster(float volume) { m_masterTarget = volume; }
+  // Glides to the new volume; before anything is heard it takes effect at once.
+  void setMaster(float volume) {
+    m_masterTarget = volume;
+    if (!m_heard) m_master = volume;
+  }
   // `frames` frames of interleaved samples.
   void render(float* out, size_t frames);
 
@@ -64,6 +68,7 @@ class AudioMixer {
   std::vector<Voice> m_voices;
   std::vector<float> m_sum;
   float m_master = 1, m_masterTarget = 1;
+  bool m_heard = false;
   float m_limit = 1;  // the limiter's gain
   float m_peak = 0;
   size_t m_limited = 0;
