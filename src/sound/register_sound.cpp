@@ -1,4 +1,4 @@
-#include "game/register_all.h"
+#include "sound/register_sound.h"
 #include "sound/ambience_switch.h"
 #include "sound/engine_sound.h"
 #include "sound/impact_sound.h"
