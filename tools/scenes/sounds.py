@@ -1,5 +1,6 @@
-"""What the game sounds like, in one place: each vehicle's engine, the tyres
-and knocks every vehicle shares, the music loops of the menus and the drive,
+"""What the game sounds like, in one place: the engine of each vehicle (its
+numbers are its row in assets/design/vehicles.toml), the tyres and knocks
+every vehicle shares, the music loops of the menus and the drive,
 the wind and birds of the open world, and the volumes they play at.
 
 Every sound here is made by the game's own generator from its kind and
@@ -14,23 +15,6 @@ from scenelib import Obj, sound
 CLIP_RPM = 1500
 HIGH_CLIP_RPM = 4500
 ENGINE_SECONDS = 0.48
-
-# name: (clip numbers, (idle rpm, red line rpm, gears)). A small four for the
-# hatchback, smoother sixes for the sedan-sized and SUV bodies, a lumpy V8
-# with gear whine for the fast car, rough diesels for the army and green
-# jeeps, V8 and straight-six jeeps between.
-ENGINES = {
-    "Car01": (dict(cylinders=4, tone=200, tone2=650, rough=0.12, hiss=0.25), (900, 6500, 5)),
-    "Car02": (dict(cylinders=4, tone=175, tone2=560, rough=0.10, hiss=0.2), (800, 6200, 5)),
-    "Car03": (dict(cylinders=6, tone=150, tone2=480, rough=0.2, hiss=0.2), (750, 5500, 5)),
-    "FastCar": (dict(cylinders=8, tone=140, tone2=470, rough=0.15, hiss=0.15, burble=0.55, whine=0.5), (950, 7500, 6)),
-    "BlackSUV": (dict(cylinders=6, tone=130, tone2=420, rough=0.1, hiss=0.15), (700, 5200, 6)),
-    "RedSUV": (dict(cylinders=6, tone=145, tone2=500, rough=0.12, hiss=0.18), (750, 5600, 6)),
-    "GreenJeep": (dict(cylinders=4, tone=120, tone2=880, rough=0.45, hiss=0.4), (750, 4800, 5)),
-    "RedJeep": (dict(cylinders=6, tone=135, tone2=600, rough=0.3, hiss=0.25), (700, 5200, 5)),
-    "BlueJeep": (dict(cylinders=8, tone=125, tone2=450, rough=0.25, hiss=0.2, burble=0.35), (700, 5500, 5)),
-    "ArmyJeep": (dict(cylinders=4, tone=100, tone2=950, rough=0.6, hiss=0.5), (650, 4200, 4)),
-}
 
 ENGINE_IDLE_VOLUME = 0.28
 ENGINE_FULL_VOLUME = 0.5
@@ -48,9 +32,9 @@ def _loop(name, clip, volume, play=True):
     return Obj(name, pos=[0, 0, 0]).add("AudioSource", clip=clip, loop=True, playOnAwake=play, volume=volume)
 
 
-def vehicle_sounds(name, root):
-    """The engine, tyres and knocks of the player's vehicle `name` (its template root)."""
-    numbers, (idle, redline, gears) = ENGINES[name]
+def vehicle_sounds(vehicle, root):
+    """The engine, tyres and knocks of the player's `vehicle` (a row of vehicles.toml) on its template root."""
+    name, numbers, (idle, redline, gears) = vehicle.name, vehicle.engine, vehicle.revs
     low = sound("engine_" + name.lower(), "engine", ENGINE_SECONDS, rpm=CLIP_RPM, **numbers)
     high = sound("engine_" + name.lower() + "_high", "engine", ENGINE_SECONDS, rpm=HIGH_CLIP_RPM, **numbers)
     engine = root.child(_loop("EngineSound", low, ENGINE_IDLE_VOLUME))
