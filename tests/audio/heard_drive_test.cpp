@@ -5,68 +5,22 @@
 // reaches full scale.
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "engine/audio/rendered_mix.h"
 #include "platform/physics.h"
-#include "platform/vehicle.h"
 #include "platform/virtual_input.h"
 #include "sound/engine_sound.h"
 #include "sound/impact_sound.h"
 #include "sound/tyre_sound.h"
 #include "state/sounds_manager.h"
+#include "support/heard_game.h"
 #include "support/listening.h"
-#include "support/shipped_scenes.h"
 
 namespace rl::test {
 namespace {
 
-class HeardDrive : public ShippedSceneTest {
- protected:
-  void SetUp() override {
-    ShippedSceneTest::SetUp();
-    m_mix = &world.addService(std::make_unique<RenderedMix>(world));
-  }
-  RenderedMix& mix() { return *m_mix; }
-  double now() const { return static_cast<double>(m_mix->samples().size()) / m_mix->rate(); }
-
-  // The open world with the button controls, the tutorial out of the way.
-  bool drive(const std::string& scene = "Traffic") {
-    StaticVariables::sv_gameModeSelected = scene;
-    StaticVariables::sv_btnController = true;
-    if (!open(scene)) return false;
-    frames(2);  // the manager's first frame takes the tutorial step
-    return car() != nullptr;
-  }
-  VehicleController* car() {
-    GameObject* p = GameObject::findWithTag("Player");
-    return p ? p->getComponent<VehicleController>() : nullptr;
-  }
-  template <class T>
-  T* onCar() {
-    GameObject* p = GameObject::findWithTag("Player");
-    return p ? p->getComponent<T>() : nullptr;
-  }
-  // Frames until `done` or `limit` seconds, calling `each` after every frame.
-  void until(const std::function<bool()>& done, double limit, const std::function<void()>& each = {}) {
-    for (int i = 0; i < static_cast<int>(limit * 60) && !done(); ++i) {
-      frames(1);
-      if (each) each();
-    }
-  }
-  void quiet(const std::string& object) {
-    if (GameObject* g = this->object(object))
-      if (auto* s = g->getComponent<AudioSource>()) s->setVolume(0);
-  }
-
- private:
-  RenderedMix* m_mix = nullptr;
-};
-
 // With the music turned down, the engine is what is heard: its note repeats
 // faster as the vehicle gathers speed in first gear, drops when it changes
 // up, and standing it idles.
-TEST_F(HeardDrive, TheEngineClimbsWithTheSpeedAndDropsAtAChangeUp) {
+TEST_F(HeardGame, TheEngineClimbsWithTheSpeedAndDropsAtAChangeUp) {
   ASSERT_TRUE(drive());
   quiet("Music");
   frames(30);
@@ -113,7 +67,7 @@ TEST_F(HeardDrive, TheEngineClimbsWithTheSpeedAndDropsAtAChangeUp) {
 // The same run twice, once pulling the hand brake with the wheel turned at
 // speed: in the slide the tyres' squeal fills the band above the engine's
 // note, many times louder than in the run that only steers.
-TEST_F(HeardDrive, AHandBrakeSlideSqueals) {
+TEST_F(HeardGame, AHandBrakeSlideSqueals) {
   float squeal[2] = {0, 0}, slide[2] = {0, 0};
   for (int pulled = 0; pulled < 2; ++pulled) {
     SCOPED_TRACE(pulled ? "hand brake" : "steering only");
@@ -137,7 +91,7 @@ TEST_F(HeardDrive, AHandBrakeSlideSqueals) {
 
 // Dropped from a height, the vehicle lands with a thump as loud as the fall
 // was hard; the thump is heard over the idling engine.
-TEST_F(HeardDrive, ALandingThumps) {
+TEST_F(HeardGame, ALandingThumps) {
   ASSERT_TRUE(drive());
   quiet("Music");
   frames(30);
@@ -158,7 +112,7 @@ TEST_F(HeardDrive, ALandingThumps) {
 
 // A clip the player must notice (a diamond's chime) stands out of the
 // engine at full throttle: its band is several times louder while it rings.
-TEST_F(HeardDrive, AOneShotIsHeardOverTheEngine) {
+TEST_F(HeardGame, AOneShotIsHeardOverTheEngine) {
   ASSERT_TRUE(drive());
   VirtualInput::setAxis("Vertical", 1);
   until([&] { return car()->currentSpeed() > 8; }, 6);
@@ -172,7 +126,7 @@ TEST_F(HeardDrive, AOneShotIsHeardOverTheEngine) {
 // Everything at once: the drive flat out in a hand-brake slide with music,
 // rain, wind and birds, every one-shot of the level and a crash: the mix
 // stays under full scale. An ordinary drive never needs the limiter.
-TEST_F(HeardDrive, TheMixNeverReachesFullScale) {
+TEST_F(HeardGame, TheMixNeverReachesFullScale) {
   Prefs::setInt("AmbientSound", 3);
   ASSERT_TRUE(drive());
   VirtualInput::setAxis("Vertical", 1);

@@ -15,8 +15,10 @@
 #include "backends/desktop/screenshot.h"
 #include "backends/desktop/sdl_audio.h"
 #include "backends/desktop/sdl_input.h"
+#include "backends/desktop/sdl_rumble.h"
 #include "backends/desktop/sdl_window.h"
 #include "engine/adverts/advert_service.h"
+#include "engine/haptics/haptics_service.h"
 #include "engine/input/input_service.h"
 
 #ifndef RL_GENERATED_DIR
@@ -94,6 +96,7 @@ std::optional<int> runDesktop(const Options& options) {
     renderer = &world.addService(std::make_unique<rl::DesktopRenderer>(
         world, rl::DesktopRenderConfig{{folderIn(RL_GENERATED_DIR, "pictures"), folderIn(assets, "pictures")}, RL_FONT_FILE}));
     world.addService(std::make_unique<rl::SdlAudio>(world));
+    if (auto* haptics = world.service<rl::HapticsService>()) haptics->setOutput(std::make_unique<rl::SdlRumble>());
     sizes(world);
   });
   if (!err.empty()) {

@@ -18,7 +18,9 @@
 #include "backends/web/web_canvas.h"
 #include "backends/web/web_input.h"
 #include "backends/web/web_url_opener.h"
+#include "backends/web/web_vibration.h"
 #include "engine/adverts/advert_service.h"
+#include "engine/haptics/haptics_service.h"
 #include "engine/input/input_service.h"
 
 EM_JS(void, rl_web_exit, (int code), { Module.rlExit(code); });
@@ -50,6 +52,7 @@ class WebRun {
       m_renderer = &world.addService(std::make_unique<rl::DesktopRenderer>(
           world, rl::DesktopRenderConfig{{kGeneratedPictures, assets + "/pictures"}, kFont}));
       world.addService(std::make_unique<rl::WebAudio>(world));
+      if (auto* haptics = world.service<rl::HapticsService>()) haptics->setOutput(std::make_unique<rl::WebVibration>());
       if (auto* adverts = world.service<rl::AdvertService>()) adverts->setOpener(std::make_unique<rl::WebUrlOpener>());
       fitScreen(world);
     });

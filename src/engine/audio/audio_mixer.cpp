@@ -121,6 +121,7 @@ void AudioMixer::render(float* out, size_t frames) {
   });
   for (size_t i = 0; i < frames; ++i) {
     m_master += (m_masterTarget - m_master) * m_glide;
+    if (std::fabs(m_masterTarget - m_master) < 1e-6f) m_master = m_masterTarget;  // switched off is silent, not nearly
     const float x = m_sum[i] * m_master;
     const float size = std::fabs(x);
     m_peak = std::max(m_peak, size);
