@@ -154,7 +154,7 @@ TEST_F(HeardGame, ADiamondAndTheResultPagesAreFelt) {
   EXPECT_EQ(plus->getComponent<TextMesh>()->text(), "+1");
   const float low = plus->transform().position().y;
   frames(70);
-  EXPECT_GT(plus->transform().position().y, low + 2) << "it rises";
+  EXPECT_GT(plus->transform().position().y, low + 1.5f) << "it rises";
   EXPECT_LT(plus->getComponent<TextMesh>()->alpha(), 0.05f) << "and fades";
 
   GameManager::mstatic_gameManager->LevelWinPage();
@@ -174,13 +174,13 @@ TEST_F(HeardGame, ADiamondAndTheResultPagesAreFelt) {
 TEST_F(HeardGame, TheHudShowsTheSpeedInKilometresAnHour) {
   ASSERT_TRUE(drive("Traffic"));
   auto* text = object("SpeedText")->getComponent<ScreenText>();
-  EXPECT_EQ(text->text(), "0");
+  EXPECT_EQ(text->text(), "0 km/h");
   VirtualInput::setAxis("Vertical", 1);
   frames(150);
   frames(1);
   const int kmh = static_cast<int>(std::lround(car()->currentSpeed() * 3.6f));
   EXPECT_GT(kmh, 20);
-  EXPECT_EQ(text->text(), std::to_string(kmh));
+  EXPECT_EQ(text->text(), std::to_string(kmh) + " km/h");
 }
 
 }  // namespace

@@ -97,11 +97,10 @@ def screen_text(name, text, x, y, z=5, tag=None, anchor="MiddleLeft", size=28, c
 def speedometer():
     """The vehicle's speed in km/h, under the diamond count and the distance."""
     group = anchored(_group("Speedometer"), "UpperRight")
+    group.child(screen_texture("SpeedIcon", "icon_speed", 56, 56, 1020, 584, z=3))
     speed = group.child(Obj("SpeedText", pos=_fraction(1086, 612, 5), scale=[0, 0, 1]))
-    speed.add("ScreenText", text="0", anchor="MiddleLeft", alignment="MiddleLeft", fontSize=30, color=[1, 1, 1, 1])
-    unit = group.child(Obj("SpeedUnit", pos=_fraction(1014, 612, 5), scale=[0, 0, 1]))
-    unit.add("ScreenText", text="km/h", anchor="MiddleLeft", alignment="MiddleLeft", fontSize=18, color=[1, 1, 1, 0.8])
-    group.add("SpeedReadout", mtext_speed=speed.ref())
+    speed.add("ScreenText", text="0 km/h", anchor="MiddleLeft", alignment="MiddleLeft", fontSize=30, color=[1, 1, 1, 1])
+    group.add("SpeedReadout", mtext_speed=speed.ref(), ms_unit=" km/h")
     return group
 
 

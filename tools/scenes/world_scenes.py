@@ -428,7 +428,7 @@ def diamond_effect():
     plus = e.child(Obj("PlusOne", pos=[0, 1.2, 0]))
     plus.add("TextMesh", text="+1", color=[1, 0.92, 0.3, 1], fontSize=40, characterSize=0.12, anchor="MiddleCenter")
     plus.add("FaceCamera")
-    plus.add("TweenAnimation", type="moveTo", value=[0, 4.5, 0], isLocal=True, time=1.2, easeType="easeOutCubic")
+    plus.add("TweenAnimation", type="moveTo", value=[0, 3.2, 0], isLocal=True, time=1.2, easeType="easeOutCubic")
     plus.add("TweenAnimation", type="fadeTo", alpha=0, time=0.6, delay=0.6, easeType="linear")
     e.add("PulseOnShow", ms_felt="diamond")
     return e
