@@ -152,9 +152,9 @@ TEST_F(HeardGame, ADiamondAndTheResultPagesAreFelt) {
   GameObject* plus = object("PlusOne");
   ASSERT_NE(plus, nullptr);
   EXPECT_EQ(plus->getComponent<TextMesh>()->text(), "+1");
-  const float low = plus->transform().position().y;
+  EXPECT_LT(plus->transform().localPosition().y, 2.5f);
   frames(70);
-  EXPECT_GT(plus->transform().position().y, low + 1.5f) << "it rises";
+  EXPECT_GT(plus->transform().localPosition().y, 3.0f) << "it rises";
   EXPECT_LT(plus->getComponent<TextMesh>()->alpha(), 0.05f) << "and fades";
 
   GameManager::mstatic_gameManager->LevelWinPage();
