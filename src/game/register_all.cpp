@@ -3,6 +3,7 @@
 #include "controls/register_controls.h"
 #include "driving/register_driving.h"
 #include "frontend/register_frontend.h"
+#include "ghost/register_ghost.h"
 #include "loading/register_loading.h"
 #include "progression/register_progression.h"
 #include "sound/register_sound.h"
@@ -22,6 +23,7 @@ void registerAll() {
   registerLoadingClasses();
   registerWorldClasses();
   registerSoundClasses();
+  registerGhostClasses();
 }
 
 }  // namespace game
