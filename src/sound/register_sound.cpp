@@ -2,6 +2,7 @@
 #include "sound/ambience_switch.h"
 #include "sound/engine_sound.h"
 #include "sound/impact_sound.h"
+#include "sound/music_carry_over.h"
 #include "sound/pulse_on_show.h"
 #include "sound/sound_switch_at_start.h"
 #include "sound/tyre_sound.h"
@@ -16,6 +17,7 @@ void registerSoundClasses() {
   rl::registerClass<AmbienceSwitch>("AmbienceSwitch");
   rl::registerClass<SoundSwitchAtStart>("SoundSwitchAtStart");
   rl::registerClass<PulseOnShow>("PulseOnShow");
+  rl::registerClass<MusicCarryOver>("MusicCarryOver");
 }
 
 }  // namespace game

@@ -67,6 +67,18 @@ TEST(AudioMixer, APitchPlaysFasterAndHigher) {
   EXPECT_EQ(once.voices(), 1u);
   render(once, 0.02);
   EXPECT_EQ(once.voices(), 0u);
+  // Started 0.9 s into a clip of a second, it has a tenth of a second left; a loop wraps round.
+  AudioMixer late(kRate, 1);
+  MixCommand near = start("", tone(100, 1, 0.5f, false), 1, 1, false);
+  near.from = 0.9f;
+  late.apply(near);
+  MixCommand round = start("loop", tone(100, 1, 0.5f), 1);
+  round.from = 2.5f;
+  late.apply(round);
+  render(late, 0.09);
+  EXPECT_EQ(late.voices(), 2u);
+  render(late, 0.02);
+  EXPECT_EQ(late.voices(), 1u);
 }
 
 // Turning a loud voice off, down or up, or the master down, never jumps the

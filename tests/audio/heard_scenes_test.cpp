@@ -53,6 +53,25 @@ TEST_F(HeardGame, TheMenusPlayTheirMusicUnlessTheSoundIsSwitchedOff) {
   EXPECT_EQ(peakOf(mix().between(from, now())), 0.0f);
 }
 
+// From one menu screen to the next the music goes on where it was; the
+// drive's music starts at its beginning, and so does the menus' after a
+// drive.
+TEST_F(HeardGame, TheMenuMusicCarriesOnFromScreenToScreen) {
+  auto music = [&] { return object("Music")->getComponent<AudioSource>(); };
+  ASSERT_TRUE(open("Menu"));
+  frames(120);
+  const float at = music()->time();
+  EXPECT_GT(at, 1.9f);
+  ASSERT_TRUE(open("ModeSelection"));
+  EXPECT_NEAR(music()->time(), at, 0.1f) << "picked up, not started again";
+  EXPECT_TRUE(music()->isPlaying());
+  ASSERT_TRUE(drive("Traffic"));
+  EXPECT_LT(music()->time(), 0.2f);
+  frames(180);
+  ASSERT_TRUE(open("Menu"));
+  EXPECT_LT(music()->time(), 0.1f);
+}
+
 // A run started in a scene gets the stored switch a run through the start
 // screen would have applied: heard, or silent when stored off; a scene
 // reached later leaves the listener as the menus set it.

@@ -56,16 +56,23 @@ def rain_sound():
         "AudioSource", clip=sound("rain_loop", "rain", 8.0), loop=True, playOnAwake=False, volume=RAIN_VOLUME)
 
 
+def _music(clip, volume):
+    """A music loop that carries on from the scene before when that played it too."""
+    music = _loop("Music", clip, volume, play=False)
+    music.add("MusicCarryOver")
+    return music
+
+
 def drive_music():
     """The drive's music loop, and the stored sound switch for a run that starts here."""
-    music = _loop("Music", sound("drive_music", "drive_tune", 8.0), DRIVE_MUSIC_VOLUME)
+    music = _music(sound("drive_music", "drive_tune", 8.0), DRIVE_MUSIC_VOLUME)
     music.add("SoundSwitchAtStart")
     return music
 
 
 def menu_music(first_scene=False):
     """The menus' music loop; `first_scene`: a run may start in this scene straight away."""
-    music = _loop("Music", sound("menu_music", "menu_tune", 8.0), MENU_MUSIC_VOLUME)
+    music = _music(sound("menu_music", "menu_tune", 8.0), MENU_MUSIC_VOLUME)
     if first_scene:
         music.add("SoundSwitchAtStart")
     return music

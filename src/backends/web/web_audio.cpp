@@ -5,7 +5,7 @@
 extern "C" {
 int rl_web_audio_open();
 void rl_web_audio_load(const char* name, const float* samples, int count, int rate);
-void rl_web_audio_play(const char* key, const char* name, float volume, float rate, int loop);
+void rl_web_audio_play(const char* key, const char* name, float volume, float rate, int loop, float from);
 void rl_web_audio_set(const char* key, float volume, float rate);
 void rl_web_audio_stop(const char* key);
 void rl_web_audio_one_shot(const char* name, float volume);
@@ -44,7 +44,7 @@ void WebAudio::endFrame() {
     const std::string key = r.objectPath + "\n" + r.clip;
     switch (r.kind) {
       case AudioRecord::Kind::Play:
-        if (load(r.clip)) rl_web_audio_play(key.c_str(), r.clip.c_str(), r.volume, r.pitch, r.loop ? 1 : 0);
+        if (load(r.clip)) rl_web_audio_play(key.c_str(), r.clip.c_str(), r.volume, r.pitch, r.loop ? 1 : 0, r.from);
         else rl_web_audio_stop(key.c_str());
         break;
       case AudioRecord::Kind::Stop: rl_web_audio_stop(key.c_str()); break;

@@ -11,7 +11,7 @@ mergeInto(LibraryManager.library, {
       param.cancelScheduledValues(RlAudio.ctx.currentTime);
       param.setTargetAtTime(value, RlAudio.ctx.currentTime, 0.006);
     },
-    startVoice: function(key, name, volume, rate, loop) {
+    startVoice: function(key, name, volume, rate, loop, from) {
       var buffer = RlAudio.clips[name];
       if (!buffer) return;
       var src = RlAudio.ctx.createBufferSource();
@@ -22,18 +22,23 @@ mergeInto(LibraryManager.library, {
       gain.gain.value = volume;
       src.connect(gain);
       gain.connect(RlAudio.master);
-      src.start();
+      var at = from > 0 ? from : 0;
+      if (loop) at = at % buffer.duration;
+      else if (at >= buffer.duration) return;
+      src.start(0, at);
       if (key) {
         var voice = { src: src, gain: gain };
         RlAudio.voices[key] = voice;
         src.onended = function() { if (RlAudio.voices[key] === voice) delete RlAudio.voices[key]; };
       }
     },
+    // A short fade, not a click.
     stopVoice: function(key) {
       var v = RlAudio.voices[key];
       if (!v) return;
       v.src.onended = null;
-      v.src.stop();
+      RlAudio.glide(v.gain.gain, 0);
+      v.src.stop(RlAudio.ctx.currentTime + 0.04);
       delete RlAudio.voices[key];
     },
   },
@@ -65,10 +70,10 @@ mergeInto(LibraryManager.library, {
     RlAudio.clips[UTF8ToString(name)] = buffer;
   },
   rl_web_audio_play__deps: ['$RlAudio'],
-  rl_web_audio_play: function(key, name, volume, rate, loop) {
+  rl_web_audio_play: function(key, name, volume, rate, loop, from) {
     key = UTF8ToString(key);
     RlAudio.stopVoice(key);
-    RlAudio.startVoice(key, UTF8ToString(name), volume, rate, loop);
+    RlAudio.startVoice(key, UTF8ToString(name), volume, rate, loop, from);
   },
   rl_web_audio_set__deps: ['$RlAudio'],
   rl_web_audio_set: function(key, volume, rate) {
@@ -80,7 +85,7 @@ mergeInto(LibraryManager.library, {
   rl_web_audio_stop__deps: ['$RlAudio'],
   rl_web_audio_stop: function(key) { RlAudio.stopVoice(UTF8ToString(key)); },
   rl_web_audio_one_shot__deps: ['$RlAudio'],
-  rl_web_audio_one_shot: function(name, volume) { RlAudio.startVoice('', UTF8ToString(name), volume, 1, false); },
+  rl_web_audio_one_shot: function(name, volume) { RlAudio.startVoice('', UTF8ToString(name), volume, 1, false, 0); },
   rl_web_audio_master__deps: ['$RlAudio'],
   rl_web_audio_master: function(volume) { RlAudio.glide(RlAudio.master.gain, volume); },
 });

@@ -25,6 +25,7 @@ std::vector<MixCommand> mixCommands(const std::vector<AudioRecord>& records, siz
     c.volume = r.volume;
     c.pitch = r.pitch;
     c.loop = r.loop;
+    c.from = r.from;
     switch (r.kind) {
       case AudioRecord::Kind::Play:
         out.push_back(stopOf(c.key));  // a restart begins the clip again
@@ -71,6 +72,10 @@ void AudioMixer::apply(const MixCommand& c) {
       v.gain = v.gainTarget = volume;
       v.pitch = v.pitchTarget = pitch;
       v.loop = c.loop;
+      const double size = static_cast<double>(c.clip->samples.size());
+      v.at = std::isfinite(c.from) && c.from > 0 ? static_cast<double>(c.from) * c.clip->rate : 0.0;
+      if (v.loop) v.at = std::fmod(v.at, size);
+      if (v.at >= size) return;  // started past its end: nothing left to hear
       m_voices.push_back(std::move(v));
       break;
     }

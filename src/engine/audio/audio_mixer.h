@@ -23,6 +23,7 @@ struct MixCommand {
   float volume = 1;
   float pitch = 1;
   bool loop = false;
+  float from = 0;  // Start: seconds into the clip
 };
 
 // What the records from `from` on ask of a mixer, with each clip's samples

@@ -86,7 +86,10 @@ std::optional<float> AudioService::clipLength(std::string_view name) {
   return std::nullopt;
 }
 
-void AudioService::started(AudioSource& s) {
+void AudioService::started(AudioSource& s, float from) {
+  const float len = s.clip().length();
+  from = std::isfinite(from) && from > 0 ? from : 0.0f;
+  if (s.loop() && len > 0) from = std::fmod(from, len);
   AudioRecord r;
   r.kind = AudioRecord::Kind::Play;
   r.frame = m_world.time().frameCount;
@@ -96,9 +99,10 @@ void AudioService::started(AudioSource& s) {
   r.volume = s.volume();
   r.loop = s.loop();
   r.pitch = s.pitch();
+  r.from = from;
   record(std::move(r));
   s.m_playing = true;
-  s.m_time = 0;
+  s.m_time = from;
   if (std::find(m_playing.begin(), m_playing.end(), &s) == m_playing.end()) m_playing.emplace_back(&s);
 }
 

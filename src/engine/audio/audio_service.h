@@ -29,6 +29,7 @@ struct AudioRecord {
   float volume = 1;        // the source's or one-shot's volume; the new listener volume for Volume
   bool loop = false;
   float pitch = 1;  // playback speed of a source (Play, Change)
+  float from = 0;   // seconds into the clip a source starts at (Play)
 };
 
 class AudioService final : public Service {
@@ -45,7 +46,8 @@ class AudioService final : public Service {
   std::optional<float> clipLength(std::string_view name);
   ClipBank& clips() { return m_clips; }
 
-  void started(AudioSource& s);
+  // `from`: seconds into the clip it starts at.
+  void started(AudioSource& s, float from = 0);
   void stopped(AudioSource& s);
   void changed(AudioSource& s);
   void playOneShot(const AudioClip& clip, Vec3 position, float volume);

@@ -26,14 +26,16 @@ void AudioSource::tellChanged() {
   if (auto* a = gameObject().world().service<AudioService>()) a->changed(*this);
 }
 
-void AudioSource::play() {
+void AudioSource::play() { playFrom(0); }
+
+void AudioSource::playFrom(float seconds) {
   if (!m_clip) return;
   if (!isActiveAndEnabled()) {
     gameObject().world().log().write("[warning] audio source on '" + gameObject().path() +
                                      "' is disabled or hidden; play ignored");
     return;
   }
-  if (auto* a = gameObject().world().service<AudioService>()) a->started(*this);
+  if (auto* a = gameObject().world().service<AudioService>()) a->started(*this, seconds);
 }
 
 void AudioSource::stop() {

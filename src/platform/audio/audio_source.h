@@ -31,6 +31,8 @@ class AudioSource final : public Component {
   // Starts the clip from its beginning (again, when playing). Without a
   // clip nothing plays.
   void play();
+  // Starts the clip `seconds` into it (a looping clip wraps round).
+  void playFrom(float seconds);
   void stop();
   bool isPlaying() const { return m_playing; }
   // Seconds played of the current clip.
