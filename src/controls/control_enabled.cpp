@@ -1,6 +1,6 @@
 #include "controls/control_enabled.h"
 
-#include "platform/tween.h"
+#include "controls/fade_at_once.h"
 #include "state/static_variables.h"
 
 using namespace rl;
@@ -10,13 +10,11 @@ constexpr float kLit = 0.5f;
 constexpr float kDim = 0.3f;
 }  // namespace
 
+// Never unregistered: a disabled instance stays the registered one, and only
+// a destroyed one (which reads as not set) lets a later scene's register.
 void ControlEnabled::onEnable() {
   registerInstance(mstatic_controls, this);
   Controls();
-}
-
-void ControlEnabled::onDisable() {
-  unregisterInstance(mstatic_controls, this);
 }
 
 void ControlEnabled::Controls() {
@@ -37,11 +35,7 @@ void ControlEnabled::fadeIcon(const Ref<ScreenTexture>& icon, const char* field,
     return;
   }
   // Duration 0 and unscaled: the icons change at once, also while paused.
-  TweenArgs args;
-  args.time = 0;
-  args.delay = 0;
-  args.ignoreTimeScale = true;
-  Tween::fadeTo(icon->gameObject(), alpha, args);
+  game::fadeAtOnce(*icon, alpha);
 }
 
 void ControlEnabled::reflect(ClassBuilder<ControlEnabled>& c) {

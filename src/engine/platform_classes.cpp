@@ -23,8 +23,10 @@ void registerPlatformClasses() {
   registerClass<Renderer>("Renderer");
   registerClass<MeshRenderer>("MeshRenderer");
   registerClass<MeshFilter>("MeshFilter");
+  registerClass<DrawnSpin>("DrawnSpin");
   registerClass<Light>("Light");
   registerClass<Camera>("Camera");
+  registerClass<ImageEffect>("ImageEffect");
   registerClass<TextMesh>("TextMesh");
 
   registerClass<AudioListener>("AudioListener");
