@@ -83,6 +83,7 @@ class StraightStart : public HeardGame, public testing::WithParamInterface<Start
 
 TEST_P(StraightStart, PlaysAsARunThroughTheMenus) {
   const Start& c = GetParam();
+  Prefs::setInt("OneTimeSoundCheck", 1);  // not a first start, which forces sound on
   Prefs::setString("Sound", c.stored);
   const std::string scene = c.scene;
   ASSERT_TRUE(scene == "Traffic" || scene == "StuntScene01" ? drive(scene) : open(scene));
