@@ -532,7 +532,8 @@ def settings_panel():
         if name == "Resolution":
             # What the stored index means: ResolutionChoice names the entries and applies them.
             changed.append(binding(panel, "Apply", "ResolutionChoice"))
-        drop.add("Dropdown", rect=rect(1170, y, 180, ROW_H), options=options, value=0, onValueChanged=changed)
+        drop.add("Dropdown", rect=rect(1170, y, 180, ROW_H), options=options, value=0, fontSize=22,
+                 onValueChanged=changed)
         drops[name] = drop
     panel.add("ResolutionChoice", resolutionDrop=drops["Resolution"].ref(),
               mg_row=[captions["Resolution"].ref(), drops["Resolution"].ref()])
