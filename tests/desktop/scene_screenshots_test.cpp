@@ -51,6 +51,9 @@ std::vector<Shot> shots() {
   out.push_back({"Traffic-CheckpointBoard", "Traffic", 2, open + "+0.5 teleport CheckPointLvl3_Activator\n", ""});
   out.push_back({"Traffic-StuntBoard", "Traffic", 2, open + "+0.5 teleport StuntLvl1_Activator\n", ""});
   out.push_back({"Traffic-Paused", "Traffic", 2.5f, open + "+0.5 tap Btn_Pause\n", ""});
+  // Out on the north track, the cliff that ends the world ahead.
+  out.push_back({"FreeRoam-WorldEdge", "FreeRoam", 5.5f, open + "+0.3 teleport Diamond13\n+0.2 hold CarAccelerator 5\n",
+                 "--set sv_btnController=true"});
   out.push_back({"StuntScene01-Complete", "StuntScene01", 2.5f, "@0.5 teleport Finish\n", ""});
   out.push_back({"StuntScene01-Failed", "StuntScene01", 2.5f, "@0.5 teleport FailZone1\n", ""});
   return out;
