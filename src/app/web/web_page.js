@@ -30,9 +30,15 @@
   var query = new URLSearchParams(location.search);
   Module.arguments = query.getAll('arg');
   var words = Module.arguments;
+  // Every value given to an option, in order; the game takes the last.
+  function optionValues(name) {
+    var out = [];
+    for (var i = 0; i + 1 < words.length; ++i) if (words[i] === name) out.push(words[++i]);
+    return out;
+  }
   function optionValue(name) {
-    var i = words.indexOf(name);
-    return i >= 0 && i + 1 < words.length ? words[i + 1] : null;
+    var all = optionValues(name);
+    return all.length ? all[all.length - 1] : null;
   }
 
   // A folder as an absolute path the way the game resolves it (from "/", no links).
@@ -147,18 +153,18 @@
   document.addEventListener('visibilitychange', function() { if (document.hidden) saveNow(); });
   window.addEventListener('pagehide', saveNow);
 
-  // The run stops before it starts: `shown` on the page, `logged` in the console.
-  function stop(code, shown, logged) {
+  // The run stops before it starts: `shown` (and its `detail`) on the page, `logged` in the console.
+  function stop(code, shown, detail, logged) {
     page.exitCode = code;
-    page.refused = shown;
-    if (Module.rlShowMessage) Module.rlShowMessage(shown);
+    page.refused = shown + (detail ? '\n' + detail : '');
+    if (Module.rlShowMessage) Module.rlShowMessage(shown, detail);
     if (logged) err(logged);
   }
-  function refuse(text) { stop(5, text, text); }
-  // An address the game cannot be started from: the reason where the player
-  // looks, and the way to the game itself.
+  function refuse(text) { stop(5, text, null, text); }
+  // An address the game cannot be started from: the way to the game itself,
+  // and the reason below it.
   function refuseAddress(detail, code, alreadyLogged) {
-    stop(code, 'This address cannot start the game:\n' + detail + '\nOpen the game at its plain address to play.',
+    stop(code, 'This address cannot start the game. Open the game at its plain address to play.', detail,
          alreadyLogged ? null : 'ridgeline: ' + detail);
   }
   // The game's own refusals ("ridgeline: ..." on its error output, before its
@@ -186,7 +192,6 @@
       if (failure) {
         err('[prefs] the store could not be read from IndexedDB; progress is kept in memory for this run only ' +
             'and what IndexedDB holds is left as it is');
-        page.storeNotKept = failure.unavailable ? 'unavailable' : 'unreadable';
         if (Module.rlShowNotice) Module.rlShowNotice('Progress is not saved', failure.unavailable ? NOT_KEPT_HERE : NOT_READ_NOW);
       } else {
         mirror = reading;
@@ -217,9 +222,9 @@
   }
   // The option whose file is not one of this site's, or null.
   function foreignFile() {
-    var input = optionValue('--input'), assets = optionValue('--assets');
-    if (input !== null && !ownUrl(input)) return '--input ' + input;
-    if (assets !== null && !ownUrl(assets + '/')) return '--assets ' + assets;
+    var inputs = optionValues('--input'), assets = optionValues('--assets');
+    for (var i = 0; i < inputs.length; ++i) if (!ownUrl(inputs[i])) return '--input ' + inputs[i];
+    for (var j = 0; j < assets.length; ++j) if (!ownUrl(assets[j] + '/')) return '--assets ' + assets[j];
     return null;
   }
   function fetchAutomationFiles() {
@@ -281,7 +286,7 @@
     // use; 4: a script command that found nothing) is shown; a signal's is not.
     if ((code === 2 || code === 4) && problems.length && !page.refused) {
       if (code === 2) refuseAddress(problems.join('\n'), 2, true);
-      else stop(4, 'The run stopped:\n' + problems.join('\n'), null);
+      else stop(4, 'The run stopped.', problems.join('\n'), null);
     }
     page.exitCode = code;
   };

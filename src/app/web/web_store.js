@@ -116,15 +116,22 @@ Module.rlStoreMirror = (function() {
     attempt();
   };
 
+  // A saved file's bytes, as any version of the page kept them.
+  function fileBytes(contents) {
+    if (contents instanceof Uint8Array) return contents;
+    if (contents instanceof ArrayBuffer || Array.isArray(contents)) return new Uint8Array(contents);
+    return null;
+  }
+
   Mirror.prototype.fill = function(files) {
     files.forEach(function(f) {
       var path = f[0], entry = f[1];
       if (!entry || typeof entry.mode !== 'number') throw new Error(path + ' is not saved as a file or a folder');
       if (FS.isDir(entry.mode)) {
         FS.mkdirTree(path);
-      } else if (FS.isFile(entry.mode) && entry.contents instanceof Uint8Array) {
+      } else if (FS.isFile(entry.mode) && fileBytes(entry.contents)) {
         FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
-        FS.writeFile(path, entry.contents);
+        FS.writeFile(path, fileBytes(entry.contents));
       } else {
         throw new Error(path + ' is not saved as a file or a folder');
       }
