@@ -18,6 +18,7 @@ and the "DaimondEffect" template, and the terrain heightmap.
 """
 import math
 
+import ghosts
 import hud
 import layout
 import terrain
@@ -416,6 +417,7 @@ def scene(mode, heightmap, shared_hud):
     roots.append(start)
     roots += h.roots
     roots.append(manager(mode, h, boards, markers, positions, start))
+    roots += ghosts.race_objects()
     return roots
 
 
@@ -431,7 +433,7 @@ def build():
     layout.check()
     emit("src/driving/level_table.h", layout.level_table_header())
     heightmap = terrain.write_heightmap("world")
-    written = vehicles.build()
+    written = vehicles.build() + ghosts.build()
     templates = [traffic_car_template(), diamond_effect(), diamond_template(), tree_template(), rock_template(),
                  barrier_template(), ramp_template(), windmill_template(), lock_marker_template(), ring_road_template()]
     templates += [gate_template(name) for name in GATE_DETECTORS] + [board_template(name) for name in BOARD_COLOURS]
