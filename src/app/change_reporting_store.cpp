@@ -4,8 +4,12 @@
 
 namespace app {
 
+void ChangeReportingStore::report(StoreChange change) {
+  if (m_report) m_report(change);
+}
+
 void ChangeReportingStore::changed(const std::string& key) {
-  if (m_report) m_report(key == GameSaveData::prefs_driven ? StoreChange::distance : StoreChange::progress);
+  report(key == GameSaveData::prefs_driven ? StoreChange::distance : StoreChange::progress);
 }
 
 void ChangeReportingStore::setInt(const std::string& key, int value) {
@@ -25,17 +29,22 @@ void ChangeReportingStore::setString(const std::string& key, const std::string& 
 
 void ChangeReportingStore::deleteKey(const std::string& key) {
   m_inner->deleteKey(key);
-  if (m_report) m_report(StoreChange::progress);
+  report(StoreChange::progress);
 }
 
 void ChangeReportingStore::deleteAll() {
   m_inner->deleteAll();
-  if (m_report) m_report(StoreChange::progress);
+  report(StoreChange::progress);
+}
+
+void ChangeReportingStore::setBestRun(const std::string& level, const std::string& run) {
+  m_inner->setBestRun(level, run);
+  report(StoreChange::progress);
 }
 
 void ChangeReportingStore::foldJournal() {
   m_inner->foldJournal();
-  if (m_report) m_report(StoreChange::distance);
+  report(StoreChange::distance);
 }
 
 }  // namespace app

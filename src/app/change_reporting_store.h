@@ -1,12 +1,14 @@
 // A preference store that forwards to the one the game opened and reports each change once it
 // has returned: whether it is progress a player would miss (a diamond, a win, an unlock, a
-// setting) or only the distance driven, which is written every few hundred metres and may wait
+// setting, a best run) or only the distance driven, which is written every few hundred metres and may wait
 // for the next save. The browser build carries each report to IndexedDB.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/prefs.h"
 
@@ -34,12 +36,18 @@ class ChangeReportingStore final : public rl::PrefStore {
 
   std::vector<std::string> keys() const override { return m_inner->keys(); }
   std::optional<rl::PrefValue> value(const std::string& key) const override { return m_inner->value(key); }
+
+  std::optional<std::string> bestRun(const std::string& level) const override { return m_inner->bestRun(level); }
+  void setBestRun(const std::string& level, const std::string& run) override;
+  std::vector<std::string> bestRunLevels() const override { return m_inner->bestRunLevels(); }
+
   bool persistent() const override { return m_inner->persistent(); }
   // Folding rewrites the file but changes no value: it waits like the distance.
   void foldJournal() override;
 
  private:
   void changed(const std::string& key);
+  void report(StoreChange change);
 
   std::unique_ptr<rl::PrefStore> m_inner;
   Report m_report;

@@ -26,6 +26,7 @@ TEST(ChangeReportingStore, ReportsEachChangeAfterItIsStoredAndTellsTheDistanceAp
       {"a win", [](P& s) { s.setInt(GameSaveData::prefs_unlockedLevels, 3); }, StoreChange::progress},
       {"an unlock", [](P& s) { s.setInt(GameSaveData::prefs_v4, 1); }, StoreChange::progress},
       {"a setting", [](P& s) { s.setString("Resolution", "High"); }, StoreChange::progress},
+      {"a best run", [](P& s) { s.setBestRun("Level1", "run bytes"); }, StoreChange::progress},
       {"a deleted key", [](P& s) { s.deleteKey(GameSaveData::prefs_v4); }, StoreChange::progress},
       {"the distance driven", [](P& s) { s.setFloat(GameSaveData::prefs_driven, 1.5f); }, StoreChange::distance},
       {"a journal fold", [](P& s) { s.foldJournal(); }, StoreChange::distance},
@@ -37,6 +38,7 @@ TEST(ChangeReportingStore, ReportsEachChangeAfterItIsStoredAndTellsTheDistanceAp
   auto snapshot = [stored] {
     Snapshot out;
     for (const std::string& k : stored->keys()) out.emplace_back(k, stored->value(k));
+    for (const std::string& l : stored->bestRunLevels()) out.emplace_back("best run " + l, stored->bestRun(l));
     return out;
   };
   std::vector<StoreChange> reports;
@@ -55,6 +57,8 @@ TEST(ChangeReportingStore, ReportsEachChangeAfterItIsStoredAndTellsTheDistanceAp
   store.setFloat(GameSaveData::prefs_score, 7.5f);
   EXPECT_EQ(store.getFloat(GameSaveData::prefs_score), 7.5f);
   EXPECT_EQ(store.keys(), stored->keys());
+  EXPECT_EQ(store.bestRun("Level1"), stored->bestRun("Level1"));
+  EXPECT_EQ(store.bestRunLevels(), stored->bestRunLevels());
   EXPECT_EQ(store.persistent(), stored->persistent());
 }
 
