@@ -9,6 +9,7 @@ in the click dispatcher's table."""
 import math
 
 from scenelib import Obj, anchored, image_effects, mesh, picture, write_scene
+import sounds
 import terrain
 import vehicles
 import world_scenes
@@ -224,7 +225,7 @@ def menu():
     more = menu_button("More", "BtnMore", 220, 90, 1120, 80, actions, anchor="LowerRight")
     snd = sound_switch(110, 90, "LowerLeft")
     actions.add("menuanim", title=title.ref(), Play=play.ref(), sound=snd.ref(), more=more.ref())
-    write_scene("Menu", [cam, bg, title, play, more, snd, actions])
+    write_scene("Menu", [cam, bg, title, play, more, snd, actions, sounds.menu_music()])
 
 
 # ---------------------------------------------------------------- ModeSelection
@@ -240,7 +241,7 @@ def mode_selection():
     home = menu_button("Home", "BtnHome", 120, 120, 90, 700, actions, anchor="UpperLeft")
     actions.add("Modeselanim", title=title.ref(), trafic=traffic.ref(), freemode=free.ref(), check=check.ref(),
                 home=home.ref())
-    write_scene("ModeSelection", [cam, bg, title, traffic, free, check, home, actions])
+    write_scene("ModeSelection", [cam, bg, title, traffic, free, check, home, actions, sounds.menu_music(True)])
 
 
 # ---------------------------------------------------------------- shared by both vehicle selections
@@ -318,7 +319,8 @@ def car_selection():
     finger.add("TweenAnimation", type="fadeTo", alpha=0, time=0.5, delay=2.2)
     handler.add("RecordedVehicleShow")
     write_scene("CarSelection", [cam, sun(), backdrop_ground(), platform, table] + models +
-                [actions, progress, km, lock, strip, drive, home, finger, panels, handler, sounds_registry()])
+                [actions, progress, km, lock, strip, drive, home, finger, panels, handler, sounds_registry(),
+                 sounds.menu_music(True)])
 
 
 # ---------------------------------------------------------------- MainMenu (screen textures)
@@ -549,7 +551,7 @@ def main_menu():
     progress = Obj("Progress").add("LockCheck")
     write_scene("MainMenu", rig + [sun(), backdrop_ground(), road, platform, table] + models +
                 [car, stop, detector, panels, drive, strip, km, lock, finger, handler, sound_btn] + settings +
-                [progress, sounds_registry()])
+                [progress, sounds_registry(), sounds.menu_music(True), sounds.ambience(toggles["AmbientSound"])])
 
 
 def build():

@@ -16,6 +16,33 @@ const { seedPlayerStore } = require('./stores.js');
 
 const [site = 'build/web', native = 'build/release/ridgeline'] = process.argv.slice(2);
 
+// What a player hears: the loudness of the game's mix now (a meter the test
+// puts on the master output), and the clips playing with their speeds.
+async function heard(page) {
+  return page.evaluate(() => {
+    if (!window.testMeter) {
+      window.testMeter = RlAudio.ctx.createAnalyser();
+      window.testMeter.fftSize = 4096;
+      RlAudio.master.connect(window.testMeter);
+    }
+    const d = new Float32Array(window.testMeter.fftSize);
+    window.testMeter.getFloatTimeDomainData(d);
+    let sum = 0;
+    for (const v of d) sum += v * v;
+    const playing = {};
+    for (const key of Object.keys(RlAudio.voices)) playing[key.split('\n')[1]] = RlAudio.voices[key].src.playbackRate.value;
+    return { level: Math.sqrt(sum / d.length), playing };
+  });
+}
+
+async function untilHeard(page, what, test) {
+  let last;
+  await until(what, async () => { last = await heard(page); return test(last); }, 5000).catch(() => {
+    throw new Error(what + ': ' + JSON.stringify(last));
+  });
+  return last;
+}
+
 // ------------------------------------------------------------------ journeys
 
 async function menusToADrive(browser, base) {
@@ -29,9 +56,17 @@ async function menusToADrive(browser, base) {
   await g.scene('Traffic', 90000);
   await g.tap('TutorialOverlay');
   await sleep(300);
+  // Standing, the engine idles under the drive's music.
+  const idle = await untilHeard(g.page, 'the engine idling and the music', (h) =>
+    h.playing.engine_car01 > 0 && h.playing.drive_music === 1 && h.level > 0.01);
   // Two fingers at once: the pedal held while the other steers.
   const pedal = await g.down('CarAccelerator');
   await g.gameSeconds(1.5);
+  const revving = await heard(g.page);
+  check(revving.playing.engine_car01 > idle.playing.engine_car01 * 1.5 && revving.level > 0.01,
+    'the engine climbs with the speed (' + JSON.stringify(idle.playing) + ' then ' + JSON.stringify(revving.playing) + ')');
+  console.log('  heard: the engine at ' + idle.playing.engine_car01.toFixed(2) + 'x standing, ' +
+    revving.playing.engine_car01.toFixed(2) + 'x on the pedal; the mix at ' + revving.level.toFixed(3) + ' rms');
   const before = await g.state();
   const steer = await g.down('SteerLeft');
   await g.gameSeconds(1.5);
@@ -495,6 +530,7 @@ async function soundStartsOnTheFirstTouch(browser, base) {
   check((await audio()) === 'suspended', 'no sound before a touch (' + (await audio()) + ')');
   await g.tapTo('Play', 'ModeSelection');
   await until('the sound to start after the first touch', async () => (await audio()) === 'running', 5000);
+  await untilHeard(g.page, 'the menu music heard after the first touch', (h) => h.playing.menu_music === 1 && h.level > 0.01);
   await g.page.close();
 
   const silent = await GamePage.open(browser, pageUrl(base, []), PHONE, () => { window.AudioContext = undefined; window.webkitAudioContext = undefined; });
