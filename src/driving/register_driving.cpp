@@ -10,6 +10,8 @@
 #include "driving/level_detector.h"
 #include "driving/level_lock_manager.h"
 #include "driving/level_manager.h"
+#include "driving/result_panel.h"
+#include "driving/run_clock.h"
 #include "driving/save_point.h"
 #include "driving/set_level_objectives.h"
 #include "driving/stunt_complete.h"
@@ -39,6 +41,8 @@ void registerDrivingClasses() {
   rl::registerClass<ForcedReset>("ForcedReset");
   rl::registerClass<ChosenVehicle>("ChosenVehicle");
   rl::registerClass<GuideArrowHint>("GuideArrowHint");
+  rl::registerClass<RunClock>("RunClock");
+  rl::registerClass<ResultPanel>("ResultPanel");
 }
 
 }  // namespace game

@@ -156,15 +156,49 @@ def driving_controls():
     return group
 
 
-def _page(name, slots, pictures, title_picture, backdrop_picture, anim, z=30):
-    """A result page: backdrop, title and four buttons entering one by one."""
+# What each page button does, written under its icon.
+BUTTON_LABELS = {"Btn_RetryTimer": "Retry", "Btn_RetryStunt": "Retry", "Btn_RetryStuntStart": "Restart",
+                 "Btn_BackToGame": "Back to the world", "Btn_BackToGameStunt": "Back to the world",
+                 "Btn_HomeLevel": "Home", "Btn_MoreGames": "More", "Btn_Resume": "Resume", "Btn_ResumeStunt": "Resume",
+                 "Btn_Retry": "Retry"}
+# Fail pages say why; a fail in the open world is always the countdown running out.
+FAIL_REASONS = {False: "Time's up", True: "Off the course"}
+_CAPTION = (0.72, 0.78, 0.88, 1)
+_GOLD = (1, 0.84, 0.3, 1)
+
+
+def _figures(page, name, win, reason, z):
+    """The card of figures: time, best, and the difference (win) or the reason (fail)."""
+    page.child(page_element(name + "Card", "result_card", 440, 300, 300, 440, z=z, tag="BG"))
+    rows = [545, 470] if win else [460, 390]
+    figures = {}
+    for (field, caption, size, colour), y in zip((("mtext_time", "TIME", 40, (1, 1, 1, 1)),
+                                                  ("mtext_best", "BEST", 34, _GOLD)), rows):
+        page.child(screen_text(name + caption.title() + "Caption", caption, 110, y, z=z + 1, size=22, color=_CAPTION))
+        text = page.child(screen_text(name + caption.title(), "0:00.00", 490, y, z=z + 1, anchor="MiddleRight",
+                                      size=size, color=colour))
+        figures[field] = text.ref()
+    if win:
+        figures["mtext_difference"] = page.child(screen_text(name + "Difference", "", 300, 370, z=z + 1,
+                                                             anchor="MiddleCenter", size=32)).ref()
+    else:
+        figures["mtext_reason"] = page.child(screen_text(name + "Reason", reason, 300, 540, z=z + 1,
+                                                         anchor="MiddleCenter", size=40, color=(1, 0.6, 0.25, 1))).ref()
+    page.add("ResultPanel", mb_win=win, ms_reason=reason or "", **figures)
+
+
+def _page(name, slots, pictures, title_picture, anim, win, reason=None, z=30):
+    """A result page: title, the card of figures and the labelled buttons
+    entering one by one, the vehicle left in sight between them."""
     page = anchored(_group(name, active=False).add("GUIClickDetector"), "MiddleCenter")
-    page.child(page_element(name + "Backdrop", backdrop_picture, 720, 520, 640, 420, z=z, tag="BG"))
-    title = page.child(page_element(name + "Title", title_picture, 520, 110, 640, 510, z=z + 1))
-    xs = [370, 550, 730, 910]
+    title = page.child(page_element(name + "Title", title_picture, 520, 110, 640, 690, z=z + 1))
+    _figures(page, name, win, reason, z)
+    page.child(page_element(name + "Strip", "result_strip", 880, 220, 640, 135, z=z, tag="BG"))
     elements = {"title": title.ref()}
-    for (slot, button), x in zip(slots, xs):
-        b = page.child(page_element(button, pictures[slot], 130, 130, x, 330, z=z + 2))
+    for (slot, button), x in zip(slots, [355, 545, 735, 925]):
+        b = page.child(page_element(button, pictures[slot], 130, 130, x, 165, z=z + 2))
+        page.child(screen_text(button + "Label", BUTTON_LABELS[button], x, 65, z=z + 2, anchor="MiddleCenter",
+                               size=21))
         elements[slot] = b.ref()
     page.add(anim, **elements)
     return page
@@ -201,12 +235,13 @@ class PlacedHud:
 
 
 OPEN_WIN = {"back": "Btn_RetryTimer", "next": "Btn_BackToGame", "home": "Btn_HomeLevel", "more": "Btn_MoreGames"}
-OPEN_FAIL = {"back": "Btn_BackToGame", "retry": "Btn_RetryTimer", "home": "Btn_HomeLevel", "more": "Btn_MoreGames"}
+OPEN_FAIL = {"retry": "Btn_RetryTimer", "back": "Btn_BackToGame", "home": "Btn_HomeLevel", "more": "Btn_MoreGames"}
 OPEN_PAUSE = {"resume": "Btn_Resume", "retry": "Btn_Retry", "home": "Btn_HomeLevel"}
 STUNT_WIN = {"back": "Btn_RetryStuntStart", "next": "Btn_BackToGameStunt", "home": "Btn_HomeLevel",
              "more": "Btn_MoreGames"}
-STUNT_FAIL = {"back": "Btn_BackToGameStunt", "retry": "Btn_RetryStunt", "home": "Btn_HomeLevel",
-              "more": "Btn_RetryStuntStart"}
+# Retry from the save point first, then from the start: the two retries stand side by side, told apart by label.
+STUNT_FAIL = {"retry": "Btn_RetryStunt", "more": "Btn_RetryStuntStart", "back": "Btn_BackToGameStunt",
+              "home": "Btn_HomeLevel"}
 STUNT_PAUSE = {"resume": "Btn_ResumeStunt", "retry": "Btn_RetryStuntStart", "home": "Btn_HomeLevel"}
 # Pause-page buttons after which the drive goes on in the same scene: they also close the page.
 _STAYS = {"Btn_Resume", "Btn_ResumeStunt", "Btn_RetryStunt", "Btn_RetryStuntStart", "Btn_RetryTimer"}
@@ -229,7 +264,8 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     fail = dict(STUNT_FAIL if stunt else OPEN_FAIL, **(fail_buttons or {}))
     pause = dict(STUNT_PAUSE if stunt else OPEN_PAUSE, **(pause_buttons or {}))
 
-    root = _group("HUD").add("GUIClickDetector").add("ControlsInGameChange")
+    # The run clock times the level for the result pages.
+    root = _group("HUD").add("GUIClickDetector").add("ControlsInGameChange").add("RunClock")
     play = root.child(_group("PlayArea", tag="PlayAreaUI"))
     hud.play_area = play
 
@@ -303,10 +339,10 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
         # Nothing hides the play area on a stunt pause, so the button itself opens the page.
         _bind(pause_button, PAUSE_RECT, root, "Pause")
 
-    hud.win_page = root.child(_page("WinPage", win.items(), _slot_pictures(win), "LevelComplete",
-                                    "gui_result_panel", "completeanim"))
-    hud.fail_page = root.child(_page("FailPage", fail.items(), _slot_pictures(fail), "LevelFailed",
-                                     "gui_result_panel", "failanm"))
+    hud.win_page = root.child(_page("WinPage", win.items(), _slot_pictures(win), "LevelComplete", "completeanim",
+                                    win=True))
+    hud.fail_page = root.child(_page("FailPage", fail.items(), _slot_pictures(fail), "LevelFailed", "failanm",
+                                     win=False, reason=FAIL_REASONS[stunt]))
 
     page = root.child(anchored(_group("PausePage", active=False).add("GUIClickDetector"), "MiddleCenter"))
     page.child(page_element("PauseBackdrop", "pause_panel", 720, 520, 640, 420, z=40, tag="BG"))
@@ -315,6 +351,7 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     for (slot, button), x in zip(pause.items(), [460, 640, 820]):
         pic = pics.get(slot, "btn_" + slot)
         b = page.child(page_element(button, pic, 130, 130, x, 360, z=42))
+        page.child(screen_text(button + "Label", BUTTON_LABELS[button], x, 272, z=42, anchor="MiddleCenter", size=21))
         if button in _STAYS:
             _bind(b, [x - 65, 295, 130, 130], root, "Resume")
     total = page.child(screen_text("TotalDistance", "0.00 Km", 640, 230, z=42, anchor="MiddleCenter", size=30))
