@@ -10,6 +10,7 @@
 #include "driving/level_detector.h"
 #include "driving/level_lock_manager.h"
 #include "driving/level_manager.h"
+#include "driving/result_camera.h"
 #include "driving/result_panel.h"
 #include "driving/run_clock.h"
 #include "driving/save_point.h"
@@ -43,6 +44,7 @@ void registerDrivingClasses() {
   rl::registerClass<GuideArrowHint>("GuideArrowHint");
   rl::registerClass<RunClock>("RunClock");
   rl::registerClass<ResultPanel>("ResultPanel");
+  rl::registerClass<ResultCamera>("ResultCamera");
 }
 
 }  // namespace game

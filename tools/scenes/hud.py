@@ -344,6 +344,12 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     hud.fail_page = root.child(_page("FailPage", fail.items(), _slot_pictures(fail), "LevelFailed", "failanm",
                                      win=False, reason=FAIL_REASONS[stunt]))
 
+    # The result pages frame the vehicle in the space they leave clear.
+    cam = root.child(Obj("ResultCamera", pos=[0, 0, 0]))
+    cam.add("Camera", enabled=False, fieldOfView=50, nearClip=0.3, farClip=900, cullingMask=-1 & ~(1 << 8),
+            backgroundColor=[0.55, 0.74, 0.95, 1])
+    cam.add("ResultCamera", mg_pages=[hud.win_page.ref(), hud.fail_page.ref()])
+
     page = root.child(anchored(_group("PausePage", active=False).add("GUIClickDetector"), "MiddleCenter"))
     page.child(page_element("PauseBackdrop", "pause_panel", 720, 520, 640, 420, z=40, tag="BG"))
     page.child(page_element("PauseTitle", "Paused", 520, 110, 640, 510, z=41))
