@@ -14,7 +14,7 @@
 #include "controls/steering_gui.h"
 #include "controls/swipe_script.h"
 #include "controls/swipe_scriptnew.h"
-#include "game/register_all.h"
+#include "controls/register_controls.h"
 
 namespace game {
 

@@ -18,7 +18,7 @@
 #include "driving/stunt_complete.h"
 #include "driving/stunt_level_fail.h"
 #include "driving/timer.h"
-#include "game/register_all.h"
+#include "driving/register_driving.h"
 #include "platform/engine.h"
 
 namespace game {

@@ -172,6 +172,29 @@ std::string readScalar(const Json& j, Rect& out) {
   return err;
 }
 
+std::string readComponentRef(const Json& j, Ref<Component>& out, LoadContext& ctx) {
+  Ref<Component>* target = &out;
+  if (j.is_null()) return ctx.deferObject(j, [target](GameObject*) -> std::string {
+      *target = nullptr;
+      return {};
+    });
+  if (!j.is_object() || !j.contains("component") || !j["component"].is_string())
+    return "expected a component reference {\"ref\": id, \"component\": class name} or null";
+  const std::string className = j["component"].get<std::string>();
+  Json objectRef = j;
+  objectRef.erase("component");
+  return ctx.deferObject(objectRef, [target, className](GameObject* go) -> std::string {
+    *target = nullptr;
+    if (!go) return {};
+    for (Component* c : go->getComponents<Component>())
+      if (c->classInfo() && c->classInfo()->name == className) {
+        *target = c;
+        return {};
+      }
+    return "object '" + go->name() + "' has no " + className + " component";
+  });
+}
+
 bool jsonIsArray(const Json& j) { return j.is_array(); }
 size_t jsonSize(const Json& j) { return j.size(); }
 const Json& jsonAt(const Json& j, size_t i) { return j[i]; }

@@ -12,7 +12,7 @@
 #include "frontend/sound_control.h"
 #include "frontend/sound_on_off_canvas.h"
 #include "frontend/sound_texture_changer.h"
-#include "game/register_all.h"
+#include "frontend/register_frontend.h"
 #include "platform/engine.h"
 
 namespace game {

@@ -5,7 +5,6 @@
 // Reached through mscript_camControl.
 #pragma once
 
-#include "controls/in_camera.h"
 #include "platform/engine.h"
 #include "platform/tween.h"
 
@@ -17,7 +16,8 @@ class ShowCarIntro : public rl::Component {
   rl::Ref<rl::Transform> mt_CarSelectionLook;
   bool mb_lookCS = false;
   bool mb_iniCamPosi = false;
-  rl::Ref<InCamera> mscript_cam;
+  // The follow camera on the same camera object, switched on and off.
+  rl::Ref<rl::Component> mscript_cam;
   rl::Ref<rl::Transform> mt_dummy;
 
   static constexpr float kCameraInDelay = 0.05f;

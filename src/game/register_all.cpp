@@ -1,5 +1,14 @@
 #include "game/register_all.h"
 
+#include "controls/register_controls.h"
+#include "driving/register_driving.h"
+#include "frontend/register_frontend.h"
+#include "loading/register_loading.h"
+#include "progression/register_progression.h"
+#include "state/register_state.h"
+#include "uianim/register_uianim.h"
+#include "world/register_world.h"
+
 namespace game {
 
 void registerAll() {

@@ -1,4 +1,4 @@
-#include "game/register_all.h"
+#include "loading/register_loading.h"
 #include "loading/load_game.h"
 #include "loading/loading_scene.h"
 #include "loading/promise_loading.h"

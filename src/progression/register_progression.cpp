@@ -1,4 +1,4 @@
-#include "game/register_all.h"
+#include "progression/register_progression.h"
 #include "platform/engine.h"
 #include "progression/achievement_handler.h"
 #include "progression/display_driven_distance.h"

@@ -1,4 +1,4 @@
-#include "game/register_all.h"
+#include "state/register_state.h"
 #include "platform/engine.h"
 #include "state/sounds_manager.h"
 

@@ -1,4 +1,4 @@
-#include "game/register_all.h"
+#include "uianim/register_uianim.h"
 #include "platform/engine.h"
 #include "uianim/back_ground_load.h"
 #include "uianim/button_anims.h"

@@ -1,4 +1,4 @@
-#include "game/register_all.h"
+#include "world/register_world.h"
 #include "world/airport_gate.h"
 #include "world/brake_lights.h"
 #include "world/car_ai_movement_controller.h"

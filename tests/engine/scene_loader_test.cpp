@@ -18,6 +18,7 @@ class Gate : public Component {
   Ref<Gate> mscript_other;
   std::vector<Ref<GameObject>> mg_list;
   Ref<GameObject> mg_prefab;
+  Ref<Component> mscript_any;  // a component named by its class
   static void reflect(ClassBuilder<Gate>& c) {
     c.field("mf_time", &Gate::mf_time)
         .field("mi_count", &Gate::mi_count)
@@ -28,7 +29,8 @@ class Gate : public Component {
         .field("mt_point", &Gate::mt_point)
         .field("mscript_other", &Gate::mscript_other)
         .field("mg_list", &Gate::mg_list)
-        .field("mg_prefab", &Gate::mg_prefab);
+        .field("mg_prefab", &Gate::mg_prefab)
+        .field("mscript_any", &Gate::mscript_any);
   }
 };
 
@@ -42,7 +44,8 @@ class SceneLoaderTest : public test::WorldTest {
       {"id":1,"name":"Board","tag":"Level1","layer":8,"position":[1,2,3],"rotation":[0,90,0],
        "components":[{"type":"Gate","fields":{"mf_time":2.5,"mi_count":3,"mb_on":true,"ms_label":"go",
          "mv_offset":[0,1,0],"mg_next":{"ref":2},"mt_point":{"ref":"Board/Start"},"mscript_other":{"ref":2},
-         "mg_list":[{"ref":2},null],"mg_prefab":{"template":"Marker"}}}],
+         "mg_list":[{"ref":2},null],"mg_prefab":{"template":"Marker"},
+         "mscript_any":{"ref":2,"component":"Gate"}}}],
        "children":[{"id":"Board/Start","name":"Start","position":[0,0,5]}]},
       {"id":2,"name":"Second","active":false,"components":[{"type":"Gate","enabled":false,
         "fields":{"mg_next":{"ref":"Marker2","path":"Light"}}}]},
@@ -74,6 +77,7 @@ TEST_F(SceneLoaderTest, GoodSceneBuildsObjectsFieldsReferencesAndInstances) {
   EXPECT_EQ(g->mg_next->name(), "Second");
   EXPECT_FALSE(g->mg_next->activeSelf());
   EXPECT_FALSE(g->mscript_other->enabled());
+  EXPECT_EQ(g->mscript_any.get(), g->mscript_other.get()) << "a component found by its class name";
   ASSERT_TRUE(g->mt_point);
   EXPECT_NEAR(g->mt_point->position().x, 6, 1e-4) << "child pose follows the rotated parent";
   ASSERT_EQ(g->mg_list.size(), 2u);
@@ -126,6 +130,10 @@ TEST_F(SceneLoaderTest, BadFilesAreRefusedWithOneClearErrorAndTheSceneGoesOn) {
       {R"({"objects":[{"name":"A","components":[{"type":"Gate","fields":{"mg_next":{"ref":[1]}}}]}]})",
        "scene 'Bad': object 'A': component 'Gate': field 'mg_next': expected a reference"},
       {R"({"objects":[{"name":"A","parent":"Nope"}]})", "scene 'Bad': object 'A': parent id 'Nope' names no object"},
+      {R"({"objects":[{"id":1,"name":"A","components":[{"type":"Gate","fields":{"mscript_any":{"ref":1}}}]}]})",
+       "scene 'Bad': object 'A': component 'Gate': field 'mscript_any': expected a component reference"},
+      {R"({"objects":[{"id":1,"name":"A","components":[{"type":"Gate","fields":{"mscript_any":{"ref":1,"component":"Nope"}}}]}]})",
+       "scene 'Bad': object 'A': component 'Gate': field 'mscript_any': object 'A' has no Nope component"},
   };
   for (const Case& c : cases) {
     const std::string err = loadText(c.text);

@@ -1,6 +1,7 @@
 // The menu's showcase camera: the flight at scene start, the glide home and
 // its stop, the instant marker return, the turn toward the look point, and
 // the menu camera that leaves garage scenes.
+#include "controls/in_camera.h"
 #include "engine/tween/tween_state.h"
 #include "frontend/menu_camera.h"
 #include "support/menu_fixture.h"
@@ -139,7 +140,7 @@ TEST_F(ShowcaseCameraTest, TheFlightTheMarkerAndTheTurnUseTheirOwnEasesAndFactor
 
 TEST_F(ShowcaseCameraTest, WithoutTheMenuControllerTheCameraStaysPut) {
   world.addScene("Bare", R"({"objects":[{"id":1,"name":"Camera","components":[
-    {"type":"InCamera","enabled":false},{"type":"ShowCarIntro","fields":{"mscript_cam":{"ref":1}}}]}]})");
+    {"type":"InCamera","enabled":false},{"type":"ShowCarIntro","fields":{"mscript_cam":{"ref":1,"component":"InCamera"}}}]}]})");
   ASSERT_EQ(world.loadSceneNow("Bare"), "");
   frames(30, 0.02f);
   EXPECT_TRUE(StaticVariables::sv_cameraInPosi);

@@ -1,5 +1,6 @@
 // Every include in src/ against the layer rules: game code sees only the
-// platform and the game folders, the platform only itself, the runtime the
+// platform and the game folders at or below its own in their order, the
+// platform only itself, the runtime the
 // platform, a backend the runtime and its own folder; only the executable
 // sees everything. The build's include roots already refuse a crossing
 // include; this names each one, with its file and line.
@@ -15,15 +16,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> kGameFolders = {"state",    "driving", "progression", "controls", "frontend",
-                                               "uianim",   "loading", "world",       "game"};
+// The game's folders, lowest first: a folder may include itself and the
+// folders before it, never one after it (the build's targets follow the same
+// order). "game" registers every class, so it comes last.
+const std::vector<std::string> kGameOrder = {"state",    "progression", "uianim",   "loading", "driving",
+                                             "frontend", "world",       "controls", "game"};
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
-bool isGameFolder(const std::string& top) {
-  for (const std::string& g : kGameFolders)
-    if (top == g) return true;
-  return false;
+// Place of a game folder in the order, or -1.
+int gameRank(const std::string& top) {
+  for (size_t i = 0; i < kGameOrder.size(); ++i)
+    if (top == kGameOrder[i]) return static_cast<int>(i);
+  return -1;
 }
 
 // The folders under src/ a file may include from: "" when the file is in the
@@ -43,9 +48,9 @@ Layer layerOf(const std::string& rel) {
     const std::string own = rel.substr(0, second) + "/";
     return {"the backend " + own, {"platform/", "engine/", own}, true};
   }
-  if (isGameFolder(top)) {
-    Layer l{"game code", {"platform/"}, false};
-    for (const std::string& g : kGameFolders) l.may.push_back(g + "/");
+  if (const int rank = gameRank(top); rank >= 0) {
+    Layer l{"the game folder " + top + "/", {"platform/"}, false};
+    for (int i = 0; i <= rank; ++i) l.may.push_back(kGameOrder[static_cast<size_t>(i)] + "/");
     return l;
   }
   return {"", {}, true};
@@ -173,6 +178,17 @@ TEST(IncludeLayers, RulesRefuseEachKindOfCrossing) {
       {{"backends/desktop/sdl_input.cpp", 1, "../../controls/steering_gui.h", false}, true},
       {{"app/game_session.cpp", 1, "backends/physics/physics_service.h", false}, false},
       {{"app/game_session.cpp", 1, "game/register_all.h", false}, false},
+      // The game folders' order: down is allowed, up is not.
+      {{"controls/click_event_manager.cpp", 1, "frontend/menu_handler.h", false}, false},
+      {{"frontend/show_car_intro.h", 1, "controls/in_camera.h", false}, true},
+      {{"world/intro_car_stop.cpp", 1, "frontend/menu_handler.h", false}, false},
+      {{"frontend/menu_handler.cpp", 1, "world/brake_lights.h", false}, true},
+      {{"driving/game_manager.cpp", 1, "progression/lock_check.h", false}, false},
+      {{"state/sounds_manager.cpp", 1, "driving/game_manager.h", false}, true},
+      {{"state/register_state.cpp", 1, "game/register_all.h", false}, true},
+      {{"game/register_all.cpp", 1, "controls/register_controls.h", false}, false},
+      {{"uianim/move_ui_base.cpp", 1, "uianim/ui_parent.h", false}, false},
+      {{"driving/timer.cpp", 1, "../engine/file_text.h", false}, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(!crossing(c.inc).empty(), c.crosses) << c.inc.file << " -> " << c.inc.name;

@@ -49,7 +49,7 @@ struct MenuScene {
                   {{{"type", "InCamera"}, {"enabled", false}},
                    {{"type", "ShowCarIntro"},
                     {"fields", {{"mt_iniCam", ref(kIntro)}, {"mt_CarSelectionLook", ref(kLook)},
-                                {"mscript_cam", ref(kCamera)}, {"mt_dummy", ref(kMarker)}}}}}}});
+                                {"mscript_cam", {{"ref", kCamera}, {"component", "InCamera"}}}, {"mt_dummy", ref(kMarker)}}}}}}});
     o.push_back({{"id", kIntro}, {"name", "IntroPoint"}, {"position", at(kIntroPoint)}});
     o.push_back({{"id", kLook}, {"name", "LookPoint"}, {"position", at(kLookPoint)}});
     o.push_back({{"id", kMarker}, {"name", "Marker"}, {"position", {30, 0, 30}}});

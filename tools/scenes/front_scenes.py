@@ -353,7 +353,7 @@ def camera_rig():
     cam = camera(pos=INTRO_CAM, look_at=(INTRO_CAR_STOP[0], 0.8, INTRO_CAR_STOP[2]), background=(0.45, 0.62, 0.85, 1))
     # Off until the showcase camera switches it on for the first flight.
     cam.add("InCamera", enabled=False, target=follow_target.ref(), smooth=3, distance=-SELECT_CAM[2])
-    cam.add("ShowCarIntro", mt_iniCam=ini.ref(), mt_CarSelectionLook=look.ref(), mscript_cam=cam.ref(),
+    cam.add("ShowCarIntro", mt_iniCam=ini.ref(), mt_CarSelectionLook=look.ref(), mscript_cam=cam.ref(component="InCamera"),
             mt_dummy=dummy.ref())
     cam.add("MenuCamera")
     return [cam, ini, look, dummy, follow_target, path]

@@ -131,11 +131,13 @@ def mesh_centre(name):
 
 
 class Ref:
-    """A reference to an object of the same file, resolved to its id when written."""
+    """A reference to an object of the same file, resolved to its id when written;
+    with `component`, to that object's component of the named class."""
 
-    def __init__(self, target, path=None):
+    def __init__(self, target, path=None, component=None):
         self.target = target
         self.path = path
+        self.component = component
 
 
 class Obj:
@@ -176,9 +178,9 @@ class Obj:
         self.overrides.append(entry)
         return self
 
-    def ref(self, path=None):
+    def ref(self, path=None, component=None):
         self.referenced = True
-        return Ref(self, path)
+        return Ref(self, path, component)
 
     def path(self):
         names = []
@@ -231,6 +233,8 @@ def _resolve(value):
         r = {"ref": value.target.path()}
         if value.path:
             r["path"] = value.path
+        if value.component:
+            r["component"] = value.component
         return r
     if isinstance(value, dict):
         return {k: _resolve(v) for k, v in value.items()}

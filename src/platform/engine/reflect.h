@@ -241,6 +241,23 @@ struct FieldIO<Ref<T>> {
   }
 };
 
+// A reference to a component named by its class, written
+// {"ref": id, "component": "ClassName"}: lets a class hold a component whose
+// type it does not see (one from a game folder above its own).
+std::string readComponentRef(const Json& j, Ref<Component>& out, LoadContext& ctx);
+
+template <>
+struct FieldIO<Ref<Component>> {
+  static std::string read(const Json& j, Ref<Component>& out, LoadContext& ctx) {
+    return readComponentRef(j, out, ctx);
+  }
+  static void copy(Ref<Component>& d, const Ref<Component>& s, const CloneMap& map) {
+    Component* p = s.get();
+    Object* m = p ? map.mapped(p) : nullptr;
+    d = m ? static_cast<Component*>(m) : p;
+  }
+};
+
 template <class T>
 struct FieldIO<std::vector<T>> {
   static std::string read(const Json& j, std::vector<T>& out, LoadContext& ctx) {
