@@ -6,6 +6,7 @@
 #include "driving/daimond_trig.h"
 #include "driving/forced_reset.h"
 #include "driving/game_manager.h"
+#include "driving/gate_counter.h"
 #include "driving/guide_arrow_hint.h"
 #include "driving/level_detector.h"
 #include "driving/level_lock_manager.h"
@@ -45,6 +46,7 @@ void registerDrivingClasses() {
   rl::registerClass<RunClock>("RunClock");
   rl::registerClass<ResultPanel>("ResultPanel");
   rl::registerClass<ResultCamera>("ResultCamera");
+  rl::registerClass<GateCounter>("GateCounter");
 }
 
 }  // namespace game

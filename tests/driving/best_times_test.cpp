@@ -100,12 +100,14 @@ class OpenWorldRun : public DrivingTest {
     DrivingTest::SetUp();
     load(3);
     world.createObject("Clock")->addComponent<RunClock>();
-    for (auto [page, win] : {std::pair{"WinPage", true}, std::pair{"FailPage", false}}) {
+    for (const auto& entry : {std::pair{"WinPage", true}, std::pair{"FailPage", false}}) {
+      const std::string page = entry.first;
+      const bool win = entry.second;
       GameObject* g = object(page);
       ResultPanel* p = g->addComponent<ResultPanel>();
       p->mb_win = win;
       p->ms_reason = "Time's up";
-      auto text = [&](const std::string& n) { return world.createObject(std::string(page) + n)->addComponent<ScreenText>(); };
+      auto text = [&](const std::string& n) { return world.createObject(page + n)->addComponent<ScreenText>(); };
       p->mtext_time = text("Time");
       p->mtext_best = text("Best");
       p->mtext_difference = text("Difference");

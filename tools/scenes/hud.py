@@ -281,9 +281,12 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     hud.distance_text = play.child(screen_text("DistanceText", "0", 1086, 680, size=30, held="UpperRight"))
     hud.distance_text.add("DrivenDistance", mtext_km=hud.distance_text.ref())
     # The stopwatch runs on a label of the button-based screens.
+    # Small, on a dark pill of its own so it reads over the sky; beside the countdown when a level runs.
+    play.child(screen_texture("StopwatchPanel", "panel_stopwatch", 170, 44, 784, 714, z=2, tag="BG",
+                              anchor="UpperCenter"))
     watch = play.child(anchored(Obj("Stopwatch", pos=[0, 0, 0]), "UpperCenter"))
-    watch.add("Label", rect=[560, 744, 160, 40], text="00 : 00 : 00", fontSize=26, alignment="MiddleCenter",
-              color=[1, 1, 1, 1])
+    watch.add("Label", rect=[784, 718, 170, 36], text="00 : 00 : 00", fontSize=20, alignment="MiddleCenter",
+              color=[1, 1, 1, 0.85])
     watch.add("Timer", timerLabel=watch.ref())
 
     icons = play.child(anchored(_group("SchemeIcons"), "UpperLeft"))  # beside pause and reset
@@ -296,17 +299,21 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     names = {"pause": "Btn_Pause", "reset": "Btn_Resetter", "accelerator": "CarAccelerator",
              "brake": "CarBrakePedal", "handbrake": "Btn_Break", "left": "SteerLeft", "right": "SteerRight"}
 
-    hud.timer_group = hud.open_world_group = hud.timer_text = hud.tutorial = hud.finger = None
+    hud.timer_group = hud.open_world_group = hud.timer_text = hud.gate_text = hud.tutorial = hud.finger = None
     if not stunt:
         # The countdown and open-world groups sit beside the play area: the
         # manager shows one of them while the game runs and neither on a result
         # page. Each holds a hotspot over the pause button that opens the pause
         # page, since the dispatcher hides the play area (and the button) first.
         timer = root.child(_group("CountdownUI", active=False))
-        timer.child(screen_texture("CountdownPanel", "panel_countdown", 220, 80, 530, 640, z=2, tag="BG",
+        # One clock that matters: the countdown large, the gate ahead under it; the stopwatch stays small beside.
+        timer.child(screen_texture("CountdownPanel", "panel_countdown", 280, 124, 500, 654, z=2, tag="BG",
                                    anchor="UpperCenter"))
-        hud.timer_text = timer.child(screen_text("CountdownText", "0:00", 640, 680, z=3, tag="Timer",
-                                                 anchor="MiddleCenter", size=40, held="UpperCenter"))
+        hud.timer_text = timer.child(screen_text("CountdownText", "0:00", 640, 736, z=3, tag="Timer",
+                                                 anchor="MiddleCenter", size=64, held="UpperCenter"))
+        hud.gate_text = timer.child(screen_text("GateCount", "", 640, 679, z=3, anchor="MiddleCenter", size=24,
+                                                color=(1, 0.84, 0.3, 1), held="UpperCenter"))
+        hud.gate_text.add("GateCounter")
         timer.child(_hotspot("PauseHotspotLevel", PAUSE_RECT, root, "Pause", anchor="UpperLeft"))
         hud.timer_group = timer
         world_ui = root.child(_group("OpenWorldUI"))
