@@ -8,10 +8,12 @@
 #include "driving/game_manager.h"
 #include "driving/gate_counter.h"
 #include "driving/guide_arrow_hint.h"
+#include "driving/guide_distance.h"
 #include "driving/level_detector.h"
 #include "driving/level_lock_manager.h"
 #include "driving/level_manager.h"
 #include "driving/result_camera.h"
+#include "driving/ring_gate_guide.h"
 #include "driving/result_panel.h"
 #include "driving/run_clock.h"
 #include "driving/save_point.h"
@@ -47,6 +49,8 @@ void registerDrivingClasses() {
   rl::registerClass<ResultPanel>("ResultPanel");
   rl::registerClass<ResultCamera>("ResultCamera");
   rl::registerClass<GateCounter>("GateCounter");
+  rl::registerClass<GuideDistance>("GuideDistance");
+  rl::registerClass<RingGateGuide>("RingGateGuide");
 }
 
 }  // namespace game

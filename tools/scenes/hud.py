@@ -62,6 +62,7 @@ HandBrake and SteeringGUI (driving controls), DisplayDrivenDistance (pause
 page), completeanim and failanm (result pages).
 """
 from scenelib import Obj, anchored, picture
+from vehicles import EYE_CAM_LAYER, GUIDE_LAYER
 
 DESIGN_W, DESIGN_H = 1280.0, 800.0
 
@@ -197,8 +198,8 @@ def _page(name, slots, pictures, title_picture, anim, win, reason=None, z=30):
     elements = {"title": title.ref()}
     for (slot, button), x in zip(slots, [355, 545, 735, 925]):
         b = page.child(page_element(button, pictures[slot], 130, 130, x, 165, z=z + 2))
-        page.child(screen_text(button + "Label", BUTTON_LABELS[button], x, 65, z=z + 2, anchor="MiddleCenter",
-                               size=21))
+        page.child(screen_text(button + "Label", BUTTON_LABELS[button], x, 64, z=z + 2, anchor="MiddleCenter",
+                               size=23))
         elements[slot] = b.ref()
     page.add(anim, **elements)
     return page
@@ -281,11 +282,13 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     hud.distance_text = play.child(screen_text("DistanceText", "0", 1086, 680, size=30, held="UpperRight"))
     hud.distance_text.add("DrivenDistance", mtext_km=hud.distance_text.ref())
     # The stopwatch runs on a label of the button-based screens.
-    # Small, on a dark pill of its own so it reads over the sky; beside the countdown when a level runs.
-    play.child(screen_texture("StopwatchPanel", "panel_stopwatch", 170, 44, 784, 714, z=2, tag="BG",
+    # Small, on a dark pill of its own so it reads over the sky; in the open world beside the
+    # countdown a level shows, on a stunt course (no countdown) in the middle.
+    watch_x = 555 if stunt else 784
+    play.child(screen_texture("StopwatchPanel", "panel_stopwatch", 170, 44, watch_x, 714, z=2, tag="BG",
                               anchor="UpperCenter"))
     watch = play.child(anchored(Obj("Stopwatch", pos=[0, 0, 0]), "UpperCenter"))
-    watch.add("Label", rect=[784, 718, 170, 36], text="00 : 00 : 00", fontSize=20, alignment="MiddleCenter",
+    watch.add("Label", rect=[watch_x, 718, 170, 36], text="00 : 00 : 00", fontSize=20, alignment="MiddleCenter",
               color=[1, 1, 1, 0.85])
     watch.add("Timer", timerLabel=watch.ref())
 
@@ -317,9 +320,15 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
         timer.child(_hotspot("PauseHotspotLevel", PAUSE_RECT, root, "Pause", anchor="UpperLeft"))
         hud.timer_group = timer
         world_ui = root.child(_group("OpenWorldUI"))
-        # Shown only while the guide arrow turns toward a board.
-        world_ui.child(screen_text("OpenWorldHint", "Follow the arrow to a level board", 640, 620,
-                                   anchor="MiddleCenter", size=22)).add("GuideArrowHint")
+        # Shown only while the guide arrow turns toward a board; the ring's hint only where the ring is.
+        # Under the top row, on a pill, clear of the arrow that hangs over the horizon.
+        for name, text, ring in (("OpenWorldHint", "Follow the arrow to a level board", False),
+                                 ("RingHint", "Drive through the ring", True)):
+            pill = world_ui.child(screen_texture(name + "Panel", "panel_hint", 460, 44, 410, 668, z=2, tag="BG",
+                                                 enabled=False, anchor="UpperCenter"))
+            hint = world_ui.child(screen_text(name, text, 640, 690, z=3, anchor="MiddleCenter", size=22,
+                                              held="UpperCenter"))
+            hint.add("GuideArrowHint", mb_ring=ring, mgui_backing=pill.ref())
         world_ui.child(_hotspot("PauseHotspot", PAUSE_RECT, root, "Pause"))
         hud.open_world_group = world_ui
         # Board panels and the shared play button: the boards size and show them, held to the
@@ -351,9 +360,10 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     hud.fail_page = root.child(_page("FailPage", fail.items(), _slot_pictures(fail), "LevelFailed", "failanm",
                                      win=False, reason=FAIL_REASONS[stunt]))
 
-    # The result pages frame the vehicle in the space they leave clear.
+    # The result pages frame the vehicle in the space they leave clear, without the guides.
     cam = root.child(Obj("ResultCamera", pos=[0, 0, 0]))
-    cam.add("Camera", enabled=False, fieldOfView=50, nearClip=0.3, farClip=900, cullingMask=-1 & ~(1 << 8),
+    cam.add("Camera", enabled=False, fieldOfView=50, nearClip=0.3, farClip=900,
+            cullingMask=-1 & ~(1 << EYE_CAM_LAYER) & ~(1 << GUIDE_LAYER),
             backgroundColor=[0.55, 0.74, 0.95, 1])
     cam.add("ResultCamera", mg_pages=[hud.win_page.ref(), hud.fail_page.ref()])
 
@@ -364,7 +374,7 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     for (slot, button), x in zip(pause.items(), [460, 640, 820]):
         pic = pics.get(slot, "btn_" + slot)
         b = page.child(page_element(button, pic, 130, 130, x, 360, z=42))
-        page.child(screen_text(button + "Label", BUTTON_LABELS[button], x, 272, z=42, anchor="MiddleCenter", size=21))
+        page.child(screen_text(button + "Label", BUTTON_LABELS[button], x, 272, z=42, anchor="MiddleCenter", size=23))
         if button in _STAYS:
             _bind(b, [x - 65, 295, 130, 130], root, "Resume")
     total = page.child(screen_text("TotalDistance", "0.00 Km", 640, 230, z=42, anchor="MiddleCenter", size=30))
