@@ -16,6 +16,8 @@
 #include "app/state_record.h"
 #include "engine/world.h"
 #include "game/register_all.h"
+#include "ghost/run_link.h"
+#include "ghost/run_record.h"
 #include "platform/prefs.h"
 #include "state/static_variables.h"
 
@@ -262,6 +264,7 @@ void prefsFileInput(std::string_view bytes) {
     require(!store->hasKey(erased), "a deleted key is gone at once", erased);
     store->setInt("z2", 7);
     store->setString("Sound", "Off");
+    store->setBestRun("Level3", std::string("RLGR\0run", 8));
     require(store->getInt("z2") == 7 && store->getString("Sound") == "Off", "a write reads back at once");
     saved = saved && store->persistent();
   }
@@ -274,10 +277,36 @@ void prefsFileInput(std::string_view bytes) {
   require(again->persistent(), "a file the game saved opens for saving");
   for (const std::string& line : log)
     require(std::find(first.begin(), first.end(), line) != first.end() &&
-                line.find(": skipped the saved key ") != std::string::npos,
+                (line.find(": skipped the saved key ") != std::string::npos ||
+                 line.find(" best runs could be read") != std::string::npos),
             "a file the game saved opens cleanly", line);
   require(again->getInt("z2") == 7 && again->getString("Sound") == "Off", "saved values come back");
+  require(again->bestRun("Level3") == std::string("RLGR\0run", 8), "a saved best run comes back");
   if (erased != "z2" && erased != "Sound") require(!again->hasKey(erased), "a deletion is saved", erased);
+}
+
+void runInput(std::string_view bytes) {
+  const ghost::RunDecode d = ghost::decodeRun(bytes);
+  require(d.run.has_value() != !d.error.empty(), "a run is read or refused with a reason");
+  // The same bytes in an address read the same.
+  const ghost::LinkDecode link = ghost::runFromAddress(ghost::runAddress("https://x/index.html", bytes));
+  require(link.bytes && *link.bytes == bytes, "an address gives back the bytes it carries");
+  // Any text as an address is read or refused, never more.
+  const ghost::LinkDecode text = ghost::runFromAddress(bytes);
+  require(text.bytes.has_value() != !text.error.empty(), "an address is read or refused with a reason");
+  if (!d.run) return;
+  const ghost::Run& run = *d.run;
+  require(ghost::encodeRun(run) == bytes, "a run has one spelling");
+  require(run.keys.size() >= 2 && run.keys.front().step == 0 && run.keys.back().step == run.steps,
+          "a run's keys span its length");
+  for (size_t i = 1; i < run.keys.size(); ++i)
+    require(run.keys[i].step > run.keys[i - 1].step, "a run's keys follow one another");
+  for (int32_t s = -1; s <= run.steps + 1; s += std::max(1, run.steps / 200)) {
+    const ghost::RunPose p = ghost::poseAt(run, s);
+    require(std::isfinite(p.position.x) && std::isfinite(p.position.y) && std::isfinite(p.position.z) &&
+                std::isfinite(p.rotation.w) && std::fabs(glm::length(p.rotation) - 1) < 1e-3f,
+            "a run's poses are places and turns");
+  }
 }
 
 }  // namespace rl::fuzz

@@ -18,6 +18,8 @@ void inputScriptInput(std::string_view bytes);
 void optionsInput(std::string_view bytes);
 // Opens the bytes as the preference file, plays a save on it and opens it again.
 void prefsFileInput(std::string_view bytes);
+// Reads the bytes as a recorded run (and as the address that shares it), and plays what it read.
+void runInput(std::string_view bytes);
 
 // The asset folder whose templates, pictures and sounds a fuzzed scene may name:
 // $RL_ASSETS, else the source tree's.

@@ -30,4 +30,20 @@ for i in $(seq 1 120); do many+=(--pref "key$i=string:$(printf 'v%.0s' $(seq 1 4
 "$game" --headless --quiet --scene Splash --frames 1 --data-dir "$scratch/large" "${many[@]}"
 cp "$scratch/large/prefs.db" "$corpus/prefs_file/many_keys.db"
 head -c 6000 "$corpus/prefs_file/many_keys.db" > "$corpus/prefs_file/truncated.db"
-echo "scene seeds: $(ls "$corpus/scene" | wc -l), template seeds: $(ls "$corpus/template" | wc -l), preference files: $(ls "$corpus/prefs_file" | wc -l)"
+# Recorded runs as the game keeps them: each stunt course driven along its route, and the best
+# runs' table in a preference file beside the values.
+mkdir -p "$corpus/run"
+printf '@1.2 drive-along Route 90\n' > "$scratch/drive.txt"
+for course in StuntScene01 StuntScene04; do
+  "$game" --headless --quiet --scene LoadingScene --set sv_LoadScene=$course --set sv_levelName=$course \
+    --set sv_levelTypeStunt=true --data-dir "$scratch/runs" --input "$scratch/drive.txt" --state "$scratch/runs.json"
+done
+cp "$scratch/runs/prefs.db" "$corpus/prefs_file/best_runs.db"
+python3 - "$scratch/runs.json" "$corpus/run" <<'PY'
+import base64, json, sys
+runs = json.load(open(sys.argv[1]))["bestRuns"]
+for level, run in runs.items():
+    code = run["address"].split("run=", 1)[1]
+    open("%s/%s.rlrun" % (sys.argv[2], level), "wb").write(base64.urlsafe_b64decode(code + "=" * (-len(code) % 4)))
+PY
+echo "scene seeds: $(ls "$corpus/scene" | wc -l), template seeds: $(ls "$corpus/template" | wc -l), preference files: $(ls "$corpus/prefs_file" | wc -l), runs: $(ls "$corpus/run" | wc -l)"

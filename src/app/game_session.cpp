@@ -11,7 +11,11 @@
 #include "app/script_runner.h"
 #include "app/state_record.h"
 #include "engine/file_text.h"
+#include "app/replay_start.h"
 #include "frontend/settings.h"
+#include "ghost/replay_run.h"
+#include "ghost/run_ghost.h"
+#include "ghost/run_recorder.h"
 #include "game/register_all.h"
 
 #ifndef RL_DEFAULT_ASSET_ROOT
@@ -25,6 +29,7 @@ GameSession::~GameSession() {
   // may point at a closed database.
   m_world.reset();
   rl::Prefs::setStore(nullptr);
+  ghost::setReplayRun(std::nullopt);
 }
 
 std::string GameSession::start(const std::function<void(rl::World&)>& beforeScene) {
@@ -70,11 +75,21 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
     script = std::make_unique<ScriptRunner>(*m_world, std::move(commands), m_options.fps);
     if (std::string err = script->validate(); !err.empty()) return err;
   }
-  const std::string scene = m_options.scene.value_or("Splash");
+  ReplayStart replay = loadReplay(m_options);
+  if (!replay.error.empty()) return replay.error;
+  m_replay = replay.run.has_value();
+  // A headless watch with no bound ends when the ghost is done; this bounds it should the level
+  // never start: the run's length and half a minute for the scenes to load.
+  m_endWithGhost = m_replay && m_options.headless && m_limit == 0 && m_options.inputFile.empty();
+  if (m_endWithGhost) m_limit = std::lround((replay.run->seconds() + 30.0) * m_options.fps);
+  const std::string scene = m_options.scene.value_or(m_replay ? replay.scene : "Splash");
   if (!m_world->hasScene(scene)) return "scene '" + scene + "' is not in the build";
 
-  m_prefs = folder.empty() ? rl::makeMemoryPrefStore()
-                           : rl::openPrefStore(folder, [this](const std::string& l) { m_world->log().write(l); });
+  // A run being watched plays on a store of its own that lives only as long as the run: it
+  // never touches the player's progress.
+  m_prefs = folder.empty() || m_replay
+                ? rl::makeMemoryPrefStore()
+                : rl::openPrefStore(folder, [this](const std::string& l) { m_world->log().write(l); });
   rl::Prefs::setStore(m_prefs.get());
   for (const PrefSetting& p : m_options.prefs)
     std::visit(
@@ -86,6 +101,11 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
         },
         p.value);
   Settings::applyStoredQuality();
+  if (m_replay) {
+    beginReplay(*replay.run);
+    m_world->log().write("[ghost] Watching a run of " + replay.run->level + " (" +
+                         ghost::runTimeText(replay.run->steps) + "); progress is not kept");
+  }
 
   if (script) m_script = &m_world->addService(std::move(script));
   if (beforeScene) beforeScene(*m_world);
@@ -97,7 +117,15 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
 bool GameSession::over(long framesDone) const {
   if (m_limit > 0 && framesDone >= m_limit) return true;
   if (m_world->quitRequested() || quitSignal()) return true;
-  // With no bound given, a script run ends with its input.
+  // With no bound given, a script run ends with its input, and a headless run that watches a
+  // run ends a second after the ghost finished.
+  if (m_endWithGhost) {
+    const RunGhost* ghost = RunGhost::mscript_ghost.get();
+    if (ghost && ghost->finished()) {
+      if (m_ghostDoneAt < 0) m_ghostDoneAt = framesDone;
+      return framesDone - m_ghostDoneAt >= m_options.fps;
+    }
+  }
   return m_script && m_limit == 0 && m_script->finished();
 }
 

@@ -46,6 +46,9 @@ class GameSession {
   std::unique_ptr<rl::World> m_world;
   ScriptRunner* m_script = nullptr;
   long m_limit = 0;
+  bool m_replay = false;              // a run is being watched (--replay, --replay-url)
+  bool m_endWithGhost = false;        // a headless watch with no other end
+  mutable long m_ghostDoneAt = -1;    // the frame the watched ghost finished
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/desktop/desktop_loop.h"
 #endif
 #include "app/class_list.h"
+#include "ghost/build_version.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
   }
   if (parsed.options.listClasses) {
     app::printClasses();
+    return 0;
+  }
+  if (parsed.options.version) {
+    std::printf("ridgeline %s\n", ghost::buildVersion());
     return 0;
   }
   if (parsed.options.help) {

@@ -45,7 +45,7 @@ const char* usageText() {
          "                 [--scene NAME] [--data-dir DIR] [--pref KEY=int:V|float:V|string:V]...\n"
          "                 [--set FIELD=VALUE]... [--input FILE] [--log FILE] [--state FILE]\n"
          "                 [--assets DIR] [--quiet] [--classes] [--fullscreen] [--screenshot FILE]\n"
-         "                 [--report-fps] [--help]\n"
+         "                 [--report-fps] [--replay FILE | --replay-url ADDRESS] [--version] [--help]\n"
          "With a display the game opens a window; --headless runs it without one.\n";
 }
 
@@ -60,7 +60,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     const bool takesValue = a == "--fps" || a == "--frames" || a == "--seconds" || a == "--size" || a == "--scene" ||
                             a == "--data-dir" || a == "--pref" || a == "--set" || a == "--input" || a == "--log" ||
-                            a == "--state" || a == "--assets" || a == "--screenshot";
+                            a == "--state" || a == "--assets" || a == "--screenshot" ||
+                            a == "--replay" || a == "--replay-url";
     std::string v;
     if (takesValue) {
       if (i + 1 >= args.size()) return bad("option " + a + " needs a value");
@@ -79,6 +80,14 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.screenshotFile = v;
     } else if (a == "--classes") {
       o.listClasses = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--replay") {
+      if (v.empty()) return bad("--replay expects a file name");
+      o.replayFile = v;
+    } else if (a == "--replay-url") {
+      if (v.empty()) return bad("--replay-url expects an address");
+      o.replayUrl = v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--fps") {
@@ -124,6 +133,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       return bad("unknown option '" + a + "'");
     }
   }
+  if (!o.replayFile.empty() && !o.replayUrl.empty()) return bad("give --replay or --replay-url, not both");
   // Checked once the frame rate is known, whatever the order of the options.
   if (o.seconds && *o.seconds * o.fps > static_cast<double>(kMaxRunFrames))
     return bad("--seconds " + formatSeconds(*o.seconds) + " at " + std::to_string(o.fps) +

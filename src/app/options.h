@@ -42,6 +42,8 @@ struct Options {
   std::vector<PrefSetting> prefs;
   std::vector<StateSetting> sets;
   std::string inputFile, logFile, stateFile;
+  std::string replayFile, replayUrl;  // a run to watch as a ghost: a file, or a shared address
+  bool version = false;               // print the build version
 };
 
 struct ParseResult {

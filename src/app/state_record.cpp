@@ -1,6 +1,7 @@
 #include "app/state_record.h"
 
 #include "app/number_text.h"
+#include "app/run_record_json.h"
 #include "app/ui_record.h"
 
 #include <cerrno>
@@ -68,6 +69,8 @@ std::string finalStateJson(const rl::World& world) {
     out["player"] = nullptr;
   }
   out["ui"] = uiRecord(world);
+  out["ghost"] = ghostRecord();
+  out["bestRuns"] = bestRunsRecord();
   // Stored strings and --set values are any bytes: what is not UTF-8 is written as U+FFFD.
   return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

@@ -1,5 +1,5 @@
-// The ten level boards: board object name, level number, the stored
-// unlocked level each needs, and the stunt scene a stunt board loads.
+// The level boards (their table is built from assets/design/levels.toml into
+// driving/level_table.h): looked up by board name.
 #pragma once
 
 #include <string_view>
@@ -14,6 +14,8 @@ struct LevelBoards {
 
   // The row of a board name, or nullptr when the name is not a board's.
   static const Row* Find(std::string_view boardName);
+  // The level number a stunt scene stands for, or 0 when no board opens it.
+  static int StuntLevel(std::string_view stuntScene);
   // Whether the board of that name and kind may start with the stored value.
   static bool Unlocked(std::string_view boardName, bool stunt, int storedUnlocked);
 };

@@ -1,8 +1,8 @@
 #include "driving/level_manager.h"
 
-#include <array>
 #include <string_view>
 
+#include "driving/level_boards.h"
 #include "driving/scene_ops.h"
 #include "platform/prefs.h"
 #include "progression/achievement_handler.h"
@@ -11,21 +11,6 @@
 #include "state/static_variables.h"
 
 namespace {
-
-struct StuntLevel {
-  std::string_view scene;
-  std::string_view level;
-};
-
-// The level each stunt scene stands for.
-constexpr std::array<StuntLevel, 6> kStuntLevels = {{
-    {"StuntScene01", "Level1"},
-    {"StuntScene02", "Level2"},
-    {"StuntScene03", "Level4"},
-    {"StuntScene04", "Level6"},
-    {"StuntScene05", "Level8"},
-    {"StuntScene06", "Level10"},
-}};
 
 // The number of a level name: "Level" followed by the number.
 std::optional<int> levelNumber(const std::string& levelName) {
@@ -79,8 +64,9 @@ void LevelManager::start() {
   SetStartPosition();
   game::setShown(Newcontrols, true);
   if (!StaticVariables::sv_levelTypeStunt) return;
-  for (const StuntLevel& s : kStuntLevels)
-    if (StaticVariables::sv_levelName == s.scene) ms_currentLvl = std::string(s.level);
+  // The level each stunt scene stands for.
+  if (const int level = LevelBoards::StuntLevel(StaticVariables::sv_levelName.value_or("")))
+    ms_currentLvl = "Level" + std::to_string(level);
   const std::optional<int> number = ms_currentLvl ? levelNumber(*ms_currentLvl) : std::nullopt;
   if (!number) {
     rl::Debug::logError(*this, "no stunt level for the level name \"" +

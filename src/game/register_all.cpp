@@ -3,6 +3,7 @@
 #include "controls/register_controls.h"
 #include "driving/register_driving.h"
 #include "frontend/register_frontend.h"
+#include "ghost/register_ghost.h"
 #include "loading/register_loading.h"
 #include "progression/register_progression.h"
 #include "state/register_state.h"
@@ -20,6 +21,7 @@ void registerAll() {
   registerUianimClasses();
   registerLoadingClasses();
   registerWorldClasses();
+  registerGhostClasses();
 }
 
 }  // namespace game

@@ -43,6 +43,13 @@ class PrefStore {
   virtual std::vector<std::string> keys() const = 0;
   virtual std::optional<PrefValue> value(const std::string& key) const = 0;
 
+  // The best run of each level: one recorded run (its bytes) per level name, kept in a table of
+  // its own beside the values and saved as they are. Empty when the level has none.
+  virtual std::optional<std::string> bestRun(const std::string& level) const = 0;
+  virtual void setBestRun(const std::string& level, const std::string& run) = 0;
+  // The levels that have a best run, in byte order.
+  virtual std::vector<std::string> bestRunLevels() const = 0;
+
   // False while values live only in memory: the in-memory store, or a database that could not
   // be used (already reported through the log).
   virtual bool persistent() const = 0;
@@ -82,6 +89,8 @@ class Prefs {
   static void setString(const std::string& key, const std::string& value);
   static bool hasKey(const std::string& key);
   static void deleteKey(const std::string& key);
+  static std::optional<std::string> bestRun(const std::string& level);
+  static void setBestRun(const std::string& level, const std::string& run);
   static void foldJournal();
 
   // The store is not owned and must outlive its use; nullptr goes back to the in-memory store.

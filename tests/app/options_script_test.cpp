@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
 #include "app/options.h"
 #include "app/script_parser.h"
 
@@ -107,6 +113,33 @@ TEST(InputScript, BadLinesNameTheLine) {
     EXPECT_EQ(p.error, c.error);
     EXPECT_TRUE(p.commands.empty());
   }
+}
+
+// The README's table of options is the reference a user reads: every option
+// --help prints has its row there, and the table names no option the game
+// does not take.
+TEST(Options, TheReadmeTableHasARowForEveryOptionHelpPrints) {
+  auto optionsIn = [](const std::string& text) {
+    std::set<std::string> out;
+    const std::regex option("--[a-z][a-z-]*");
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), option); it != std::sregex_iterator(); ++it)
+      out.insert(it->str());
+    return out;
+  };
+  std::ifstream readme(std::string(RL_SOURCE_DIR) + "/README.md");
+  ASSERT_TRUE(readme);
+  std::string table, line;
+  bool inTable = false;
+  while (std::getline(readme, line)) {
+    if (line.rfind("| option |", 0) == 0) inTable = true;
+    else if (inTable && line.rfind("|", 0) != 0) break;
+    // The first column only: a meaning may mention another option.
+    else if (inTable) table += line.substr(0, line.find('|', 1)) + "\n";
+  }
+  ASSERT_FALSE(table.empty()) << "README.md has no options table";
+  const std::set<std::string> help = optionsIn(usageText()), documented = optionsIn(table);
+  for (const std::string& o : help) EXPECT_TRUE(documented.count(o)) << o << " has no row in README.md";
+  for (const std::string& o : documented) EXPECT_TRUE(help.count(o)) << o << " is in README.md but not in --help";
 }
 
 }  // namespace

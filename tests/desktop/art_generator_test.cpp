@@ -50,6 +50,7 @@ TEST_F(ArtGeneratorTest, MakesEveryListedPictureAndSoundAndNamesBadEntries) {
                              "unstyled": {"size": [8, 8]},
                              "sparkly": {"size": [8, 8], "style": "glitter"},
                              "carless": {"size": [8, 8], "style": "vehicle"},
+                             "nocar": {"size": [8, 8], "style": "vehicle", "vehicle": 11},
                              "typo": {"size": [8, 8], "style": "icon", "icno": "lock"},
                              "../escape": {"size": [4, 4], "style": "panel"}})");
   write("sounds.json", R"({"win": {"kind": "jingle", "seconds": 0.5}, "hum": {"kind": "engine", "seconds": 1},
@@ -68,12 +69,30 @@ TEST_F(ArtGeneratorTest, MakesEveryListedPictureAndSoundAndNamesBadEntries) {
   for (const char* line :
        {"entry 'odd': \"size\": expected [width, height]", "entry 'unstyled': \"style\": every picture declares",
         "entry 'sparkly': \"style\": expected one of button,", "entry 'carless': \"model\": a vehicle picture names",
-        "entry 'typo': unknown key \"icno\""})
+        "entry 'typo': unknown key \"icno\"", "entry 'nocar': \"vehicle\": expected a car number from 1 to 10"})
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
   EXPECT_NE(log.find("entry '../escape': the name must be a plain file name"), std::string::npos) << log;
   EXPECT_NE(log.find("entry 'what': unknown kind 'kazoo'"), std::string::npos) << log;
   EXPECT_NE(log.find("entry 'long': expected {\"kind\""), std::string::npos) << log;
   EXPECT_FALSE(fs::exists(dir / "escape.png"));
+}
+
+// A vehicle's pictures name its car number and get its drawing and colour
+// from the vehicle list, the one place a vehicle's colour is written.
+TEST_F(ArtGeneratorTest, AVehiclePictureByCarNumberIsDrawnAsThatVehicle) {
+  write("pictures.json", R"({"byNumber": {"size": [40, 32], "style": "vehicle", "vehicle": 2, "label": "2"},
+                             "byHand": {"size": [40, 32], "style": "vehicle", "model": "sedan",
+                                        "color": [0.2, 0.45, 0.85], "label": "2"},
+                             "other": {"size": [40, 32], "style": "vehicle", "vehicle": 3, "label": "2"}})");
+  write("sounds.json", "{}");
+  ASSERT_EQ(run(), 0) << log;
+  auto bytes = [&](const char* name) {
+    std::ifstream in(dir / "out" / "pictures" / (std::string(name) + ".png"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_FALSE(bytes("byNumber").empty());
+  EXPECT_EQ(bytes("byNumber"), bytes("byHand"));
+  EXPECT_NE(bytes("byNumber"), bytes("other"));
 }
 
 TEST_F(ArtGeneratorTest, ThePictureShowsItsLookAndTheSameListGivesTheSameFiles) {

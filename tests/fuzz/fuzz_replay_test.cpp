@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzReplay,
                                            Target{"template", rl::fuzz::templateInput},
                                            Target{"input_script", rl::fuzz::inputScriptInput},
                                            Target{"options", rl::fuzz::optionsInput},
-                                           Target{"prefs_file", rl::fuzz::prefsFileInput}),
+                                           Target{"prefs_file", rl::fuzz::prefsFileInput},
+                                           Target{"run", rl::fuzz::runInput}),
                          [](const auto& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/vehicles.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -343,11 +345,8 @@ const Course kCourses[] = {
 };
 
 // Every course with every vehicle: the course is driven in the vehicle chosen in the menu.
-const char* const kVehicles[] = {"Car01",     "Car02",  "Car03",   "FastCar", "BlackSUV",
-                                 "RedSUV",    "GreenJeep", "RedJeep", "BlueJeep", "ArmyJeep"};
-
 TEST(Journeys, EveryStuntCourseCanBeDrivenToItsFinishInEveryVehicle) {
-  for (int vehicle = 0; vehicle < 10; ++vehicle)
+  for (int vehicle = 0; vehicle < vehicles::kCount; ++vehicle)
   for (const Course& c : kCourses) {
     SCOPED_TRACE(std::string(c.scene) + " in vehicle " + std::to_string(vehicle));
     Install install("course");
@@ -356,7 +355,7 @@ TEST(Journeys, EveryStuntCourseCanBeDrivenToItsFinishInEveryVehicle) {
                                       "sv_levelTypeStunt=true", "--set", "sv_carSelectedNumber=" + std::to_string(vehicle),
                                       "--pref", "z2=int:" + std::to_string(c.levelBefore)});
     ASSERT_TRUE(run.state["player"].is_object());
-    EXPECT_EQ(run.state["player"]["name"], kVehicles[vehicle]);
+    EXPECT_EQ(run.state["player"]["name"], vehicles::kNames[static_cast<size_t>(vehicle)]);
     EXPECT_EQ(run.exitCode, 0);
     expectNoErrors(run);
     EXPECT_EQ(run.scenes().back(), scene(c.scene));

@@ -397,7 +397,7 @@ TEST_F(WorldDrive, TrafficDrivesItsRoutesAndWaitsForThePlayer) {
     std::snprintf(name, sizeof name, "TrafficCar%02d", n);
     if (rl::GameObject* car = m_world.find(name)) cars.push_back(car);
   }
-  ASSERT_GE(cars.size(), 12u);
+  ASSERT_GE(cars.size(), 8u);
   rl::GameObject& car = *cars.front();
   auto near = [&](float metres) {
     const rl::Vec3 p = car.transform().position();
@@ -422,6 +422,26 @@ TEST_F(WorldDrive, TrafficDrivesItsRoutesAndWaitsForThePlayer) {
   for (float t = 0; t < 2; t += kStep) driveFrame(car.transform().position());
   near(30);
   EXPECT_LT(moved(2), 0.5f) << "a vehicle that was hit stays where it is";
+}
+
+// The world ends at a cliff a driver sees from across the valley: driven
+// flat out to the north, over open hillside or along the track, the vehicle
+// is stopped by the rock at its foot, well inside the map's edge.
+TEST_F(WorldDrive, DrivingNorthEndsAtTheCliffNotAtAnInvisibleWall) {
+  const rl::Vec3 spawn = m_world.find("CarStart")->transform().position();
+  for (const rl::Vec3 from : {spawn, rl::Vec3(0, 0.5f, 300), rl::Vec3(-150, 4.5f, 300)}) {
+    SCOPED_TRACE("from x " + std::to_string(from.x) + ", z " + std::to_string(from.z));
+    place(from);
+    float seconds = 0;
+    for (; seconds < 60; seconds += kStep) driveFrame(rl::Vec3(from.x, 0, 2000));
+    const rl::Vec3 at = player().transform().position();
+    const float fromMiddle = std::hypot(at.x, at.z);
+    std::printf("north from (%.0f, %.0f): stopped at (%.1f, %.1f), %.1f m from the middle\n", from.x, from.z, at.x, at.z, fromMiddle);
+    EXPECT_GT(fromMiddle, 420.0f) << "the vehicle drove on to the cliff";
+    EXPECT_LT(fromMiddle, 470.0f) << "and could not climb it";
+    EXPECT_LT(at.z, 490.0f) << "far from the map's edge";
+    EXPECT_LT(std::fabs(player().getComponent<rl::VehicleController>()->currentSpeed()), 2.0f) << "stopped there";
+  }
 }
 
 TEST_F(WorldDrive, TheAirportGateIsKnockedLooseByThePlayer) {

@@ -130,6 +130,9 @@ class FoldCounter final : public PrefStore {
   void deleteAll() override {}
   std::vector<std::string> keys() const override { return {}; }
   std::optional<PrefValue> value(const std::string&) const override { return std::nullopt; }
+  std::optional<std::string> bestRun(const std::string&) const override { return std::nullopt; }
+  void setBestRun(const std::string&, const std::string&) override {}
+  std::vector<std::string> bestRunLevels() const override { return {}; }
   bool persistent() const override { return true; }
   void foldJournal() override { ++folds; }
 };

@@ -133,7 +133,7 @@ TEST(PrefUnusableFileTest, AFileOfANewerGameVersionIsLeftAsItIs) {
   test::TempFolder folder;
   test::runSql(folder.prefsFile(),
                "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value, kind) WITHOUT ROWID;"
-               "PRAGMA user_version=2; INSERT INTO prefs VALUES('z2', 4, 'int');");
+               "PRAGMA user_version=3; INSERT INTO prefs VALUES('z2', 4, 'int');");
   const auto before = test::folderContents(folder.path());
   const std::string report = playOn(folder.path());
   expectPlayedOnInMemory(report, "0", "a newer version of the game wrote it");

@@ -8,6 +8,7 @@
 #include "state/game_save_data.h"
 #include "state/state_fields.h"
 #include "state/static_variables.h"
+#include "state/vehicles.h"
 
 namespace {
 
@@ -57,6 +58,20 @@ TEST(StoredKeys, AreTheNamesSavedFilesUse) {
   };
   for (const Case& c : cases) EXPECT_EQ(c.field, c.key);
   for (int car = 1; car <= 10; ++car) EXPECT_EQ(GameSaveData::vehicleKey(car), "c" + std::to_string(car));
+}
+
+// The vehicle list is data (assets/design/vehicles.toml); the names by car
+// number are what the menus, scenes and state record use, so a reordered list
+// is caught here rather than by a vehicle that drives as another.
+TEST(Vehicles, CarNumbersNameTheVehiclesTheGameUses) {
+  const char* const kByNumber[] = {"Car01",  "Car02",     "Car03",   "FastCar",  "BlackSUV",
+                                   "RedSUV", "GreenJeep", "RedJeep", "BlueJeep", "ArmyJeep"};
+  ASSERT_EQ(vehicles::kCount, 10);
+  for (int n = 1; n <= vehicles::kCount; ++n) {
+    EXPECT_EQ(vehicles::nameOf(n), kByNumber[n - 1]) << "car number " << n;
+    EXPECT_EQ(vehicles::kTable[static_cast<size_t>(n - 1)].number, n);
+    EXPECT_EQ(vehicles::kTable[static_cast<size_t>(n - 1)].name, vehicles::kNames[static_cast<size_t>(n - 1)]);
+  }
 }
 
 }  // namespace

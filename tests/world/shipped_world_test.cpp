@@ -1,7 +1,13 @@
 // World props of the shipped scenes, wired as a player meets them: the
 // showcase vehicle that stops at its mark in "MainMenu" and hands the camera
-// back to the intro, and the rain that comes and goes over the open world.
+// back to the intro, the rain that comes and goes over the open world, and
+// the traffic, whose vehicles keep to routes of their own.
+#include <set>
+
+#include "engine/path/spline.h"
+#include "engine/path/waypoint_path.h"
 #include "frontend/show_car_intro.h"
+#include "platform/pathmover.h"
 #include "platform/audio.h"
 #include "platform/physics.h"
 #include "platform/render.h"
@@ -56,6 +62,39 @@ TEST_F(ShippedWorld, RainComesAndGoesOverTheOpenWorldWithItsSoundAndLight) {
   frames(40);
   EXPECT_FALSE(rain.mg_rain->activeSelf());
   EXPECT_FALSE(rain.maudio_rain->isPlaying());
+}
+
+// A traffic vehicle waits while the player is close and drives on otherwise,
+// so a second vehicle on its route, or one on a route across it, would drive
+// into it: every vehicle has a closed route of its own, and no two routes
+// come closer than a vehicle's width and a margin.
+TEST_F(ShippedWorld, EveryTrafficVehicleDrivesARouteNoOtherComesNear) {
+  StaticVariables::sv_gameModeSelected = "Traffic";
+  StaticVariables::sv_btnController = true;
+  ASSERT_TRUE(open("Traffic"));
+  GameObject* traffic = object("TrafficVehicles");
+  ASSERT_NE(traffic, nullptr);
+  const std::vector<PathMover*> movers = traffic->getComponentsInChildren<PathMover>(true);
+  ASSERT_GE(movers.size(), 8u) << "the open world has traffic to meet";
+  std::set<const Transform*> paths;
+  std::vector<std::vector<Vec3>> routes;
+  for (PathMover* m : movers) {
+    ASSERT_TRUE(m->path) << m->gameObject().name();
+    EXPECT_TRUE(paths.insert(m->path.get()).second) << m->gameObject().name() << " shares its route";
+    EXPECT_TRUE(m->closeLoop) << m->gameObject().name();
+    const Spline curve(waypointPositions(*m->path), m->curved, m->closeLoop);
+    std::vector<Vec3> samples;
+    for (float d = 0; d < curve.length(); d += 1.0f) samples.push_back(curve.pointAt(d) * Vec3(1, 0, 1));
+    routes.push_back(std::move(samples));
+  }
+  constexpr float kClearance = 1.9f + 1.0f;  // a traffic vehicle's width and a metre
+  for (size_t i = 0; i < routes.size(); ++i)
+    for (size_t j = i + 1; j < routes.size(); ++j) {
+      float closest = 1e9f;
+      for (const Vec3& a : routes[i])
+        for (const Vec3& b : routes[j]) closest = std::min(closest, math::distance(a, b));
+      EXPECT_GT(closest, kClearance) << movers[i]->gameObject().name() << " and " << movers[j]->gameObject().name();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "state/vehicles.h"
+
 namespace artgen {
 
 namespace {
@@ -130,6 +132,20 @@ std::optional<PictureSpec> readPictureSpec(const std::string& name, const nlohma
       ok = text(s.icon, &iconNames());
     } else if (key == "model") {
       ok = text(s.model, &vehicleModels());
+    } else if (key == "vehicle") {
+      // A vehicle's pictures take its drawing and colour from the vehicle list.
+      ok = v.is_number_integer() && v.get<int64_t>() >= 1 && v.get<int64_t>() <= vehicles::kCount;
+      if (ok) {
+        const vehicles::Vehicle& car = vehicles::kTable[static_cast<size_t>(v.get<int>() - 1)];
+        s.model = std::string(car.picture);
+        s.color = Rgba{car.colour[0], car.colour[1], car.colour[2], 1};
+        const std::vector<std::string>& models = vehicleModels();
+        ok = std::find(models.begin(), models.end(), s.model) != models.end();
+        if (!ok) error = "\"vehicle\": vehicle " + std::to_string(v.get<int>()) + " is drawn as \"" + s.model +
+                         "\", which is none of " + joined(models);
+      } else {
+        error = "\"vehicle\": expected a car number from 1 to " + std::to_string(vehicles::kCount);
+      }
     } else if (key == "color") {
       ok = readColor(v, s.color);
       if (!ok) error = "\"color\": expected one of " + joined(names(kColors)) + " or [r, g, b] from 0 to 1";
@@ -143,7 +159,7 @@ std::optional<PictureSpec> readPictureSpec(const std::string& name, const nlohma
       else error = "\"" + key + "\": expected a whole number from 0 to 64";
     } else {
       ok = false;
-      error = "unknown key \"" + key + "\" (size, style, label, icon, color, model, pressed, off, frame, frames, variant)";
+      error = "unknown key \"" + key + "\" (size, style, label, icon, color, model, vehicle, pressed, off, frame, frames, variant)";
     }
     if (!ok) return std::nullopt;
   }
@@ -152,7 +168,7 @@ std::optional<PictureSpec> readPictureSpec(const std::string& name, const nlohma
     return std::nullopt;
   }
   if (s.style == Style::Vehicle && s.model.empty()) {
-    error = "\"model\": a vehicle picture names one of " + joined(vehicleModels());
+    error = "\"model\": a vehicle picture names its \"vehicle\" or one of " + joined(vehicleModels());
     return std::nullopt;
   }
   if (s.frames < 1) s.frames = 1;

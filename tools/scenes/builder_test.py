@@ -65,6 +65,18 @@ class BuilderTest(unittest.TestCase):
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertEqual(list(self.changes()), ["assets/scenes/StuntScene01.json"])
 
+    def test_a_vehicle_recoloured_in_its_one_place_changes_its_model_everywhere(self):
+        self.edit("vehicles.toml", "colour = [0.2, 0.45, 0.85]", "colour = [0.3, 0.45, 0.85]")
+        run = self.build()
+        self.assertEqual(run.returncode, 0, run.stderr)
+        changed = self.changes()
+        # The game's vehicle list (which the menu pictures are painted from), the
+        # vehicle's template and the menu scenes that show its model.
+        self.assertIn("src/state/vehicles.h", changed)
+        self.assertIn("assets/templates/Car02.json", changed)
+        self.assertIn("assets/scenes/MainMenu.json", changed)
+        self.assertFalse([f for f in changed if "templates/" in f and "Car02" not in f])
+
     def test_data_it_cannot_use_is_named_and_nothing_is_written(self):
         cases = [
             ("open_world.toml", "ring_step = 9.0\n", "ring_stepp = 9.0\n",
@@ -75,10 +87,24 @@ class BuilderTest(unittest.TestCase):
             ("open_world.toml", "  [-150, -330],\n]", "  [-150, -330],\n  [1, 2, 3],\n]",
              "open_world.toml: props.trees, entry 21: expected 2 numbers"),
             ("open_world.toml", "lift = 0.3", "lift = = 0.3", "open_world.toml: Invalid value (at line"),
+            # A route across another: its vehicle would drive through one waiting there.
+            ("open_world.toml", "[4.0, 242.0], [4.0, 300.0]", "[4.0, 150.0], [4.0, 300.0]",
+             "open_world.toml: traffic route RouteRingOuter comes within 0.0 m of RouteFarNorth"),
             ("stunt_courses.toml", "{slab = 40, width = 14}", "{slab = \"long\", width = 14}",
              "stunt_courses.toml: StuntScene01, piece 1: 'slab' must be a number"),
             ("stunt_courses.toml", "{slab = 40, width = 14}", "{slab = 40}",
              "stunt_courses.toml: StuntScene01, piece 1: a slab needs 'width'"),
+            ("vehicles.toml", "number = 2\n", "number = 3\n",
+             "vehicles.toml: vehicle #2: number 3 out of order"),
+            ("vehicles.toml", "grip = 1.28\n", "gripp = 1.28\n", "vehicles.toml: vehicle #1 needs 'grip'"),
+            ("vehicles.toml", 'name = "Car02"', 'name = "Car01"', "vehicles.toml: a vehicle name is listed twice"),
+            ("levels.toml", 'number = 3\nkind = "checkpoint"', 'number = 3\nkind = "timed"',
+             "levels.toml: level #3: kind must be \"checkpoint\" or \"stunt\""),
+            ("levels.toml", 'number = 2\n', 'number = 4\n', "levels.toml: level #2: number 4 out of order"),
+            ("levels.toml", 'stunt_scene = "StuntScene06"', 'stunt_scene = "StuntScene07"',
+             "stunt_courses.toml: the courses"),
+            ("levels.toml", 'number = 3\nkind = "checkpoint"', 'number = 3\nkind = "stunt"',
+             "levels.toml: level #3 needs 'stunt_scene'"),
         ]
         for file_name, old, new, error in cases:
             with self.subTest(error=error):

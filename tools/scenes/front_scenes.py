@@ -114,7 +114,7 @@ def sounds_registry():
 
 def showcase_mesh(spec):
     """The model a vehicle is shown with in the menu: its own, wheels included."""
-    body = spec[8]
+    body = spec.body_mesh
     return body[:-len("Body")] if body.endswith("Body") else body
 
 
@@ -123,7 +123,7 @@ def showcase_model(spec, name, pos=(0, 0, 0), rot=(0, 0, 0), active=True):
     nothing takes it for the player's vehicle."""
     o = Obj(name, pos=list(pos), rot=list(rot), active=active)
     o.add("MeshFilter", mesh=mesh(showcase_mesh(spec)))
-    o.add("MeshRenderer", material={"name": spec[0], "color": list(spec[1]) + [1]}, castShadows=True)
+    o.add("MeshRenderer", material={"name": spec.name, "color": list(spec.colour) + [1]}, castShadows=True)
     return o
 
 
@@ -149,7 +149,7 @@ def turntable(models_at=(0, 0, 0), first_shown=1):
     platform = Obj("Platform", pos=[x, y, z], scale=[7.5, 0.3, 7.5])
     platform.add("MeshFilter", mesh=mesh("Cylinder")).add(
         "MeshRenderer", material={"name": "Platform", "color": [0.25, 0.27, 0.3, 1]})
-    models = [showcase_model(spec, "Model" + spec[0], (x, y + 0.15, z), (0, 210, 0), i + 1 == first_shown)
+    models = [showcase_model(spec, "Model" + spec.name, (x, y + 0.15, z), (0, 210, 0), i + 1 == first_shown)
               for i, spec in enumerate(vehicles.VEHICLES)]
     table = Obj("Turntable", pos=[x, y, z])
     table.add("CarDisplay", mg_carArray=[m.ref() for m in models], mt_platform=platform.ref())
@@ -320,7 +320,7 @@ def intro_car():
     """The showcase vehicle that drives in along the road and stops at its
     trigger beside the turntable. Kinematic: the tween moves it, physics only
     reports its body entering the stop trigger."""
-    spec = vehicles.VEHICLES[6]  # "GreenJeep"
+    spec = vehicles.by_name("GreenJeep")
     car = vehicle_parts(spec, keep_root=("Rigidbody", "BoxCollider", "VehicleController"))
     car.name = "IntroCar"
     car.pos = list(INTRO_CAR_FROM)

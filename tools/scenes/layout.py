@@ -5,7 +5,7 @@ traffic routes, ramps and props. check() proves that no solid prop stands on
 a road or on a straight drive the levels need."""
 import math
 
-from scenelib import DesignError, design, numbers
+from scenelib import DesignError, design, emit, numbers
 from terrain import RING_RADIUS, START_RADIUS, height
 
 _DATA = design("open_world.toml")
@@ -36,8 +36,37 @@ def _points(rows, count=2, where="open_world.toml"):
 
 _BOARDS = _DATA["boards"]
 BOARD_RADIUS = _BOARDS["radius"]
-LEVELS = range(1, len(_BOARDS["angles"]) + 1)
-CHECKPOINT_LEVELS = tuple(_BOARDS["checkpoint_levels"])
+
+
+def _level_table():
+    """The rows of levels.toml as (number, kind, stunt scene or "", needs), checked."""
+    out = []
+    for i, row in enumerate(design("levels.toml")["level"]):
+        where = "levels.toml: level #%d" % (i + 1)
+        number, kind, needs = row["number"], row["kind"], row["needs"]
+        if number != i + 1:
+            raise DesignError("%s: number %r out of order: the levels are listed by number, 1 first" % (where, number))
+        if kind not in ("checkpoint", "stunt"):
+            raise DesignError("%s: kind must be \"checkpoint\" or \"stunt\", not %r" % (where, kind))
+        scene = row["stunt_scene"] if kind == "stunt" else row.get("stunt_scene", "")
+        if kind == "checkpoint" and scene:
+            raise DesignError("%s: a checkpoint level opens no stunt scene" % where)
+        if not isinstance(needs, int) or isinstance(needs, bool) or not 0 <= needs <= number:
+            raise DesignError("%s: needs must be a level from 0 to %d, not %r" % (where, number, needs))
+        out.append((number, kind, scene, needs))
+    scenes = [r[2] for r in out if r[2]]
+    if len(set(scenes)) != len(scenes):
+        raise DesignError("levels.toml: a stunt scene is opened by two levels: %s" % scenes)
+    if len(out) != len(_BOARDS["angles"]):
+        raise DesignError("open_world.toml: boards.angles places %d boards for the %d levels of levels.toml"
+                          % (len(_BOARDS["angles"]), len(out)))
+    return out
+
+
+LEVEL_TABLE = _level_table()
+LEVELS = range(1, len(LEVEL_TABLE) + 1)
+CHECKPOINT_LEVELS = tuple(r[0] for r in LEVEL_TABLE if r[1] == "checkpoint")
+STUNT_SCENES = {r[0]: r[2] for r in LEVEL_TABLE if r[1] == "stunt"}  # level -> scene
 
 
 def board_angle(level):
@@ -56,6 +85,26 @@ def board_name(level):
 
 def board_tag(level):
     return "Level%d" % level if level in CHECKPOINT_LEVELS else "Stunt"
+
+
+def level_table_header():
+    """src/driving/level_table.h: the boards as the game looks them up."""
+    rows = ",\n".join('    {"%s", %d, %d, "%s"}' % (board_name(n), n, needs, scene)
+                      for n, _, scene, needs in LEVEL_TABLE)
+    return """// The level boards: board object name, level number, the stored unlocked
+// level each needs, and the stunt scene a stunt board opens (empty for a
+// checkpoint board). Built by tools/scenes from assets/design/levels.toml:
+// edit that file and run ./run scenes.
+#pragma once
+
+#include <array>
+
+#include "driving/level_boards.h"
+
+inline constexpr std::array<LevelBoards::Row, %d> kLevelTable = {{
+%s,
+}};
+""" % (len(LEVEL_TABLE), rows)
 
 
 # ---- checkpoint levels ------------------------------------------------------
@@ -116,8 +165,12 @@ def diamonds():
 
 # ---- traffic -------------------------------------------------------------------
 
+# Closest two routes may come: a vehicle's width and a lane's margin either side.
+TRAFFIC_CLEARANCE = 3.5
+
+
 def traffic_routes():
-    """The closed routes: name -> (waypoints on the road (x, z), number of vehicles, speed)."""
+    """The closed routes, one vehicle each: name -> (waypoints on the road (x, z), speed)."""
     out = {}
     for route in _DATA["traffic"]:
         if "points" in route:
@@ -125,8 +178,34 @@ def traffic_routes():
         else:
             step = route["ring_step"]
             points = [ring_point(i * step, route["ring_radius"]) for i in range(int(round(360 / abs(step))))]
-        out[route["route"]] = (points, route["vehicles"], route["speed"])
+        out[route["route"]] = (points, route["speed"])
     return out
+
+
+def _closed_segments(points):
+    return [(points[i], points[(i + 1) % len(points)]) for i in range(len(points))]
+
+
+def _segments_distance(a, b):
+    """Closest distance between two segments in the plane."""
+    (p, q), (r, s) = a, b
+    cross = lambda o, u, v: (u[0] - o[0]) * (v[1] - o[1]) - (u[1] - o[1]) * (v[0] - o[0])
+    if cross(p, q, r) * cross(p, q, s) < 0 and cross(r, s, p) * cross(r, s, q) < 0:
+        return 0.0
+    return min(_segment_distance(p, r, s), _segment_distance(q, r, s), _segment_distance(r, p, q),
+               _segment_distance(s, p, q))
+
+
+def traffic_problems():
+    """Routes that cross or run closer than TRAFFIC_CLEARANCE to another."""
+    routes = list(traffic_routes().items())
+    problems = []
+    for i, (name, (points, _)) in enumerate(routes):
+        for other, (points2, _) in routes[i + 1:]:
+            gap = min(_segments_distance(a, b) for a in _closed_segments(points) for b in _closed_segments(points2))
+            if gap < TRAFFIC_CLEARANCE:
+                problems.append("traffic route %s comes within %.1f m of %s" % (name, gap, other))
+    return problems
 
 
 # ---- props --------------------------------------------------------------------
@@ -182,5 +261,6 @@ def check():
             for i in range(len(points) - 1):
                 if _segment_distance((x, z), points[i], points[i + 1]) < r + 14:
                     problems.append("%s blocks the drive %s" % (name, what))
+    problems += traffic_problems()
     if problems:
         raise DesignError("open_world.toml: " + "; ".join(problems))

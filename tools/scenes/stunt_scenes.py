@@ -12,7 +12,9 @@ import math
 
 from scenelib import DesignError, Obj, design, mesh, template_ref, wedge_collider, write_scene, write_template
 import front_scenes as ui
+import ghosts
 import hud
+import layout
 import vehicles
 
 THICK = 1.0        # slab thickness
@@ -257,12 +259,17 @@ def lay(course, pieces, where):
 
 
 def courses():
-    """(scene name, course) of every course in stunt_courses.toml."""
+    """(scene name, course) of every course in stunt_courses.toml: one for each
+    stunt level of levels.toml."""
     out = []
     for entry in design("stunt_courses.toml")["course"]:
         c = Course()
         lay(c, entry["pieces"], "stunt_courses.toml: " + entry["scene"])
         out.append((entry["scene"], c))
+    laid, opened = sorted(s for s, _ in out), sorted(layout.STUNT_SCENES.values())
+    if laid != opened:
+        raise DesignError("stunt_courses.toml: the courses %s and the stunt scenes levels.toml opens %s differ"
+                          % (laid, opened))
     return out
 
 
@@ -274,8 +281,8 @@ def build_scene(name, course, shared_hud):
     # The vehicle chosen in the menu, with its follow camera, at the start facing along the track;
     # made before the manager looks for the player.
     car = Obj("StartPosition", pos=[0.0, START_HEIGHT + 0.3, 8.0], rot=[0, 0, 0])
-    car.add("ChosenVehicle", mg_carArray=[template_ref(v[0]) for v in vehicles.VEHICLES])
-    extras = [Obj("Achievements").add("AchievementHandler"), ui.sounds_registry(), ui.sun()]
+    car.add("ChosenVehicle", mg_carArray=[template_ref(v.name) for v in vehicles.VEHICLES])
+    extras = [Obj("Achievements").add("AchievementHandler"), ui.sounds_registry(), ui.sun()] + ghosts.race_objects()
     write_scene(name, [car, manager] + extras + h.roots + track)
 
 

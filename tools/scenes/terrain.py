@@ -1,7 +1,8 @@
 """The open world's ground: a height field of rolling hills with flat dirt
-roads (a ring and two crossing tracks) cut into it, written as a heightmap
-asset that the terrain collider and the renderer read; and the smaller
-ground of the menu's showcase, the same hills round a flat meadow."""
+roads (a ring and two crossing tracks) cut into it, ringed by a rock cliff
+that is the world's edge, written as a heightmap asset that the terrain
+collider and the renderer read; and the smaller ground of the menu's
+showcase, the same hills round a flat meadow."""
 import math
 
 from scenelib import emit
@@ -11,6 +12,13 @@ SPACING = 8.0
 ORIGIN = (-512.0, -512.0)  # world x, z of sample (0, 0)
 RING_RADIUS = 220.0
 ROAD_HALF_WIDTH = 9.0
+# The world ends at a cliff all round: from its foot (about CLIFF_FOOT from
+# the middle, never nearer than 430 m) the ground rises about CLIFF_HEIGHT over
+# CLIFF_WIDTH, far too steep for any vehicle, seen from across the valley as
+# a wall of rock. The tracks run into it.
+CLIFF_FOOT = 440.0
+CLIFF_WIDTH = 24.0
+CLIFF_HEIGHT = 60.0
 
 
 def _hills(x, z):
@@ -18,6 +26,16 @@ def _hills(x, z):
     h += 3.5 * math.sin(x * 0.027 + 1.3) * math.sin(z * 0.021 + 0.4)
     h += 10.0 * max(0.0, (math.hypot(x, z) - 380.0) / 130.0) ** 2  # the rim rises to hills
     return h
+
+
+def cliff_height(x, z):
+    """The cliff's rise over the ground at a point: 0 inside its foot. Its
+    foot winds a little and its top rises and falls round the valley, so it
+    reads as rock, not as a wall."""
+    a = math.atan2(x, z)
+    foot = CLIFF_FOOT + 6.0 * math.sin(3 * a + 1.0) + 4.0 * math.sin(7 * a + 2.0)
+    top = CLIFF_HEIGHT * (1.0 + 0.25 * math.sin(5 * a + 2.0) + 0.1 * math.sin(13 * a))
+    return top * _ramp(math.hypot(x, z), foot, CLIFF_WIDTH)
 
 
 START_RADIUS = 60.0  # the flat start area round the origin
@@ -30,6 +48,11 @@ def road_distance(x, z):
     return min(ring, abs(x), abs(z))
 
 
+def track_half_length():
+    """The crossing tracks run from the middle to the cliff's foot."""
+    return CLIFF_FOOT
+
+
 def _ramp(d, start, width):
     return min(1.0, max(0.0, (d - start) / width))
 
@@ -37,7 +60,7 @@ def _ramp(d, start, width):
 def raw_height(x, z):
     # Roads and the start area are flat at 0; the hills rise from their edges.
     flat = _ramp(road_distance(x, z), ROAD_HALF_WIDTH, 18.0) * _ramp(math.hypot(x, z), START_RADIUS, 30.0)
-    return _hills(x, z) * flat
+    return _hills(x, z) * flat + cliff_height(x, z)
 
 
 def samples():

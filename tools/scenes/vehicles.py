@@ -10,32 +10,109 @@ arrow (a stunt course), GuideDistance puts it away.
 A stunt scene that places a vehicle itself can switch the arrow off with an
 override: {"path": "GuideArrow", "components": [{"type": "MeshRenderer",
 "enabled": false}]}."""
-from scenelib import Obj, mesh, model_size, write_template
+from dataclasses import dataclass
+
+from scenelib import DesignError, Obj, design, emit, mesh, model_size, write_template
+
+
+@dataclass(frozen=True)
+class Vehicle:
+    """One row of assets/design/vehicles.toml."""
+    number: int
+    name: str
+    colour: list
+    size: tuple
+    mass: float
+    engine_force: float
+    top_speed: float
+    grip: float
+    wheel_radius: float
+    body_mesh: str
+    picture: str
+
+
+def _read():
+    rows = design("vehicles.toml")["vehicle"]
+    out = []
+    for i, row in enumerate(rows):
+        where = "vehicles.toml: vehicle #%d" % (i + 1)
+        fields = {}
+        for key in Vehicle.__dataclass_fields__:
+            fields[key] = row[key]
+        if fields["number"] != i + 1:
+            raise DesignError("%s: number %r out of order: the vehicles are listed by car number, 1 first"
+                              % (where, fields["number"]))
+        for key, count in (("colour", 3), ("size", 3)):
+            v = fields[key]
+            if not isinstance(v, list) or len(v) != count or not all(
+                    isinstance(x, (int, float)) and not isinstance(x, bool) for x in v):
+                raise DesignError("%s: %s: expected %d numbers, got %r" % (where, key, count, v))
+        fields["size"] = tuple(fields["size"])
+        fields["colour"] = list(fields["colour"])
+        out.append(Vehicle(**fields))
+    names = [v.name for v in out]
+    if len(set(names)) != len(names):
+        raise DesignError("vehicles.toml: a vehicle name is listed twice: %s" % names)
+    return out
+
+
+VEHICLES = _read()
+
+
+def by_name(name):
+    for v in VEHICLES:
+        if v.name == name:
+            return v
+    raise DesignError("vehicles.toml: no vehicle named '%s'" % name)
+
+
+def _cpp_float(v):
+    text = repr(float(v))
+    return text + "f"
+
+
+def _names_header():
+    """src/state/vehicles.h: the vehicles as the game and the picture generator see them."""
+    rows = ",\n".join('    {%d, "%s", {%s}, "%s"}' % (v.number, v.name, ", ".join(_cpp_float(c) for c in v.colour),
+                                                        v.picture) for v in VEHICLES)
+    quoted = ['"%s"' % v.name for v in VEHICLES]
+    names = ",\n    ".join(", ".join(quoted[i:i + 5]) for i in range(0, len(quoted), 5))
+    return """// The vehicles: car number 1 to %(n)d (the number of its button) and index
+// 0 to %(last)d (its place in the driving scene's vehicle list); index = number - 1.
+// Built by tools/scenes from assets/design/vehicles.toml: edit that file and
+// run ./run scenes.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace vehicles {
+
+struct Vehicle {
+  int number;
+  std::string_view name;
+  std::array<float, 3> colour;  // body colour, also of its menu pictures
+  std::string_view picture;     // the drawing of its menu pictures
+};
+
+inline constexpr int kCount = %(n)d;
+inline constexpr std::array<Vehicle, kCount> kTable = {{
+%(rows)s,
+}};
+inline constexpr std::array<std::string_view, kCount> kNames = {
+    %(names)s};
+
+// The name of a car number 1 to %(n)d.
+inline std::string_view nameOf(int carNumber) { return kNames[static_cast<size_t>(carNumber - 1)]; }
+
+}  // namespace vehicles
+""" % {"n": len(VEHICLES), "last": len(VEHICLES) - 1, "rows": rows, "names": names}
 
 # The layer of the guide arrows and their distances: the follow camera draws them, the
 # result pages' camera leaves them out. The obstacle copies' layer, which only the eye
 # cameras draw.
 GUIDE_LAYER = 9
 EYE_CAM_LAYER = 8
-
-# name, colour, (width, height, length), mass, engine force, top speed, grip, wheel radius, model (a body
-# without wheels: the wheels are drawn by their own objects, which turn and steer).
-# Each vehicle a player unlocks later (by the distance its lock text asks for:
-# Car01, then BlackSUV at 50 km, Car02, RedSUV, RedJeep, Car03, GreenJeep,
-# BlueJeep, ArmyJeep, and FastCar at 2000 km) pulls harder for its weight, runs
-# faster and grips better than the one before.
-VEHICLES = [
-    ("Car01", [0.85, 0.85, 0.9], (1.7, 1.3, 4.0), 1100, 5940, 28, 1.28, 0.34, "HatchbackBody"),
-    ("Car02", [0.2, 0.45, 0.85], (1.75, 1.35, 4.1), 1150, 6830, 31, 1.345, 0.35, "SedanBody"),
-    ("Car03", [0.95, 0.75, 0.1], (1.8, 1.4, 4.3), 1250, 8440, 35.5, 1.44, 0.36, "PickupBody"),
-    ("FastCar", [0.9, 0.15, 0.1], (1.9, 1.15, 4.5), 1300, 10180, 42, 1.57, 0.35, "SportsCarBody"),
-    ("BlackSUV", [0.08, 0.08, 0.1], (2.0, 1.8, 4.8), 1900, 10775, 29.5, 1.31, 0.42, "SUVBody"),
-    ("RedSUV", [0.7, 0.08, 0.08], (2.0, 1.8, 4.7), 1850, 11490, 32.5, 1.375, 0.42, "CrossoverBody"),
-    ("GreenJeep", [0.2, 0.5, 0.2], (1.9, 1.9, 4.2), 1700, 11935, 37, 1.47, 0.45, "JeepBody"),
-    ("RedJeep", [0.8, 0.2, 0.15], (1.9, 1.9, 4.2), 1700, 11015, 34, 1.41, 0.45, "HardTopBody"),
-    ("BlueJeep", [0.15, 0.3, 0.75], (1.95, 1.95, 4.3), 1750, 12760, 38.5, 1.505, 0.46, "SafariBody"),
-    ("ArmyJeep", [0.35, 0.4, 0.2], (2.1, 2.0, 4.6), 2000, 15120, 40, 1.535, 0.48, "MilitaryJeepBody"),
-]
 
 WHEELS = [("FrontLeft", -1, 1, True), ("FrontRight", 1, 1, True),
           ("BackLeft", -1, -1, False), ("BackRight", 1, -1, False)]
@@ -56,7 +133,9 @@ def _distance(name, h):
 
 def vehicle(spec, extra=None):
     """The template root of one vehicle; `extra(root, parts)` adds game components."""
-    name, colour, (w, h, l), mass, force, top, grip, radius, model_mesh = spec
+    name, colour, (w, h, l), mass, force, top, grip, radius, model_mesh = (
+        spec.name, spec.colour, spec.size, spec.mass, spec.engine_force, spec.top_speed, spec.grip,
+        spec.wheel_radius, spec.body_mesh)
     root = Obj(name, tag="Player", pos=[0, 0, 0])
     root.add("Rigidbody", mass=mass, drag=0.1, centerOfMass=[0, -0.35, 0])
     # The chassis box rides clear of the ground so rough tracks do not scrape it.
@@ -107,4 +186,5 @@ def vehicle(spec, extra=None):
 
 
 def build(extra=None):
-    return [write_template(spec[0], vehicle(spec, extra)) for spec in VEHICLES]
+    emit("src/state/vehicles.h", _names_header())
+    return [write_template(spec.name, vehicle(spec, extra)) for spec in VEHICLES]

@@ -4,7 +4,8 @@ airport gate, diamonds, lock markers and the HUD) and differ in what runs
 on it:
 
 - "Traffic": the ten level boards with the four timed checkpoint levels,
-  and traffic on three routes; the guide arrow points at the next board.
+  and traffic, one vehicle on each of its routes; the guide arrow points at
+  the next board.
 - "FreeRoam": the boards and levels without traffic; the countdown text is
   bound in the data, since the manager binds it only in "Traffic".
 - "CheckPoint": the ring of 18 gates, driven lap after lap, and the six
@@ -17,11 +18,12 @@ and the "DaimondEffect" template, and the terrain heightmap.
 """
 import math
 
+import ghosts
 import hud
 import layout
 import terrain
 import vehicles
-from scenelib import Obj, mesh, mesh_centre, model_size, sound, template_ref, wedge_collider, write_scene, write_template
+from scenelib import Obj, emit, mesh, mesh_centre, model_size, sound, template_ref, wedge_collider, write_scene, write_template
 
 MODES = ("Traffic", "FreeRoam", "CheckPoint")
 EYE_CAM_LAYER = vehicles.EYE_CAM_LAYER
@@ -69,11 +71,14 @@ def ground(heightmap):
         a = 360.0 * (i + 0.5) / RING_ROAD_STRIPS
         x, z = layout.ring_point(a)
         roads.child(Obj("RingRoad%d" % (i + 1), template="RingRoad", pos=[x, 0.03, z], rot=[0, a + 90, 0]))
+    # The tracks run on to the foot of the cliff that ends the world.
     for name, rot in (("TrackNorthSouth", 0), ("TrackEastWest", 90)):
-        roads.child(_shape(name, "Track", [0, 0.02, 0], [18, None, 1000], (0.4, 0.34, 0.27), rot=[0, rot, 0]))
+        roads.child(_shape(name, "Track", [0, 0.02, 0], [18, None, 2 * terrain.track_half_length()], (0.4, 0.34, 0.27),
+                           rot=[0, rot, 0]))
     roads.child(_shape("StartArea", "Clearing", [0, -0.45, 0], [2 * terrain.START_RADIUS, 1, 2 * terrain.START_RADIUS],
                        (0.45, 0.4, 0.32)))
-    # Walls at the edge of the map keep vehicles on the ground.
+    # The cliff ringing the valley is the world's edge; walls at the edge of the map,
+    # behind it, only catch what might be thrown over its top.
     edge = g.child(Obj("WorldEdge", pos=[0, 0, 0]))
     half = -terrain.ORIGIN[0]
     for name, pos, size in (("EdgeNorth", [0, 20, half], [2 * half, 60, 2]),
@@ -235,7 +240,7 @@ def board(level, level_obj=None, car_point=None):
             rot=[0, layout.board_angle(level), 0])
     if level_obj is not None:
         b.add("LevelDetector", mt_levelCarPosi=car_point.ref(), mg_level=level_obj.ref())
-    stunts = [k for k in range(1, 11) if k not in layout.CHECKPOINT_LEVELS]
+    stunts = sorted(layout.STUNT_SCENES)
     caption = "LEVEL %d" % level if checkpoint else "LEVEL %d - COURSE %d" % (level, stunts.index(level) + 1)
     b.add("BoardCaption", ms_caption=caption)
     return b
@@ -351,24 +356,18 @@ def traffic():
     group = Obj("Traffic", pos=[0, 0, 0])
     paths = group.child(Obj("TrafficPaths", pos=[0, 0, 0]))
     cars = group.child(Obj("TrafficVehicles", pos=[0, 0, 0]))
-    n = 0
-    for route, (points, count, speed) in layout.traffic_routes().items():
-        for k in range(count):
-            # Each vehicle starts at its own place on the route: its path is the route turned on.
-            shift = k * len(points) // count
-            turned = points[shift:] + points[:shift]
-            path_name = "%s_%d" % (route, k + 1)
-            path = paths.child(Obj(path_name, pos=[0, 0, 0]))
-            for i, (x, z) in enumerate(turned):
-                path.child(Obj("Waypoint%d" % (i + 1), pos=[x, 0.0, z]))
-            n += 1
-            x, z = turned[0]
-            car = cars.child(Obj("TrafficCar%02d" % n, template="TrafficCar", pos=[x, 0.0, z],
-                                 rot=[0, layout.heading(turned[0], turned[1]), 0]))
-            car.add("PathMover", path=path.ref(), speed=speed)
-            colour = TRAFFIC_COLOURS[n % len(TRAFFIC_COLOURS)]
-            car.override("Model", components=[{"type": "MeshRenderer", "fields": {
-                "material": _mat("Traffic%d" % (n % len(TRAFFIC_COLOURS)), colour)}}])
+    for n, (route, (points, speed)) in enumerate(layout.traffic_routes().items(), start=1):
+        # One vehicle a route: a second would drive into the first while it waits for the player.
+        path = paths.child(Obj(route, pos=[0, 0, 0]))
+        for i, (x, z) in enumerate(points):
+            path.child(Obj("Waypoint%d" % (i + 1), pos=[x, 0.0, z]))
+        x, z = points[0]
+        car = cars.child(Obj("TrafficCar%02d" % n, template="TrafficCar", pos=[x, 0.0, z],
+                             rot=[0, layout.heading(points[0], points[1]), 0]))
+        car.add("PathMover", path=path.ref(), speed=speed)
+        colour = TRAFFIC_COLOURS[n % len(TRAFFIC_COLOURS)]
+        car.override("Model", components=[{"type": "MeshRenderer", "fields": {
+            "material": _mat("Traffic%d" % (n % len(TRAFFIC_COLOURS)), colour)}}])
     return group
 
 
@@ -383,7 +382,7 @@ def manager(mode, h, levels_parent, markers, positions, start):
         "mscript_levelFailUI": h.fail_page.ref(),
         "mg_levelParent": levels_parent.ref(),
         "mt_iniPosi": start.ref(),
-        "mg_carArray": [template_ref(v[0]) for v in vehicles.VEHICLES],
+        "mg_carArray": [template_ref(v.name) for v in vehicles.VEHICLES],
         "mgui_tuts": h.tutorial.ref(),
         "mt_lvlPosi": [p.ref() for p in positions],
         "newcontrols": h.new_controls.ref(),
@@ -418,6 +417,7 @@ def scene(mode, heightmap, shared_hud):
     roots.append(start)
     roots += h.roots
     roots.append(manager(mode, h, boards, markers, positions, start))
+    roots += ghosts.race_objects()
     return roots
 
 
@@ -431,8 +431,9 @@ def diamond_effect():
 
 def build():
     layout.check()
+    emit("src/driving/level_table.h", layout.level_table_header())
     heightmap = terrain.write_heightmap("world")
-    written = vehicles.build()
+    written = vehicles.build() + ghosts.build()
     templates = [traffic_car_template(), diamond_effect(), diamond_template(), tree_template(), rock_template(),
                  barrier_template(), ramp_template(), windmill_template(), lock_marker_template(), ring_road_template()]
     templates += [gate_template(name) for name in GATE_DETECTORS] + [board_template(name) for name in BOARD_COLOURS]

@@ -1,5 +1,7 @@
 // The browser's entry: the page hands over the words of its address as the
 // command line; the game then runs on the page's frames.
+#include <emscripten/emscripten.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,8 +17,9 @@ int main(int argc, char** argv) {
     return app::endWeb(2);
   }
   app::Options options = parsed.options;
-  // The store lives where the page keeps it on IndexedDB.
-  if (options.dataDir.empty()) options.dataDir = "/store";
+  // The page chooses the store's folder from its address (a plain visit plays on the player's
+  // own) and keeps it on IndexedDB.
+  options.dataDir = emscripten_run_script_string("Module.rlStoreFolder");
   if (options.assetRoot.empty()) options.assetRoot = "/assets";
   return app::startWeb(options);
 }

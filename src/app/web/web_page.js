@@ -27,15 +27,15 @@
   };
 
   // Each `arg` parameter of the address is one word of the command line, in order.
-  Module.arguments = new URLSearchParams(location.search).getAll('arg');
+  var query = new URLSearchParams(location.search);
+  Module.arguments = query.getAll('arg');
   var words = Module.arguments;
   function optionValue(name) {
     var i = words.indexOf(name);
     return i >= 0 && i + 1 < words.length ? words[i + 1] : null;
   }
 
-  // The store's folder: "/store" unless --data-dir names another, as an
-  // absolute path the way the game resolves it (from "/", no links).
+  // A folder as an absolute path the way the game resolves it (from "/", no links).
   function absolute(dir) {
     var out = [];
     dir.split('/').forEach(function(part) {
@@ -44,13 +44,29 @@
     });
     return '/' + out.join('/');
   }
-  var STORE = absolute(optionValue('--data-dir') || '/store');
-  // Folders IndexedDB cannot hold the store in: the root, the browser file
-  // system's own devices, and where the page's data puts the game's files
-  // (mounted over, they would vanish from the game).
+
+  // Which store an address plays on. A plain visit (no `arg` word) is the
+  // player's game on the player's store. Any `arg` word makes the run
+  // automation, which never touches the player's store: it plays on the
+  // folder its --data-dir names (kept in IndexedDB apart from the player's),
+  // or, with none, on a fresh folder in memory that goes with the page. So no
+  // link can reset or unlock the player's progress.
+  var PLAYER_STORE = '/store';
+  var SCRATCH_STORE = '/scratch';
+  var automation = query.has('arg');
+  var namedStore = automation ? optionValue('--data-dir') : null;
+  var STORE = !automation ? PLAYER_STORE : namedStore !== null ? absolute(namedStore) : SCRATCH_STORE;
+  var storeKept = !automation || namedStore !== null;
+  Module.rlStoreFolder = STORE;
+  // Folders an address cannot keep a store in: the player's own, the root,
+  // the browser file system's own devices, and where the page's data puts the
+  // game's files (mounted over, they would vanish from the game).
   var RESERVED = ['/dev', '/proc', '/assets', '/generated', '/font'];
   function unusableStore() {
+    if (!automation) return null;
     if (STORE === '/') return 'the root folder holds the game itself';
+    if (STORE === PLAYER_STORE || STORE.indexOf(PLAYER_STORE + '/') === 0)
+      return 'the player\'s own progress is kept there, and an address never touches it';
     for (var i = 0; i < RESERVED.length; ++i) {
       var r = RESERVED[i];
       if (STORE === r || STORE.indexOf(r + '/') === 0) return r + ' is the browser\'s or the game\'s own folder';
@@ -94,6 +110,8 @@
     });
   }
   page.flushStore = flush;
+  // Whether every change so far has reached IndexedDB (automation waits for it before a reload).
+  page.saved = function() { return flushTimer === null && !flushing; };
   function soon() { if (flushTimer === null) flushTimer = setTimeout(flush, 50); }
   function inStore(p) {
     if (p.indexOf(STORE + '/') === 0 && p.indexOf('/.') < 0) return true;
@@ -120,9 +138,11 @@
     err(text);
   }
 
-  // The store's folder on IndexedDB, read back before the game opens the store.
+  // The store's folder on IndexedDB, read back before the game opens the store;
+  // a scratch store is a folder in memory only.
   function mountStore(done) {
     FS.mkdirTree(STORE);
+    if (!storeKept) { done(); return; }
     FS.mount(IDBFS, {}, STORE);
     FS.syncfs(true, function(e) {
       if (e) err('[prefs] the store could not be read from IndexedDB: ' + e);
@@ -133,9 +153,16 @@
   }
 
   // --input and --assets name files beside the page; they are fetched into
-  // the game's file system under the same names before the game starts.
+  // the game's file system under the same names before the game starts. Only
+  // this site's own files: an address could otherwise feed the game anything
+  // from anywhere (another site, a data: or blob: address).
+  function ownUrl(path) {
+    var url;
+    try { url = new URL(path, location.href); } catch (e) { return null; }
+    return url.origin === location.origin && /^https?:$/.test(url.protocol) ? url : null;
+  }
   function fetchInto(path, optional) {
-    return fetch(path).then(function(r) {
+    return fetch(ownUrl(path), { mode: 'same-origin', credentials: 'same-origin' }).then(function(r) {
       if (!r.ok) { if (optional) return; throw new Error(path + ': ' + r.status); }
       return r.arrayBuffer().then(function(b) {
         var full = path.charAt(0) === '/' ? path : '/' + path;
@@ -143,6 +170,13 @@
         FS.writeFile(full, new Uint8Array(b));
       });
     });
+  }
+  // The option whose file is not one of this site's, or null.
+  function foreignFile() {
+    var input = optionValue('--input'), assets = optionValue('--assets');
+    if (input !== null && !ownUrl(input)) return '--input ' + input;
+    if (assets !== null && !ownUrl(assets + '/')) return '--assets ' + assets;
+    return null;
   }
   function fetchAutomationFiles() {
     var wanted = [];
@@ -162,8 +196,14 @@
     addRunDependency('ridgeline-start');
     var unusable = unusableStore();
     if (unusable) {
-      refuse('ridgeline: --data-dir ' + optionValue('--data-dir') + ': progress cannot be kept there (' + unusable +
+      refuse('ridgeline: --data-dir ' + namedStore + ': progress cannot be kept there (' + unusable +
              '); name a folder of its own, such as /saves', 2);
+      return;
+    }
+    var foreign = foreignFile();
+    if (foreign) {
+      refuse('ridgeline: ' + foreign + ': only this site\'s own files can be fetched; name one by its path ' +
+             'beside the page, such as scripts/drive.txt', 2);
       return;
     }
     var start = function() {
@@ -172,13 +212,16 @@
           function(e) { err('ridgeline: ' + e.message); removeRunDependency('ridgeline-start'); });
       });
     };
-    // One tab at a time holds the store: a second would save over the first's progress.
+    // A scratch store is the page's own; nothing else can reach it.
+    if (!storeKept) { start(); return; }
+    // One tab at a time holds a store: a second would save over the first's
+    // progress. Tabs on different stores do not meet.
     if (!navigator.locks) {
       err('[prefs] this browser cannot tell whether the game is open in another tab');
       start();
       return;
     }
-    navigator.locks.request('ridgeline-store', { ifAvailable: true }, function(lock) {
+    navigator.locks.request('ridgeline-store:' + STORE, { ifAvailable: true }, function(lock) {
       if (!lock) {
         refuse('Ridgeline is already open in another tab. Close that tab, then reload this one.');
         return;

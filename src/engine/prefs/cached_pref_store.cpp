@@ -77,6 +77,27 @@ std::optional<PrefValue> CachedPrefStore::value(const std::string& key) const {
   return it->second;
 }
 
+std::optional<std::string> CachedPrefStore::bestRun(const std::string& level) const {
+  auto it = m_runs.find(level);
+  if (it == m_runs.end()) return std::nullopt;
+  return it->second;
+}
+
+void CachedPrefStore::setBestRun(const std::string& level, const std::string& run) {
+  auto it = m_runs.find(level);
+  if (it != m_runs.end() && it->second == run) return;
+  saveRun(level, run);
+  m_runs[level] = run;
+}
+
+std::vector<std::string> CachedPrefStore::bestRunLevels() const {
+  std::vector<std::string> out;
+  for (const auto& entry : m_runs) out.push_back(entry.first);
+  return out;
+}
+
+void CachedPrefStore::preloadRun(std::string level, std::string run) { m_runs[std::move(level)] = std::move(run); }
+
 void CachedPrefStore::preload(std::string key, PrefValue value) {
   m_values.insert_or_assign(std::move(key), std::move(value));
 }

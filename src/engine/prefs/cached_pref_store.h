@@ -2,6 +2,7 @@
 // the database store: reads never touch disk, and each change is handed to the subclass to save.
 #pragma once
 
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -26,20 +27,27 @@ class CachedPrefStore : public PrefStore {
   std::vector<std::string> keys() const override;
   std::optional<PrefValue> value(const std::string& key) const override;
 
+  std::optional<std::string> bestRun(const std::string& level) const override;
+  void setBestRun(const std::string& level, const std::string& run) override;
+  std::vector<std::string> bestRunLevels() const override;
+
  protected:
   // Each runs before the copy in memory changes; the copy takes the change whatever happens,
   // so a store that can no longer save keeps its values in memory.
   virtual void saveValue(const std::string& key, const PrefValue& value) = 0;
   virtual void saveDelete(const std::string& key) = 0;
   virtual void saveDeleteAll() = 0;
+  virtual void saveRun(const std::string& level, const std::string& run) = 0;
 
   // Fills the copy in memory without saving (values loaded from disk).
   void preload(std::string key, PrefValue value);
+  void preloadRun(std::string level, std::string run);
 
  private:
   void assign(const std::string& key, PrefValue value);
 
   std::unordered_map<std::string, PrefValue> m_values;
+  std::map<std::string, std::string> m_runs;
 };
 
 }  // namespace rl

@@ -44,11 +44,12 @@ bool renameOver(const std::string& from, const std::string& to, MovedAside& out)
 }  // namespace
 
 MovedAside carryIntoNewFile(const std::string& path,
-                            const std::vector<std::pair<std::string, PrefValue>>& values) {
+                            const std::vector<std::pair<std::string, PrefValue>>& values,
+                            const best_run_table::Runs& runs) {
   MovedAside out;
   const std::string building = buildingName(path);
   removeWithJournals(building);
-  if (std::string reason = PrefDatabase::writeNewFile(building, values); !reason.empty()) {
+  if (std::string reason = PrefDatabase::writeNewFile(building, values, runs); !reason.empty()) {
     removeWithJournals(building);
     out.error = reason;
     return out;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/prefs/best_run_table.h"
 #include "engine/prefs/damaged_file.h"
 #include "platform/prefs.h"
 
@@ -17,7 +18,8 @@ namespace rl {
 // success `target` is where the damaged file went; on failure `error` says why, and the damaged
 // file is either still at `path` or (with the new file complete) the next start finishes.
 MovedAside carryIntoNewFile(const std::string& path,
-                            const std::vector<std::pair<std::string, PrefValue>>& values);
+                            const std::vector<std::pair<std::string, PrefValue>>& values,
+                            const best_run_table::Runs& runs = {});
 
 // A carry-over that a kill cut short once its new file was complete: the rest of the damaged
 // file goes aside and the new file takes its place. Nothing when there is none to finish.

@@ -4,9 +4,10 @@ namespace rl {
 
 DatabasePrefStore::DatabasePrefStore(std::string path, std::unique_ptr<PrefDatabase> database,
                                      std::vector<std::pair<std::string, PrefValue>> values,
-                                     PrefLogFn log)
+                                     PrefLogFn log, best_run_table::Runs runs)
     : m_path(std::move(path)), m_database(std::move(database)), m_log(std::move(log)) {
   for (auto& [key, value] : values) preload(std::move(key), std::move(value));
+  for (auto& [level, run] : runs) preloadRun(std::move(level), std::move(run));
 }
 
 void DatabasePrefStore::saveValue(const std::string& key, const PrefValue& value) {
@@ -19,6 +20,10 @@ void DatabasePrefStore::saveDelete(const std::string& key) {
 
 void DatabasePrefStore::saveDeleteAll() {
   if (m_database) check("deleting every key", m_database->eraseAll());
+}
+
+void DatabasePrefStore::saveRun(const std::string& level, const std::string& run) {
+  if (m_database) check("saving the best run of " + quotedKey(level), m_database->saveRun(level, run));
 }
 
 void DatabasePrefStore::check(const std::string& what, const std::string& reason) {

@@ -16,7 +16,8 @@ class DatabasePrefStore final : public CachedPrefStore {
  public:
   // `database` may be empty: the store then only keeps values in memory.
   DatabasePrefStore(std::string path, std::unique_ptr<PrefDatabase> database,
-                    std::vector<std::pair<std::string, PrefValue>> values, PrefLogFn log);
+                    std::vector<std::pair<std::string, PrefValue>> values, PrefLogFn log,
+                    best_run_table::Runs runs = {});
 
   bool persistent() const override { return m_database != nullptr; }
   void foldJournal() override {
@@ -27,6 +28,7 @@ class DatabasePrefStore final : public CachedPrefStore {
   void saveValue(const std::string& key, const PrefValue& value) override;
   void saveDelete(const std::string& key) override;
   void saveDeleteAll() override;
+  void saveRun(const std::string& level, const std::string& run) override;
 
  private:
   void check(const std::string& what, const std::string& reason);

@@ -12,6 +12,7 @@ class MemoryPrefStore final : public CachedPrefStore {
   void saveValue(const std::string&, const PrefValue&) override {}
   void saveDelete(const std::string&) override {}
   void saveDeleteAll() override {}
+  void saveRun(const std::string&, const std::string&) override {}
 };
 
 }  // namespace

@@ -12,9 +12,10 @@ namespace {
 
 // Only start-up waits: another game that is closing gets this long to let go of the file.
 constexpr int kOpenWaitMs = 250;
-// The layout this game writes, kept in the file's user version; 0 is a new, empty file.
-constexpr int kLayoutVersion = 1;
-constexpr const char* kWriteLayoutVersion = "PRAGMA user_version=1";
+// The layout this game writes, kept in the file's user version; 0 is a new, empty file. Layout 1
+// held the values alone; 2 adds the best runs' table, which opening a layout 1 file adds.
+constexpr int kLayoutVersion = 2;
+constexpr const char* kWriteLayoutVersion = "PRAGMA user_version=2";
 
 std::string describe(sqlite3* db, int rc) {
   std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -67,6 +68,7 @@ bool execute(PrefOpenResult& result, sqlite3* db, const char* sql,
 }
 
 bool loadRows(PrefOpenResult& result, sqlite3* db);
+bool loadRuns(PrefOpenResult& result, sqlite3* db);
 
 // Objects of the file for a log line: the first few, control bytes escaped.
 std::string namesOf(const std::vector<std::string>& objects) {
@@ -79,10 +81,10 @@ std::string namesOf(const std::vector<std::string>& objects) {
   return out;
 }
 
-// The one table this game writes, in the transaction the caller has begun.
+// The tables this game writes, in the transaction the caller has begun.
 bool createLayout(PrefOpenResult& result, sqlite3* db) {
   return execute(result, db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID") &&
-         execute(result, db, kWriteLayoutVersion);
+         execute(result, db, best_run_table::kCreate) && execute(result, db, kWriteLayoutVersion);
 }
 
 // The file's own quick check, then its layout, then the full check of a file laid out as ours.
@@ -91,7 +93,7 @@ bool createLayout(PrefOpenResult& result, sqlite3* db) {
 // lookup misses rows that are there: a saved value would be written beside its old row, and
 // the next start could read either. Such a file is refused, with its rows read when they all
 // still can be.
-bool checkLayout(PrefOpenResult& result, sqlite3* db, bool& fresh) {
+bool checkLayout(PrefOpenResult& result, sqlite3* db, bool& fresh, bool& hasRuns) {
   std::vector<std::string> check;
   if (!execute(result, db, "PRAGMA quick_check", &check)) return false;
   if (check.size() != 1 || check[0] != "ok") {
@@ -117,9 +119,12 @@ bool checkLayout(PrefOpenResult& result, sqlite3* db, bool& fresh) {
   // file is replaced, with the table's values carried over when they all read.
   std::vector<std::string> others;
   bool hasTable = false;
+  hasRuns = false;
   for (const std::string& o : objects) {
     if (o == "table prefs") {
       hasTable = true;
+    } else if (o == best_run_table::kObject) {
+      hasRuns = true;
     } else {
       others.push_back(o);
     }
@@ -138,7 +143,13 @@ bool checkLayout(PrefOpenResult& result, sqlite3* db, bool& fresh) {
     return false;
   }
   const std::vector<std::string> expected = {"key TEXT 1", "value  0"};
-  if (columns != expected || layout != kLayoutVersion) {
+  // A best runs' table not laid out as ours is another object: the values are carried over
+  // without it.
+  if (hasRuns && !best_run_table::laidOut(db)) {
+    hasRuns = false;
+    others.push_back(best_run_table::kObject);
+  }
+  if (columns != expected || layout < 1) {
     return refuse(result, PrefOpenStatus::damaged,
                   "its preference table is not laid out as this game lays it out");
   }
@@ -150,6 +161,8 @@ bool checkLayout(PrefOpenResult& result, sqlite3* db, bool& fresh) {
     if (!result.readable) {
       result.values.clear();
       result.skipped.clear();
+    } else if (hasRuns) {
+      loadRuns(result, db);
     }
     return refuse(result, PrefOpenStatus::damaged, "it failed its check: " + reason);
   }
@@ -158,6 +171,8 @@ bool checkLayout(PrefOpenResult& result, sqlite3* db, bool& fresh) {
     if (!result.readable) {
       result.values.clear();
       result.skipped.clear();
+    } else if (hasRuns) {
+      loadRuns(result, db);
     }
     return refuse(result, PrefOpenStatus::damaged,
                   "it holds other objects beside the preference table (" + namesOf(others) + ")");
@@ -211,6 +226,16 @@ bool loadRows(PrefOpenResult& result, sqlite3* db) {
   if (rc != SQLITE_DONE) failed(result, db, rc);
   sqlite3_finalize(st);
   return rc == SQLITE_DONE;
+}
+
+// The best runs are carried as far as they read: a run lost to damage costs a ghost, never a
+// saved value, so a table that breaks off is noted and the values go on.
+bool loadRuns(PrefOpenResult& result, sqlite3* db) {
+  const std::string reason = best_run_table::load(db, result.runs);
+  if (reason.empty()) return true;
+  result.runsProblem = "only " + std::to_string(result.runs.size()) +
+                       " best runs could be read; the others are lost (" + reason + ")";
+  return false;
 }
 
 // A file URI for `path`, so that read-only options can be given with it.
@@ -269,9 +294,10 @@ PrefOpenResult PrefDatabase::open(const std::string& path) {
   // process's memory (no shared-memory file). Nothing is written before the file has passed
   // its check.
   bool fresh = false;
+  bool hasRuns = false;
   if (!execute(result, db, "PRAGMA locking_mode=EXCLUSIVE") ||
       !execute(result, db, "BEGIN EXCLUSIVE") || !execute(result, db, "COMMIT") ||
-      !checkLayout(result, db, fresh)) {
+      !checkLayout(result, db, fresh, hasRuns)) {
     return result;
   }
   // Write-ahead journal with synchronous=NORMAL: a commit has handed its journal frame to the
@@ -298,6 +324,14 @@ PrefOpenResult PrefDatabase::open(const std::string& path) {
     }
   } else if (!loadRows(result, db)) {
     return result;
+  } else if (!hasRuns) {
+    // A file of the layout before the best runs: it gains their table, empty.
+    if (!execute(result, db, "BEGIN") || !execute(result, db, best_run_table::kCreate) ||
+        !execute(result, db, kWriteLayoutVersion) || !execute(result, db, "COMMIT")) {
+      return result;
+    }
+  } else {
+    loadRuns(result, db);
   }
   // Each run starts with an empty journal. A fold that fails (a full disk) loses nothing: the
   // journal stays valid and is folded later.
@@ -313,6 +347,7 @@ PrefOpenResult PrefDatabase::open(const std::string& path) {
       {&database->m_save, "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)"},
       {&database->m_erase, "DELETE FROM prefs WHERE key = ?1"},
       {&database->m_eraseAll, "DELETE FROM prefs"},
+      {&database->m_saveRun, best_run_table::kSave},
   };
   for (const Prepared& p : statements) {
     const int prc = sqlite3_prepare_v3(db, p.sql, -1, SQLITE_PREPARE_PERSISTENT, p.target, nullptr);
@@ -344,14 +379,17 @@ PrefOpenResult PrefDatabase::readSnapshot(const std::string& path) {
   }
   sqlite3_extended_result_codes(db, 1);
   bool fresh = false;
-  if (!checkLayout(result, db, fresh)) return result;
+  bool hasRuns = false;
+  if (!checkLayout(result, db, fresh, hasRuns)) return result;
   if (!fresh && !loadRows(result, db)) return result;
+  if (hasRuns) loadRuns(result, db);
   result.status = PrefOpenStatus::ok;
   return result;
 }
 
 std::string PrefDatabase::writeNewFile(const std::string& path,
-                                       const std::vector<std::pair<std::string, PrefValue>>& values) {
+                                       const std::vector<std::pair<std::string, PrefValue>>& values,
+                                       const best_run_table::Runs& runs) {
   PrefOpenResult result;
   sqlite3* db = nullptr;
   const int rc =
@@ -380,6 +418,15 @@ std::string PrefDatabase::writeNewFile(const std::string& path,
     const std::string reason = closer.save(key, value);
     if (!reason.empty()) return reason;
   }
+  prc = sqlite3_prepare_v2(db, best_run_table::kSave, -1, &closer.m_saveRun, nullptr);
+  if (prc != SQLITE_OK) {
+    failed(result, db, prc);
+    return result.reason;
+  }
+  for (const auto& [level, run] : runs) {
+    const std::string reason = closer.saveRun(level, run);
+    if (!reason.empty()) return reason;
+  }
   if (!execute(result, db, "COMMIT")) return result.reason;
   return {};
 }
@@ -388,6 +435,7 @@ PrefDatabase::~PrefDatabase() {
   sqlite3_finalize(m_save);
   sqlite3_finalize(m_erase);
   sqlite3_finalize(m_eraseAll);
+  sqlite3_finalize(m_saveRun);
   sqlite3_close(m_db);
 }
 
@@ -412,6 +460,15 @@ std::string PrefDatabase::erase(const std::string& key) {
 }
 
 std::string PrefDatabase::eraseAll() { return run(m_eraseAll); }
+
+std::string PrefDatabase::saveRun(const std::string& level, const std::string& bytes) {
+  const int rc = best_run_table::bind(m_saveRun, level, bytes);
+  if (rc != SQLITE_OK) {
+    sqlite3_clear_bindings(m_saveRun);
+    return sqlite3_errstr(rc);
+  }
+  return run(m_saveRun);
+}
 
 std::string PrefDatabase::run(sqlite3_stmt* statement) {
   const int rc = sqlite3_step(statement);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/prefs/best_run_table.h"
 #include "platform/prefs.h"
 
 struct sqlite3;
@@ -32,6 +33,8 @@ struct PrefOpenResult {
   std::unique_ptr<PrefDatabase> database;  // set when ok and opened for writing
   std::vector<std::pair<std::string, PrefValue>> values;
   std::vector<std::string> skipped;        // rows that hold no int, float or string, and why
+  best_run_table::Runs runs;               // the best run of each level that has one
+  std::string runsProblem;                 // why some best runs could not be read, if so
   // Damaged, but laid out as this game lays it out and every row could still be read: `values`
   // holds them all, to carry over into a new file.
   bool readable = false;
@@ -47,7 +50,8 @@ class PrefDatabase {
   // Creates `path` (which must not exist) laid out as this game lays it out, holding `values`,
   // in one transaction flushed to the device; the reason on failure, else empty.
   static std::string writeNewFile(const std::string& path,
-                                  const std::vector<std::pair<std::string, PrefValue>>& values);
+                                  const std::vector<std::pair<std::string, PrefValue>>& values,
+                                  const best_run_table::Runs& runs = {});
 
   ~PrefDatabase();
   PrefDatabase(const PrefDatabase&) = delete;
@@ -57,6 +61,7 @@ class PrefDatabase {
   std::string save(const std::string& key, const PrefValue& value);
   std::string erase(const std::string& key);
   std::string eraseAll();
+  std::string saveRun(const std::string& level, const std::string& run);
 
   // Folds the write-ahead journal into the file: the device flush that a write never pays.
   void foldJournal();
@@ -74,6 +79,7 @@ class PrefDatabase {
   sqlite3_stmt* m_save = nullptr;
   sqlite3_stmt* m_erase = nullptr;
   sqlite3_stmt* m_eraseAll = nullptr;
+  sqlite3_stmt* m_saveRun = nullptr;
   int m_journalPages = 0;
 };
 

@@ -42,7 +42,8 @@ std::string whyNotSaved(const PrefOpenResult& result, const std::string& folder,
 // The values as they stand on disk, for a run that cannot save; a missing file has none.
 std::vector<std::pair<std::string, PrefValue>> readWhatIsThere(const std::string& path,
                                                                std::string& note,
-                                                               std::vector<std::string>& skipped) {
+                                                               std::vector<std::string>& skipped,
+                                                               best_run_table::Runs& runs) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return {};
   PrefOpenResult snapshot = PrefDatabase::readSnapshot(path);
@@ -52,6 +53,7 @@ std::vector<std::pair<std::string, PrefValue>> readWhatIsThere(const std::string
   }
   if (snapshot.status != PrefOpenStatus::ok) note = "; it is damaged (" + snapshot.reason + ") but every saved value could be read";
   skipped = std::move(snapshot.skipped);
+  runs = std::move(snapshot.runs);
   return std::move(snapshot.values);
 }
 
@@ -78,8 +80,9 @@ std::unique_ptr<PrefStore> openPrefStore(const std::string& folder, PrefLogFn lo
   auto say = [&log](const std::string& line) {
     if (log) log(line);
   };
-  auto inMemory = [&log](std::string path, std::vector<std::pair<std::string, PrefValue>> values) {
-    return std::make_unique<DatabasePrefStore>(std::move(path), nullptr, std::move(values), log);
+  auto inMemory = [&log](std::string path, std::vector<std::pair<std::string, PrefValue>> values,
+                          best_run_table::Runs runs = {}) {
+    return std::make_unique<DatabasePrefStore>(std::move(path), nullptr, std::move(values), log, std::move(runs));
   };
   const std::string keptInMemory = "; progress is kept in memory for this run only";
   if (folder.empty()) {
@@ -116,19 +119,21 @@ std::unique_ptr<PrefStore> openPrefStore(const std::string& folder, PrefLogFn lo
   PrefOpenResult result = PrefDatabase::open(path);
   if (result.status == PrefOpenStatus::damaged && result.readable) {
     PrefOpenResult damaged = std::move(result);
-    const MovedAside carried = carryIntoNewFile(path, damaged.values);
+    const MovedAside carried = carryIntoNewFile(path, damaged.values, damaged.runs);
     if (!carried.error.empty()) {
       // No new file: the values read stay for this run, and the next start tries again.
       say("Preference store error: " + path + " is damaged (" + damaged.reason +
           ") but cannot be replaced by a new file (" + carried.error + ")" + keptInMemory);
-      return inMemory(path, std::move(damaged.values));
+      return inMemory(path, std::move(damaged.values), std::move(damaged.runs));
     }
     result = PrefDatabase::open(path);
     if (result.status == PrefOpenStatus::ok) {
       say("Preference store error: " + path + " is damaged (" + damaged.reason + "); moved it to " +
-          carried.target + " and carried its " + std::to_string(damaged.values.size()) +
-          " saved values over into a new file");
+          carried.target + " and carried its " + std::to_string(damaged.values.size()) + " saved values" +
+          (damaged.runs.empty() ? "" : " and " + std::to_string(damaged.runs.size()) + " best runs") +
+          " over into a new file");
       result.skipped = std::move(damaged.skipped);
+      result.runsProblem = std::move(damaged.runsProblem);
     }
   } else if (result.status == PrefOpenStatus::damaged) {
     const MovedAside moved = moveDamagedAside(path);
@@ -150,19 +155,22 @@ std::unique_ptr<PrefStore> openPrefStore(const std::string& folder, PrefLogFn lo
   std::unique_ptr<PrefStore> store;
   if (result.status == PrefOpenStatus::ok) {
     skipped = std::move(result.skipped);
+    if (!result.runsProblem.empty()) say("Preference store error: " + path + ": " + result.runsProblem);
     const bool lostDatabase = !result.database;
-    store = lostDatabase ? inMemory(path, std::move(result.values))
+    store = lostDatabase ? inMemory(path, std::move(result.values), std::move(result.runs))
                          : std::make_unique<DatabasePrefStore>(path, std::move(result.database),
-                                                               std::move(result.values), log);
+                                                               std::move(result.values), log,
+                                                               std::move(result.runs));
   } else {
     // A newer layout may mean other things by its rows: none are read.
     std::string note;
+    best_run_table::Runs runs;
     auto values = result.status == PrefOpenStatus::tooNew
                       ? std::vector<std::pair<std::string, PrefValue>>()
-                      : readWhatIsThere(path, note, skipped);
+                      : readWhatIsThere(path, note, skipped, runs);
     say("Preference store error: cannot save to " + path + ": " +
         whyNotSaved(result, folder, path) + note + keptInMemory);
-    store = inMemory(path, std::move(values));
+    store = inMemory(path, std::move(values), std::move(runs));
   }
   for (const std::string& row : skipped) {
     say("Preference store error: " + path + ": skipped the saved key " + row);

@@ -27,6 +27,8 @@ void Prefs::setString(const std::string& key, const std::string& value) {
 }
 bool Prefs::hasKey(const std::string& key) { return store().hasKey(key); }
 void Prefs::deleteKey(const std::string& key) { store().deleteKey(key); }
+std::optional<std::string> Prefs::bestRun(const std::string& level) { return store().bestRun(level); }
+void Prefs::setBestRun(const std::string& level, const std::string& run) { store().setBestRun(level, run); }
 void Prefs::foldJournal() { store().foldJournal(); }
 
 }  // namespace rl

@@ -12,6 +12,7 @@ const { launch, startServer, pageUrl } = require('./browser.js');
 const { decodePng, variety } = require('./png.js');
 const { GamePage, PHONE, check, until, sleep } = require('./game_page.js');
 const { RouteDriver } = require('./route.js');
+const { seedPlayerStore } = require('./stores.js');
 
 const [site = 'build/web', native = 'build/release/ridgeline'] = process.argv.slice(2);
 
@@ -53,7 +54,7 @@ async function menusToADrive(browser, base) {
 
 async function reloadKeepsProgress(browser, base) {
   // A write the game returned from, then a reload straight after it.
-  const g = await GamePage.open(browser, pageUrl(base, ['--pref', 'Quality=int:2', '--pref', 'sv_webCheck=string:kept']));
+  const g = await GamePage.open(browser, pageUrl(base, ['--data-dir', '/reload', '--pref', 'Quality=int:2', '--pref', 'sv_webCheck=string:kept']));
   await g.scene('Splash');
   await g.page.reload();
   await g.scene('Splash');
@@ -79,18 +80,24 @@ async function reloadKeepsProgress(browser, base) {
   await g.page.close();
 }
 
+// One tab at a time plays on a store; a tab on another store plays beside it.
 async function secondTabRefused(browser, base) {
+  const refused = (g) => until('the tab to be refused', () => g.page.evaluate(() => window.ridgeline && window.ridgeline.exitCode === 5));
   const first = await GamePage.open(browser, pageUrl(base, []));
   await first.scene('Splash');
   const second = await GamePage.open(browser, pageUrl(base, []));
-  await until('the second tab to be refused', () => second.page.evaluate(() => window.ridgeline && window.ridgeline.exitCode === 5));
+  await refused(second);
   const text = await second.page.evaluate(() => document.getElementById('message').textContent);
   check(/already open in another tab/.test(text), 'the second tab says why: ' + text);
-  check((await first.exitCode()) === null, 'the first tab plays on');
+  const own = await GamePage.open(browser, pageUrl(base, ['--data-dir', '/saves/seven']));
+  await own.scene('Splash');
+  const ownAgain = await GamePage.open(browser, pageUrl(base, ['--data-dir', 'saves/seven/']));
+  await refused(ownAgain);
+  check((await first.exitCode()) === null && (await own.exitCode()) === null, 'the first tab and the one on its own store play on');
   await first.page.close();
   await second.page.reload();
   await second.scene('Splash');
-  await second.page.close();
+  for (const g of [second, own, ownAgain]) await g.page.close();
 }
 
 // The same script gives the same scenes and state record as the native game.
@@ -203,7 +210,7 @@ async function aStuntCourseWonByTouch(browser, base) {
   // RL_WEB_SIZE=WxH plays it in a window of that size instead.
   const size = /^(\d+)x(\d+)$/.exec(process.env.RL_WEB_SIZE || '');
   const viewport = { ...PHONE, deviceScaleFactor: 1, ...(size ? { width: +size[1], height: +size[2] } : {}) };
-  const g = await GamePage.open(browser, pageUrl(base, ['--seconds', '3600']), viewport);
+  const g = await GamePage.open(browser, pageUrl(base, ['--data-dir', '/stunt', '--seconds', '3600']), viewport);
   await g.scene('Splash');
   await g.shot('1-splash');
   await g.scene('Menu');
@@ -293,6 +300,43 @@ async function aDataDirIsKeptInIndexedDb(browser, base) {
   await g.page.close();
 }
 
+// What an address can do to the player's progress: nothing. A run with
+// automation words plays on a store of its own (a fresh one in memory, or the
+// folder its --data-dir names, never the player's) and fetches only this
+// site's files; a plain visit plays on the player's store as it was.
+async function anAddressNeverTouchesThePlayersStore(browser, base) {
+  const g = await seedPlayerStore(browser, base, ['z1=float:1234', 'z2=int:6']);
+  const prefsAt = async (words) => {
+    await g.page.goto(pageUrl(base, words));
+    return (await g.scene('Splash')).prefs;
+  };
+  const refusal = async (words) => {
+    await g.page.goto(pageUrl(base, words));
+    await until(words.join(' ') + ' to be refused', () => g.page.evaluate(() => window.ridgeline && window.ridgeline.exitCode === 2));
+    return g.page.evaluate(() => document.getElementById('message').textContent);
+  };
+  let prefs = await prefsAt([]);
+  check(prefs.z1 === 1234 && prefs.z2 === 6, 'a plain visit plays on the player\'s store: ' + JSON.stringify(prefs));
+  // A link that would reset a level and unlock a vehicle plays on a scratch store.
+  prefs = await prefsAt(['--pref', 'z2=int:0', '--pref', 'c5=int:1']);
+  check(prefs.z2 === 0 && prefs.c5 === 1 && prefs.z1 === undefined, 'the link\'s run has a store of its own: ' + JSON.stringify(prefs));
+  prefs = await prefsAt(['--scene', 'Splash']);
+  check(prefs.z2 === undefined && prefs.c5 === undefined, 'a scratch store is fresh at every load: ' + JSON.stringify(prefs));
+  for (const dir of ['/store', 'store/../store/', '/store/more']) {
+    const text = await refusal(['--data-dir', dir, '--pref', 'z2=int:0']);
+    check(text.includes('--data-dir ' + dir + ': progress cannot be kept there (the player\'s own progress'),
+      'the player\'s folder cannot be named: ' + text);
+  }
+  for (const [option, value] of [['--input', 'data:text/plain,@0.1%20quit'], ['--input', 'http://localhost:9/drive.txt'],
+    ['--input', '/\\localhost:9/drive.txt'], ['--assets', '//localhost:9/assets'], ['--assets', 'blob:' + base + 'x']]) {
+    const text = await refusal([option, value]);
+    check(text.includes(option + ' ' + value + ': only this site\'s own files can be fetched'), option + ' ' + value + ' is refused: ' + text);
+  }
+  prefs = await prefsAt([]);
+  check(prefs.z1 === 1234 && prefs.z2 === 6 && prefs.c5 === undefined, 'the player\'s store is as it was: ' + JSON.stringify(prefs));
+  await g.page.close();
+}
+
 // The open world driven by what a page gets from keys and from a gamepad (a
 // faked one: headless Chromium has none), each on its own.
 const FAKE_PAD = () => {
@@ -374,12 +418,13 @@ async function soundStartsOnTheFirstTouch(browser, base) {
 
 const JOURNEYS = [
   ['a stunt course won by touch from the splash, kept after a reload', aStuntCourseWonByTouch],
+  ['an address never touches the player\'s store; only this site\'s files are fetched', anAddressNeverTouchesThePlayersStore],
   ['a --data-dir store is kept in IndexedDB; the game\'s own folders are refused', aDataDirIsKeptInIndexedDb],
   ['driven by keys and by a gamepad', drivenByKeysAndGamepad],
   ['sound starts on the first touch, or one line says there is none', soundStartsOnTheFirstTouch],
   ['menus to a drive by touch, two fingers at once, not blank', menusToADrive],
   ['a reload keeps every returned write; a mouse click is one click', reloadKeepsProgress],
-  ['a second tab is refused', secondTabRefused],
+  ['a second tab on the same store is refused, one on another store plays', secondTabRefused],
   ['a scripted run matches the native game', automationMatchesNative],
   ['the guide arrow, the level clock and the result pages at phone size', guideClockAndResultPages],
 ];

@@ -1,0 +1,16 @@
+#include "ghost/register_ghost.h"
+#include "ghost/run_ghost.h"
+#include "ghost/run_recorder.h"
+#include "ghost/watched_run_start.h"
+#include "platform/engine.h"
+
+namespace game {
+
+// Every behaviour class of the recorded runs and the ghost, by the name scene data uses.
+void registerGhostClasses() {
+  rl::registerClass<RunRecorder>("RunRecorder");
+  rl::registerClass<RunGhost>("RunGhost");
+  rl::registerClass<WatchedRunStart>("WatchedRunStart");
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+"""Racing a recorded run: a see-through copy of each vehicle ("<Name>Ghost":
+its body and tyres only, with no collider, so it hits and triggers nothing),
+and the objects a driving scene gets to record its tries and race the best
+one: "RaceYourBest" with the run recorder and the ghost, and the line of text
+that names a run the game cannot show."""
+from scenelib import Obj, mesh, model_size, template_ref, write_template
+import hud
+import vehicles
+
+# How much of the ghost shows: enough to read its line, never mistaken for a vehicle that is there.
+GHOST_ALPHA = 0.42
+GHOST_TINT = [0.75, 0.92, 1.0]
+
+
+def ghost_name(vehicle_name):
+    return vehicle_name + "Ghost"
+
+
+def ghost_template(spec):
+    name, colour, (w, h, l), radius, model_mesh = spec.name, spec.colour, spec.size, spec.wheel_radius, spec.body_mesh
+    root = Obj(ghost_name(name), pos=[0, 0, 0])
+    mw, mh, ml = model_size(model_mesh)
+    # The vehicle's own colour, lifted toward a pale blue so the copy reads as a ghost.
+    tint = [round(0.5 * c + 0.5 * t, 3) for c, t in zip(colour, GHOST_TINT)]
+    model = root.child(Obj("Model", pos=[0, 0, 0], scale=[round(w / mw, 3), round(h / mh, 3), round(l / ml, 3)]))
+    model.add("MeshFilter", mesh=mesh(model_mesh)).add("MeshRenderer", material={
+        "name": ghost_name(name), "color": tint + [GHOST_ALPHA]})
+    for tag, sx, sz, _steer in vehicles.WHEELS:
+        wheel = root.child(Obj("Wheel" + tag, pos=[sx * (w / 2 - 0.05), radius, sz * (l / 2 - 0.7)]))
+        wheel.child(Obj("Tyre", scale=[1, 2 * radius, 2 * radius])).add("MeshFilter", mesh=mesh("Wheel")).add(
+            "MeshRenderer", material={"name": "GhostTyre", "color": [0.8, 0.9, 1.0, GHOST_ALPHA]})
+    return root
+
+
+def race_objects():
+    """The recorder and the ghost of a driving scene, with the notice line above the middle."""
+    notice = hud.screen_text("GhostNotice", "", 640, 600, z=40, anchor="MiddleCenter", size=26,
+                             color=(1, 0.9, 0.6, 1))
+    notice.active = False
+    race = Obj("RaceYourBest", pos=[0, 0, 0])
+    race.add("RunRecorder").add("WatchedRunStart")
+    race.add("RunGhost", mg_ghostArray=[template_ref(ghost_name(v.name)) for v in vehicles.VEHICLES],
+             mtext_notice=notice.ref())
+    return [race, notice]
+
+
+def build():
+    return [write_template(ghost_name(spec.name), ghost_template(spec)) for spec in vehicles.VEHICLES]
