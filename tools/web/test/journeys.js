@@ -150,9 +150,9 @@ async function guideClockAndResultPages(browser, base) {
   let g;
   // Each step waits long enough in game time for its screenshot before the next.
   const lastGates = [4, 5, 6].map((n) => '+0.4 teleport Checkpoint' + n + '\n').join('');
-  fs.writeFileSync(path.join(dir, 'guide-level.txt'), '@1 tap TutorialOverlay\n+3 teleport CheckPointLvl3_Activator\n' +
-    '+1 tap PlayGame\n+0.5 teleport Checkpoint1\n+0.5 teleport Checkpoint2\n+3 teleport Checkpoint3\n' + lastGates);
-  fs.writeFileSync(path.join(dir, 'guide-stunt.txt'), '@1.5 teleport FailZone1\n+4 tap Btn_RetryStuntStart\n+1 teleport Finish\n');
+  fs.writeFileSync(path.join(dir, 'guide-level.txt'), '@0.6 tap TutorialOverlay\n+2.5 teleport CheckPointLvl3_Activator\n' +
+    '+0.6 tap PlayGame\n+0.4 teleport Checkpoint1\n+0.4 teleport Checkpoint2\n+2.5 teleport Checkpoint3\n' + lastGates);
+  fs.writeFileSync(path.join(dir, 'guide-stunt.txt'), '@1 teleport FailZone1\n+3 tap Btn_RetryStuntStart\n+0.8 teleport Finish\n');
   try {
     g = await GamePage.open(browser, pageUrl(base, ['--scene', 'Traffic', '--set', 'sv_gameModeSelected=Traffic',
       '--pref', 'z2=int:3', '--pref', 'BestTime_Level3=float:9.5', '--seconds', '600', '--input', 'automation/guide-level.txt']));
