@@ -12,7 +12,7 @@ override: {"path": "GuideArrow", "components": [{"type": "MeshRenderer",
 "enabled": false}]}."""
 from dataclasses import dataclass
 
-from scenelib import DesignError, Obj, design, emit, mesh, model_size, write_template
+from scenelib import DesignError, Obj, design, emit, image_effects, mesh, model_size, write_template
 
 
 @dataclass(frozen=True)
@@ -168,6 +168,7 @@ def vehicle(spec, extra=None):
     cam.add("Camera", fieldOfView=60, nearClip=0.3, farClip=900, cullingMask=-1 & ~(1 << EYE_CAM_LAYER),
             backgroundColor=[0.55, 0.74, 0.95, 1])
     cam.add("AudioListener").add("CarReverseCamera")
+    image_effects(cam)
     # The guide arrow hangs above and ahead, where the follow camera sees sky over the horizon
     # rather than the road, and lets what is behind it show through; the distance beside it.
     arrow = root.child(Obj("GuideArrow", tag="ArrowDirection", layer=GUIDE_LAYER, pos=_arrow_at(h)))
