@@ -20,7 +20,7 @@ float countdownUsed(const GameManager& m) { return std::clamp(m.mf_retryTime - m
 }  // namespace
 
 void RunClock::onEnable() { registerInstance(mscript_runClock, this); }
-void RunClock::onDisable() { unregisterInstance(mscript_runClock, this); }
+void RunClock::onDisable() { unregisterInstance(mscript_runClock); }
 
 std::optional<std::string> RunClock::LevelName() const {
   if (const LevelManager* m = stuntCourse()) return m->ms_currentLvl;
