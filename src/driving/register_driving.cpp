@@ -3,6 +3,7 @@
 #include "driving/check_point_manager.h"
 #include "driving/checkpoint_trig.h"
 #include "driving/chosen_vehicle.h"
+#include "driving/countdown_alarm.h"
 #include "driving/daimond_trig.h"
 #include "driving/forced_reset.h"
 #include "driving/game_manager.h"
@@ -49,6 +50,7 @@ void registerDrivingClasses() {
   rl::registerClass<ResultPanel>("ResultPanel");
   rl::registerClass<ResultCamera>("ResultCamera");
   rl::registerClass<GateCounter>("GateCounter");
+  rl::registerClass<CountdownAlarm>("CountdownAlarm");
   rl::registerClass<GuideDistance>("GuideDistance");
   rl::registerClass<RingGateGuide>("RingGateGuide");
 }

@@ -1,4 +1,6 @@
-// The gate line under the countdown names the gate ahead of the running level.
+// The level's clock: the gate line under the countdown names the gate ahead of
+// the running level, and the countdown turns to the alarm colour for its last seconds.
+#include "driving/countdown_alarm.h"
 #include "driving/driving_fixture.h"
 #include "driving/gate_counter.h"
 
@@ -28,6 +30,21 @@ TEST_F(GateLine, NamesTheGateAheadOfTheLevelsNeededCount) {
   manager().RetryTimer();
   frames(1);
   EXPECT_EQ(text->text(), "GATE 1 / 3") << "a retry starts from the first gate";
+}
+
+TEST_F(GateLine, TheCountdownShowsTheAlarmForItsLastTenSeconds) {
+  load(3);
+  ScreenText& countdown = *world.findWithTag("Timer")->getComponent<ScreenText>();
+  CountdownAlarm* alarm = world.findWithTag("Timer")->addComponent<CountdownAlarm>();
+  const Color calm = countdown.color();
+  startLevel();
+  frames(50 * static_cast<int>(DrivingScene::kLevelTime - 11), 0.02f);
+  EXPECT_EQ(countdown.color(), calm);
+  frames(100, 0.02f);
+  EXPECT_EQ(countdown.color(), alarm->alarmColor);
+  manager().RetryTimer();
+  frames(1);
+  EXPECT_EQ(countdown.color(), calm) << "a retry has the full time again";
 }
 
 }  // namespace

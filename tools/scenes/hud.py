@@ -339,6 +339,7 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
                                    anchor="UpperCenter"))
         hud.timer_text = timer.child(screen_text("CountdownText", "0:00", 640, 736, z=3, tag="Timer",
                                                  anchor="MiddleCenter", size=64, held="UpperCenter"))
+        hud.timer_text.add("CountdownAlarm")  # red for the last ten seconds
         hud.gate_text = timer.child(screen_text("GateCount", "", 640, 679, z=3, anchor="MiddleCenter", size=24,
                                                 color=(1, 0.84, 0.3, 1), held="UpperCenter"))
         hud.gate_text.add("GateCounter")
