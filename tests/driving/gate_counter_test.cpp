@@ -34,8 +34,10 @@ TEST_F(GateLine, NamesTheGateAheadOfTheLevelsNeededCount) {
 
 TEST_F(GateLine, TheCountdownShowsTheAlarmForItsLastTenSeconds) {
   load(3);
-  ScreenText& countdown = *world.findWithTag("Timer")->getComponent<ScreenText>();
-  CountdownAlarm* alarm = world.findWithTag("Timer")->addComponent<CountdownAlarm>();
+  GameObject* text = object("TimerText");  // hidden with its group until a level runs
+  ASSERT_TRUE(text);
+  ScreenText& countdown = *text->getComponent<ScreenText>();
+  CountdownAlarm* alarm = text->addComponent<CountdownAlarm>();
   const Color calm = countdown.color();
   startLevel();
   frames(50 * static_cast<int>(DrivingScene::kLevelTime - 11), 0.02f);
