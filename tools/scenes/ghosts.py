@@ -8,8 +8,8 @@ import hud
 import vehicles
 
 # How much of the ghost shows: enough to read its line, never mistaken for a vehicle that is there.
-GHOST_ALPHA = 0.42
-GHOST_TINT = [0.75, 0.92, 1.0]
+GHOST_ALPHA = 0.5
+GHOST_TINT = [0.55, 0.85, 1.0]
 
 
 def ghost_name(vehicle_name):
@@ -21,14 +21,14 @@ def ghost_template(spec):
     root = Obj(ghost_name(name), pos=[0, 0, 0])
     mw, mh, ml = model_size(model_mesh)
     # The vehicle's own colour, lifted toward a pale blue so the copy reads as a ghost.
-    tint = [round(0.5 * c + 0.5 * t, 3) for c, t in zip(colour, GHOST_TINT)]
+    tint = [round(0.35 * c + 0.65 * t, 3) for c, t in zip(colour, GHOST_TINT)]
     model = root.child(Obj("Model", pos=[0, 0, 0], scale=[round(w / mw, 3), round(h / mh, 3), round(l / ml, 3)]))
     model.add("MeshFilter", mesh=mesh(model_mesh)).add("MeshRenderer", material={
         "name": ghost_name(name), "color": tint + [GHOST_ALPHA]})
     for tag, sx, sz, _steer in vehicles.WHEELS:
         wheel = root.child(Obj("Wheel" + tag, pos=[sx * (w / 2 - 0.05), radius, sz * (l / 2 - 0.7)]))
         wheel.child(Obj("Tyre", scale=[1, 2 * radius, 2 * radius])).add("MeshFilter", mesh=mesh("Wheel")).add(
-            "MeshRenderer", material={"name": "GhostTyre", "color": [0.8, 0.9, 1.0, GHOST_ALPHA]})
+            "MeshRenderer", material={"name": "GhostTyre", "color": [0.45, 0.7, 0.9, GHOST_ALPHA]})
     return root
 
 
