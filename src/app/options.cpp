@@ -45,7 +45,8 @@ const char* usageText() {
          "                 [--scene NAME] [--data-dir DIR] [--pref KEY=int:V|float:V|string:V]...\n"
          "                 [--set FIELD=VALUE]... [--input FILE] [--log FILE] [--state FILE]\n"
          "                 [--assets DIR] [--quiet] [--classes] [--fullscreen] [--screenshot FILE]\n"
-         "                 [--report-fps] [--replay FILE | --replay-url ADDRESS] [--version] [--help]\n"
+         "                 [--report-fps] [--replay FILE | --replay-url ADDRESS] [--share-page ADDRESS]\n"
+         "                 [--version] [--help]\n"
          "With a display the game opens a window; --headless runs it without one.\n";
 }
 
@@ -61,7 +62,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     const bool takesValue = a == "--fps" || a == "--frames" || a == "--seconds" || a == "--size" || a == "--scene" ||
                             a == "--data-dir" || a == "--pref" || a == "--set" || a == "--input" || a == "--log" ||
                             a == "--state" || a == "--assets" || a == "--screenshot" ||
-                            a == "--replay" || a == "--replay-url";
+                            a == "--replay" || a == "--replay-url" || a == "--share-page";
     std::string v;
     if (takesValue) {
       if (i + 1 >= args.size()) return bad("option " + a + " needs a value");
@@ -88,6 +89,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--replay-url") {
       if (v.empty()) return bad("--replay-url expects an address");
       o.replayUrl = v;
+    } else if (a == "--share-page") {
+      if (v.rfind("https://", 0) != 0 && v.rfind("http://", 0) != 0)
+        return bad("--share-page expects a page address (http:// or https://), got '" + v + "'");
+      if (v.find_first_of("?#") != std::string::npos) return bad("--share-page expects a page address without a query");
+      o.sharePage = v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--fps") {

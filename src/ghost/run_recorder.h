@@ -20,6 +20,11 @@ class RunRecorder : public rl::Component {
   std::optional<int32_t> previousBest;
   bool newBest = false;
 
+  // The try being recorded: its level and how many steps it has run (nothing between tries).
+  bool recording() const { return m_recording; }
+  const std::string& level() const { return m_watch.level(); }
+  int32_t step() const { return m_sampler.steps(); }
+
   void onEnable() override;
   void onDisable() override;
   void fixedUpdate() override;

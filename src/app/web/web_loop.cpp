@@ -17,6 +17,7 @@
 #include "backends/web/web_audio.h"
 #include "backends/web/web_canvas.h"
 #include "backends/web/web_input.h"
+#include "backends/web/web_share.h"
 #include "backends/web/web_url_opener.h"
 #include "engine/adverts/advert_service.h"
 #include "engine/input/input_service.h"
@@ -52,6 +53,7 @@ class WebRun {
           world, rl::DesktopRenderConfig{{kGeneratedPictures, assets + "/pictures"}, kFont}));
       world.addService(std::make_unique<rl::WebAudio>(world, std::vector<std::string>{kGeneratedSounds, assets + "/sounds"}));
       if (auto* adverts = world.service<rl::AdvertService>()) adverts->setOpener(std::make_unique<rl::WebUrlOpener>());
+      m_session.setShareTarget(std::make_unique<rl::WebShareTarget>(m_session.sharePage()));
       fitScreen(world);
     });
     if (!err.empty()) {

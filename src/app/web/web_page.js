@@ -30,6 +30,14 @@
   var query = new URLSearchParams(location.search);
   Module.arguments = query.getAll('arg');
   var words = Module.arguments;
+  // A shared run ("?run=" and the run's bytes) is watched as a ghost on its level: the game reads
+  // it from the address itself. Like any address with automation words it plays on a store of
+  // its own, never the player's.
+  var sharedRun = query.has('run');
+  var page_address = location.origin + location.pathname;
+  if (sharedRun) words.push('--replay-url', location.href);
+  // The page a run shared from here opens: this one.
+  words.push('--share-page', page_address);
   function optionValue(name) {
     var i = words.indexOf(name);
     return i >= 0 && i + 1 < words.length ? words[i + 1] : null;
@@ -53,7 +61,7 @@
   // link can reset or unlock the player's progress.
   var PLAYER_STORE = '/store';
   var SCRATCH_STORE = '/scratch';
-  var automation = query.has('arg');
+  var automation = query.has('arg') || sharedRun;
   var namedStore = automation ? optionValue('--data-dir') : null;
   var STORE = !automation ? PLAYER_STORE : namedStore !== null ? absolute(namedStore) : SCRATCH_STORE;
   var storeKept = !automation || namedStore !== null;
@@ -231,8 +239,37 @@
     });
   });
 
+  // The game's last word on its error stream: why a shared run cannot be watched.
+  var printErr = Module.printErr || function(text) { console.error(text); };
+  Module.printErr = function(text) {
+    page.lastError = text;
+    printErr(text);
+  };
+  // A shared run goes to the share sheet where the browser has one, else to the clipboard; the
+  // page keeps it (automation reads it).
+  Module.rlShareRun = function(address) {
+    page.lastShare = address;
+    var copy = function() {
+      if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(address).catch(function() {});
+    };
+    if (navigator.share) {
+      navigator.share({ title: 'Ridgeline: race my run', url: address }).catch(copy);
+      return 2;
+    }
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+    copy();
+    return 1;
+  };
+
   Module.rlExit = function(code) {
     flush();
     page.exitCode = code;
+    // A shared run the game refused (damaged, or made by another version) is explained on the
+    // page, with the way back to the game.
+    if (code === 2 && sharedRun && Module.rlShowMessage) {
+      var why = (page.lastError || '').replace(/^ridgeline: --replay-url: /, '');
+      Module.rlShowMessage('This shared run cannot be watched: ' + why + '. Open ' + page_address +
+                           ' to play the game.');
+    }
   };
 })();
