@@ -1,5 +1,7 @@
 #include "ghost/register_ghost.h"
+#include "ghost/ghost_switch.h"
 #include "ghost/race_best.h"
+#include "ghost/run_buttons.h"
 #include "ghost/run_ghost.h"
 #include "ghost/run_share.h"
 #include "ghost/run_recorder.h"
@@ -15,6 +17,8 @@ void registerGhostClasses() {
   rl::registerClass<WatchedRunStart>("WatchedRunStart");
   rl::registerClass<RunShare>("RunShare");
   rl::registerClass<RaceBest>("RaceBest");
+  rl::registerClass<GhostSwitch>("GhostSwitch");
+  rl::registerClass<RunButtons>("RunButtons");
 }
 
 }  // namespace game

@@ -32,8 +32,37 @@ def ghost_template(spec):
     return root
 
 
-def race_objects():
-    """The recorder and the ghost of a driving scene, with the notice line above the middle."""
+# The win page's run buttons: a column at the upper right, clear of the page's own figures and
+# buttons and of the vehicle it frames. (x, y) of each button's lower left, in design pixels.
+BUTTON_W, BUTTON_H = 250, 76
+RACE_AT, SHARE_AT = (1010, 640), (1010, 550)
+
+
+def _page_button(bar, name, at, component, op):
+    x, y = at
+    button = bar.child(hud.screen_texture(name, name, BUTTON_W, BUTTON_H, x, y, z=45, alpha=0.5, fit=False,
+                                          anchor="UpperRight"))
+    button.add("Button", rect=[x, y, BUTTON_W, BUTTON_H], clickOnAnyRelease=True, hitArea=True,
+               onClick=[{"target": bar.ref(), "component": component, "op": op}])
+    return button
+
+
+def run_buttons(stunt):
+    """Race your best and Share, shown with the win page; the retry that races is the page's own
+    restart (from the course's start, or the checkpoint level's retry)."""
+    bar = Obj("RunButtons", pos=[0, 0, 0]).add("RunButtons")
+    bar.add("RaceBest", ms_click="Btn_RetryStuntStart" if stunt else "Btn_RetryTimer")
+    _page_button(bar, "Btn_RaceBest", RACE_AT, "RaceBest", "Race")
+    _page_button(bar, "Btn_ShareRun", SHARE_AT, "RunShare", "Share")
+    status = bar.child(hud.screen_text("ShareStatus", "", SHARE_AT[0] + BUTTON_W, SHARE_AT[1] - 24, z=45,
+                                       anchor="MiddleRight", size=20, color=(1, 0.9, 0.6, 1), held="UpperRight"))
+    bar.add("RunShare", mtext_status=status.ref())
+    return bar
+
+
+def race_objects(stunt):
+    """The recorder and the ghost of a driving scene, the notice line above the middle, and the
+    win page's run buttons."""
     notice = hud.screen_text("GhostNotice", "", 640, 600, z=40, anchor="MiddleCenter", size=26,
                              color=(1, 0.9, 0.6, 1))
     notice.active = False
@@ -41,7 +70,7 @@ def race_objects():
     race.add("RunRecorder").add("WatchedRunStart")
     race.add("RunGhost", mg_ghostArray=[template_ref(ghost_name(v.name)) for v in vehicles.VEHICLES],
              mtext_notice=notice.ref())
-    return [race, notice]
+    return [race, notice, run_buttons(stunt)]
 
 
 def build():

@@ -43,7 +43,7 @@ std::string FileShareTarget::share(const SharedRun& run) {
     m_log("Shared run: " + run.address);
     m_log(path.empty() ? "[error] the replay file could not be written: " + error : "Replay file: " + path);
   }
-  return path.empty() ? "Link written to the log" : "Saved " + std::filesystem::path(path).filename().string();
+  return path.empty() ? "Link written to the log" : "Replay file saved";
 }
 
 }  // namespace rl
