@@ -5,6 +5,7 @@
 #include "ghost/run_link.h"
 #include "ghost/run_recorder.h"
 #include "platform/prefs.h"
+#include "platform/share.h"
 
 namespace app {
 
@@ -37,7 +38,7 @@ nlohmann::ordered_json bestRunsRecord() {
     }
     out[level] = {{"seconds", d.run->seconds()}, {"steps", d.run->steps},   {"version", d.run->version},
                   {"vehicle", d.run->vehicle},   {"keys", d.run->keys.size()}, {"bytes", bytes->size()},
-                  {"address", ghost::runAddress(ghost::sharePage(), *bytes)}};
+                  {"address", ghost::runAddress(rl::Sharing::page(ghost::sharePage()), *bytes)}};
   }
   return out;
 }

@@ -119,8 +119,15 @@ TEST_F(GhostRace, TheGhostDrivesTheBestRunToTheStepAndWithinATenthOfAMetre) {
   EXPECT_EQ(firstFrame(watched, &Frame::ghostFinished), won);
   std::ifstream in(m_dir / "data" / rl::kPrefFileName, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before) << "watching stores nothing";
+}
 
-  // The executable watches it headless to the ghost's finish, and ends a second later.
+// The executable watches a replay file headless to the ghost's finish, and ends a second later.
+TEST_F(GhostRace, TheExecutableWatchesAReplayFileToItsEnd) {
+  drive();
+  ASSERT_TRUE(m_lastRun);
+  const ghost::Run recorded = *m_lastRun;
+  const fs::path file = m_dir / "run.rlrun";
+  std::ofstream(file, std::ios::binary) << ghost::encodeRun(recorded);
   const fs::path state = m_dir / "state.json";
   const std::string cmd = std::string("\"") + RL_RIDGELINE + "\" --headless --quiet --replay \"" + file.string() +
                           "\" --state \"" + state.string() + "\"";
