@@ -14,6 +14,7 @@
 #include "app/state_record.h"
 #include "engine/file_text.h"
 #include "engine/share/file_share_target.h"
+#include "frontend/resolution_choice.h"
 #include "frontend/settings.h"
 #include "ghost/build_version.h"
 #include "ghost/replay_run.h"
@@ -117,6 +118,7 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
 
   if (script) m_script = &m_world->addService(std::move(script));
   if (beforeScene) beforeScene(*m_world);
+  ResolutionChoice::applyStored();
   if (std::string err = m_world->loadSceneNow(scene); !err.empty()) return err;
   if (m_script) m_script->begin();
   return {};

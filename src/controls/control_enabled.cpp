@@ -1,6 +1,6 @@
 #include "controls/control_enabled.h"
 
-#include "platform/tween.h"
+#include "controls/fade_at_once.h"
 #include "state/static_variables.h"
 
 using namespace rl;
@@ -37,11 +37,7 @@ void ControlEnabled::fadeIcon(const Ref<ScreenTexture>& icon, const char* field,
     return;
   }
   // Duration 0 and unscaled: the icons change at once, also while paused.
-  TweenArgs args;
-  args.time = 0;
-  args.delay = 0;
-  args.ignoreTimeScale = true;
-  Tween::fadeTo(icon->gameObject(), alpha, args);
+  game::fadeAtOnce(*icon, alpha);
 }
 
 void ControlEnabled::reflect(ClassBuilder<ControlEnabled>& c) {

@@ -11,6 +11,7 @@
 #include "controls/in_camera.h"
 #include "controls/new_controls.h"
 #include "controls/scheme_controls.h"
+#include "controls/scheme_in_force.h"
 #include "controls/steering_gui.h"
 #include "controls/swipe_script.h"
 #include "controls/swipe_scriptnew.h"
@@ -31,6 +32,7 @@ void registerControlsClasses() {
   rl::registerClass<ControlsInGameChange>("ControlsInGameChange");
   rl::registerClass<NewControls>("NewControls");
   rl::registerClass<SchemeControls>("SchemeControls");
+  rl::registerClass<SchemeInForce>("SchemeInForce");
   rl::registerClass<AxisTouchButton>("AxisTouchButton");
   rl::registerClass<CarUserControl>("CarUserControl");
   rl::registerClass<FingerPosi>("FingerPosi");

@@ -57,6 +57,10 @@ const std::vector<std::string>& QualitySettings::names() {
   return kNames;
 }
 
+float QualitySettings::renderScale() { return World::current().renderScale(); }
+void QualitySettings::setRenderScale(float scale) { World::current().setRenderScale(scale); }
+bool QualitySettings::offersRenderScale() { return World::current().offersRenderScale(); }
+
 void Application::quit() { World::current().requestQuit(); }
 
 GameObject* Resources::load(std::string_view name) { return World::current().loadTemplate(name, true); }

@@ -25,6 +25,7 @@ void registerPlatformClasses() {
   registerClass<MeshFilter>("MeshFilter");
   registerClass<Light>("Light");
   registerClass<Camera>("Camera");
+  registerClass<ImageEffect>("ImageEffect");
   registerClass<TextMesh>("TextMesh");
 
   registerClass<AudioListener>("AudioListener");

@@ -4,6 +4,7 @@
 #include "platform/prefs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -40,6 +41,10 @@ World& World::current() { return *s_current; }
 World* World::currentOrNull() { return s_current; }
 
 void World::setQualityLevel(int level) { m_quality = std::clamp(level, 0, 5); }
+
+void World::setRenderScale(float scale) {
+  m_renderScale = std::isfinite(scale) ? std::clamp(scale, kSmallestRenderScale, 1.0f) : 1.0f;
+}
 
 // ---- objects ---------------------------------------------------------------
 

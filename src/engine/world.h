@@ -131,6 +131,14 @@ class World {
   }
   int qualityLevel() const { return m_quality; }
   void setQualityLevel(int level);
+  // The share of the screen's width and height the 3D picture is drawn at
+  // (kSmallestRenderScale to 1); the screen layer is always drawn whole.
+  float renderScale() const { return m_renderScale; }
+  void setRenderScale(float scale);
+  static constexpr float kSmallestRenderScale = 0.25f;
+  // Whether the player may choose it: a browser page sizes its own canvas.
+  bool offersRenderScale() const { return m_offersRenderScale; }
+  void setOffersRenderScale(bool offered) { m_offersRenderScale = offered; }
   // The component whose onGUI runs now, for naming what it draws; null outside.
   const Component* guiCaller() const { return m_guiCaller; }
 
@@ -233,6 +241,8 @@ class World {
   TimeState m_time;
   double m_fixedAccumulator = 0;
   int m_quality = 3;
+  float m_renderScale = 1;
+  bool m_offersRenderScale = true;
   bool m_quitRequested = false;
   bool m_quitTold = false;
 

@@ -1,3 +1,5 @@
+#include "frontend/quality_in_force.h"
+#include "frontend/resolution_choice.h"
 #include "frontend/car_display.h"
 #include "frontend/credits.h"
 #include "frontend/main_menu.h"
@@ -21,6 +23,8 @@ namespace game {
 void registerFrontendClasses() {
   rl::registerClass<CarDisplay>("CarDisplay");
   rl::registerClass<Settings>("Settings");
+  rl::registerClass<ResolutionChoice>("ResolutionChoice");
+  rl::registerClass<QualityInForce>("QualityInForce");
   rl::registerClass<SettingsLoader>("SettingsLoader");
   rl::registerClass<SoundControl>("SoundControl");
   rl::registerClass<SoundOnOffCanvas>("SoundOnOffCanvas");

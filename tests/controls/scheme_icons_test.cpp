@@ -1,7 +1,9 @@
 // The scheme icons: which one is lit for each combination of scheme flags,
-// at once and also while paused; and the multi-touch switch.
+// at once and also while paused; the row as the HUD has it, whose lit icon
+// is the scheme that steers; and the multi-touch switch.
 #include "controls/control_enabled.h"
 #include "controls/controls_in_game_change.h"
+#include "controls/scheme_in_force.h"
 #include "support/controls_fixture.h"
 
 namespace rl::test {
@@ -89,6 +91,48 @@ TEST_F(SchemeIcons, AMissingIconIsReportedAndTheOthersStillChange) {
   EXPECT_TRUE(logged("[error] ControlEnabled on 'Hud': mgui_tilt is not set"));
   EXPECT_FLOAT_EQ(steer->alpha(), 0.5f);
   EXPECT_FLOAT_EQ(btn->alpha(), 0.3f);
+}
+
+// ControlEnabled ranks buttons first; SchemeInForce after it on the row
+// lights the scheme the input reader drives with, and names it.
+TEST_F(SchemeIcons, TheRowLightsAndNamesTheSchemeThatSteersWheelIncluded) {
+  struct Case {
+    bool buttons, wheel, tilt;
+    float btnAlpha, steerAlpha, tiltAlpha;
+    const char* name;
+  };
+  const Case cases[] = {
+      {true, false, false, 0.5f, 0.3f, 0.3f, "BUTTONS"},
+      {true, true, false, 0.3f, 0.5f, 0.3f, "WHEEL"},  // after a stunt level: the wheel steers
+      {false, true, false, 0.3f, 0.5f, 0.3f, "WHEEL"},
+      {true, true, true, 0.3f, 0.3f, 0.5f, "TILT"},
+      {false, false, false, 0.9f, 0.9f, 0.9f, ""},
+  };
+  Time::setTimeScale(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (ScreenTexture* t : {btn, steer, tilt}) t->setAlpha(0.9f);
+    StaticVariables::sv_btnController = c.buttons;
+    StaticVariables::sv_steeringControl = c.wheel;
+    StaticVariables::sv_tiltControl = c.tilt;
+    ControlEnabled* icons = hud();
+    auto* inForce = icons->gameObject().addComponent<SchemeInForce>();
+    inForce->setEnabled(false);
+    inForce->mgui_btnTurn = btn;
+    inForce->mgui_steer = steer;
+    inForce->mgui_tilt = tilt;
+    inForce->mtext_scheme = make<ScreenText>("SchemeName");
+    icons->setEnabled(true);
+    inForce->setEnabled(true);
+    frame();
+    EXPECT_FLOAT_EQ(btn->alpha(), c.btnAlpha);
+    EXPECT_FLOAT_EQ(steer->alpha(), c.steerAlpha);
+    EXPECT_FLOAT_EQ(tilt->alpha(), c.tiltAlpha);
+    EXPECT_EQ(inForce->mtext_scheme->text(), c.name);
+    world.destroy(&icons->gameObject());
+    world.destroy(&inForce->mtext_scheme->gameObject());
+    frame();
+  }
 }
 
 TEST_F(SchemeIcons, InGameChangeSwitchesMultiTouchOnAtItsFirstFrame) {

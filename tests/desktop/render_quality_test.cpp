@@ -16,7 +16,7 @@ TEST(RenderQuality, SceneSizeKeepsSmallScreensWholeAndScalesLargeOnesToTheLevels
     bool full;
   };
   const Case cases[] = {
-      {5, 2400, 1080, true}, {4, 2400, 1080, true}, {3, 800, 480, true},  {3, 1280, 720, true},
+      {5, 2400, 1080, true}, {4, 1920, 1080, true}, {4, 2400, 1080, false}, {3, 800, 480, true},  {3, 1280, 720, true},
       {3, 2400, 1080, false}, {0, 800, 480, true},  {0, 1280, 720, false}, {0, 2400, 1080, false},
   };
   for (const Case& c : cases) {
@@ -36,6 +36,18 @@ TEST(RenderQuality, SceneSizeKeepsSmallScreensWholeAndScalesLargeOnesToTheLevels
   const SceneSize fastest = sceneSizeFor(renderQualityFor(0), 2400, 1080);
   const SceneSize standard = sceneSizeFor(renderQualityFor(3), 2400, 1080);
   EXPECT_LT(fastest.width, standard.width);
+}
+
+// The settings list offers the levels by index: each must look different
+// from its neighbours, drawing farther (and hazier nearer when lower).
+TEST(RenderQuality, EveryLevelDrawsFartherThanTheOneBelow) {
+  for (int level = 1; level <= 5; ++level) {
+    SCOPED_TRACE(level);
+    EXPECT_GT(renderQualityFor(level).drawDistance, renderQualityFor(level - 1).drawDistance);
+    EXPECT_LE(renderQualityFor(level).smallestPixels, renderQualityFor(level - 1).smallestPixels);
+  }
+  EXPECT_FALSE(renderQualityFor(0).shadows);
+  EXPECT_TRUE(renderQualityFor(1).shadows);
 }
 
 TEST(RenderQuality, SceneSizeIsNeverEmpty) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -66,6 +68,32 @@ std::string readText(const fs::path& p) {
   return s.str();
 }
 
+// One windowed run on the virtual display that saves its last frame as `png`;
+// software drawing, a fresh store in `data` as on a new install. The exit
+// status, and the log and what the game printed.
+struct ShotRun {
+  int status = -1;
+  std::string text;
+};
+ShotRun shoot(const std::string& display, const fs::path& work, const std::string& scene, float seconds,
+              const std::string& size, const std::string& script, const std::string& extra, const fs::path& png) {
+  const fs::path log = work / (png.stem().string() + ".log"), data = work / ("data-" + png.stem().string());
+  std::string input;
+  if (!script.empty()) {
+    std::ofstream(work / "input.txt") << script;
+    input = " --input '" + (work / "input.txt").string() + "'";
+  }
+  const std::string cmd = "DISPLAY=" + display + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 '" +
+                          std::string(RL_RIDGELINE) + "' --scene " + scene + " --frames " +
+                          std::to_string(static_cast<int>(seconds * 60)) + " --size " + size + " --quiet --data-dir '" +
+                          data.string() + "' --log '" + log.string() + "' --screenshot '" + png.string() + "'" + input +
+                          " " + extra + " > '" + log.string() + ".out' 2>&1";
+  ShotRun r;
+  r.status = std::system(cmd.c_str());
+  r.text = readText(log) + readText(log.string() + ".out");
+  return r;
+}
+
 class SceneScreenshots : public ::testing::TestWithParam<Shot> {
  protected:
   void SetUp() override {
@@ -91,23 +119,11 @@ TEST_P(SceneScreenshots, EachSizeIsDrawnCleanly) {
   for (const auto& [w, h] : kSizes) {
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
     SCOPED_TRACE(shot.name + " at " + size);
-    const fs::path png = out / (shot.name + "-" + size + ".png"), log = work / (size + ".log");
+    const fs::path png = out / (shot.name + "-" + size + ".png");
     fs::remove(png);
-    std::string input;
-    if (!shot.script.empty()) {
-      std::ofstream(work / "input.txt") << shot.script;
-      input = " --input '" + (work / "input.txt").string() + "'";
-    }
-    // Software drawing; a fresh store for each run, as on a new install.
-    const fs::path data = work / ("data" + size);
-    const std::string cmd = "DISPLAY=" + display->name() + " LIBGL_ALWAYS_SOFTWARE=1 ASAN_OPTIONS=detect_leaks=0 '" +
-                            std::string(RL_RIDGELINE) + "' --scene " + shot.scene + " --frames " +
-                            std::to_string(static_cast<int>(shot.seconds * 60)) + " --size " + size +
-                            " --quiet --data-dir '" + data.string() + "' --log '" + log.string() + "' --screenshot '" +
-                            png.string() + "'" + input + " " + shot.extra + " > '" + log.string() + ".out' 2>&1";
-    const int status = std::system(cmd.c_str());
-    const std::string text = readText(log) + readText(log.string() + ".out");
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
+    const ShotRun run = shoot(display->name(), work, shot.scene, shot.seconds, size, shot.script, shot.extra, png);
+    const std::string& text = run.text;
+    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << text;
     for (const char* bad : {"[warning] picture", "[error] picture", "[warning] mesh", "drawn as a flat plane"})
       EXPECT_EQ(text.find(bad), std::string::npos) << bad << "\n" << text;
 
@@ -118,6 +134,77 @@ TEST_P(SceneScreenshots, EachSizeIsDrawnCleanly) {
     // Real content: many colours, not one flat fill.
     EXPECT_GT(distinctColours(*picture), 60);
   }
+}
+
+// Every choice the settings panel offers shows on the picture: each switch's
+// look, each quality level, each resolution differs from the picture without
+// it, all else the same (a still vehicle in the showcase, the same frame).
+// The pictures are kept beside the screenshots for review.
+TEST(SettingsLook, EveryChoiceChangesWhatThePlayerSees) {
+  if (VirtualDisplay::findServer().empty()) GTEST_SKIP() << "Xvfb is not installed (package xvfb): no screenshots";
+  VirtualDisplay display(1280, 800);
+  ASSERT_TRUE(display.running()) << display.error();
+  const fs::path work = fs::temp_directory_path() / ("rl_settings_look_" + std::to_string(::getpid()));
+  const fs::path out = fs::path(RL_BINARY_DIR) / "screenshots";
+  fs::create_directories(work);
+  fs::create_directories(out);
+  struct Choice {
+    const char* name;
+    const char* prefs;
+  };
+  // The engine's own level is 3, the list's fourth entry: each other entry is a step from it.
+  const Choice choices[] = {
+      {"default", ""},
+      {"shafts", "--pref Shaft=int:3"},
+      {"grading", "--pref amplifyColor=int:3"},
+      {"quality0", "--pref Quality=int:0"},
+      {"quality1", "--pref Quality=int:1"},
+      {"quality2", "--pref Quality=int:2"},
+      {"resolution1", "--pref Resolution=int:1"},
+      {"resolution2", "--pref Resolution=int:2"},
+  };
+  std::vector<ImagePixels> pictures;
+  for (const Choice& c : choices) {
+    SCOPED_TRACE(c.name);
+    const fs::path png = out / (std::string("Settings-") + c.name + "-1280x720.png");
+    // Parked in the open world, facing along the track: near ground, far hills and the sky.
+    const ShotRun run = shoot(display.name(), work, "FreeRoam", 1.0f, "1280x720", "@0.3 tap TutorialOverlay\n",
+                              std::string("--set sv_btnController=true ") + c.prefs, png);
+    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.text;
+    std::optional<ImagePixels> p = readPicture(png);
+    ASSERT_TRUE(p);
+    pictures.push_back(std::move(*p));
+  }
+  // The share of pixels that differ clearly from the default picture.
+  auto changed = [&](const ImagePixels& a, const ImagePixels& b) {
+    size_t n = 0, total = a.rgba.size() / 4;
+    for (size_t i = 0; i + 3 < a.rgba.size(); i += 4) {
+      int d = 0;
+      for (int k = 0; k < 3; ++k) d = std::max(d, std::abs(int(a.rgba[i + k]) - int(b.rgba[i + k])));
+      n += d > 12;
+    }
+    return static_cast<double>(n) / static_cast<double>(total);
+  };
+  // Fine detail: how much neighbouring pixels differ, on average. A picture
+  // drawn at fewer pixels and stretched is softer, though its colours stay.
+  auto detail = [](const ImagePixels& p) {
+    double sum = 0;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x + 1 < p.width; ++x) {
+        const size_t i = (static_cast<size_t>(y) * p.width + x) * 4;
+        for (int k = 0; k < 3; ++k) sum += std::abs(int(p.rgba[i + k]) - int(p.rgba[i + 4 + k]));
+      }
+    return sum / (static_cast<double>(p.width) * p.height);
+  };
+  const double sharp = detail(pictures[0]);
+  for (size_t i = 1; i < pictures.size(); ++i) {
+    const double share = changed(pictures[0], pictures[i]), softer = 1 - detail(pictures[i]) / sharp;
+    std::printf("%-12s changes %.1f%% of the picture, %.0f%% less fine detail\n", choices[i].name, share * 100,
+                softer * 100);
+    EXPECT_TRUE(share > 0.01 || softer > 0.1) << choices[i].name << " changes nothing a player sees";
+  }
+  std::error_code ec;
+  fs::remove_all(work, ec);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, SceneScreenshots, ::testing::ValuesIn(shots()),

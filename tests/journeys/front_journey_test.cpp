@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -285,23 +286,63 @@ TEST(Journeys, TheScreenTextureMenuKeepsItsSettingsSwitchesTheSoundAndShowsTheCr
       "@3.3 tap Btn_Settings\n"
       "+0.8 tap Shaft\n"
       "+0.2 tap Quality\n"
-      "+0.2 tap Btn_Sound\n"
+      "+0.2 tap SwitchSound\n"
       "+0.2 tap Btn_About\n"
       "+1 quit\n",
-      {"--scene", "MainMenu"});
+      {"--scene", "MainMenu", "--size", "800x480"});
   EXPECT_EQ(run.exitCode, 0);
   expectNoErrors(run);
   EXPECT_EQ(run.pref("Shaft"), 3) << "a switch turned on is stored as 3";
-  EXPECT_EQ(run.pref("Quality"), 1) << "the list moved to its second entry";
-  EXPECT_TRUE(run.logged("Sound Off"));
+  // The list showed the level in force (the engine's own, its fourth entry); a tap moves it on, round to the first.
+  EXPECT_EQ(run.pref("Quality"), 0);
+  // The panel, open: its resolution list names this window's size.
+  Outcome open = install.play("@3.3 tap Btn_Settings\n+1 quit\n", {"--scene", "MainMenu", "--size", "800x480"});
+  bool resolution = false;
+  for (const json& e : open.state["ui"]) {
+    if (e["name"] != "Resolution") continue;
+    resolution = true;
+    EXPECT_EQ(e["text"], "800 x 480") << "the resolution in force, of this window";
+  }
+  EXPECT_TRUE(resolution) << "a desktop window offers the resolution";
+  EXPECT_TRUE(run.logged("Off"));
+  EXPECT_EQ(run.pref("Sound"), "Off") << "the menu's sound switch is the stored one";
   EXPECT_TRUE(run.logged("Btn_About"));
   EXPECT_TRUE(run.state["state"]["sv_aboutPressed"].get<bool>()) << "the credits are showing";
-  EXPECT_EQ(run.state["quality"], 1) << "the list's choice is applied at once";
+  EXPECT_EQ(run.state["quality"], 0) << "the list's choice is applied at once";
 
   // The next start goes straight into a drive: the level chosen in the menu holds there too.
   Outcome drive = install.play("+0.5 quit\n", {"--scene", "Traffic"});
   EXPECT_EQ(drive.exitCode, 0);
-  EXPECT_EQ(drive.state["quality"], 1);
+  EXPECT_EQ(drive.state["quality"], 0);
+}
+
+// What the screen-texture menu shows as buttons all do something: the click
+// table's do-nothing names ("Btn_Start", "Btn_Levels", "Btn_MoreGames", the
+// strip's slide arrows) are not offered; and its sound switch shows the
+// stored setting, as the start screen left it.
+TEST(Journeys, TheScreenTextureMenuOffersOnlyButtonsThatActAndShowsTheStoredSound) {
+  Install install("mainmenu_buttons");
+  auto shown = [](const Outcome& run) {
+    std::set<std::string> out;
+    for (const json& e : run.state["ui"])
+      if (e["interactive"].get<bool>()) out.insert(e["name"].get<std::string>());
+    return out;
+  };
+  Outcome menu = install.play("@1 tap SwitchSound\n+0.5 quit\n", {"--scene", "Menu"});
+  EXPECT_EQ(menu.pref("Sound"), "Off");
+  Outcome run = install.play("@3.5 tap Btn_Traffic\n+3 quit\n", {"--scene", "MainMenu"});
+  EXPECT_EQ(run.exitCode, 0);
+  expectNoErrors(run);
+  const std::set<std::string> buttons = shown(run);
+  for (const char* idle : {"Btn_Start", "Btn_Levels", "Btn_MoreGames", "Btn_slideUp", "Btn_slideDown"})
+    EXPECT_FALSE(buttons.count(idle)) << idle << " does nothing, yet is offered";
+  for (const char* acts : {"Btn_Traffic", "Btn_FreeMode", "Btn_CheckPoint", "Btn_BackCS", "Btn_HomeMenu", "Btn_BackGM",
+                           "Btn_Settings", "Btn_About", "Btn_Car01", "Btn_Car10", "Btn_Drive", "SwitchSound"})
+    EXPECT_TRUE(buttons.count(acts)) << acts << " is not offered";
+  std::set<std::string> drawn;
+  for (const json& e : run.state["ui"]) drawn.insert(e["name"].get<std::string>());
+  EXPECT_TRUE(drawn.count("SoundOffIcon")) << "the switch shows sound off, as stored";
+  EXPECT_FALSE(drawn.count("SoundOnIcon"));
 }
 
 // The engine's own level until the player picks one; a stored level past the

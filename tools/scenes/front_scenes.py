@@ -8,7 +8,7 @@ the operation they are bound to; screen-texture buttons after their entry
 in the click dispatcher's table."""
 import math
 
-from scenelib import Obj, anchored, mesh, picture, write_scene
+from scenelib import Obj, anchored, image_effects, mesh, picture, write_scene
 import terrain
 import vehicles
 import world_scenes
@@ -105,6 +105,19 @@ def menu_button(name, pic, w, h, cx, cy, actions, anchor=None):
 
 def label(name, txt, cx, cy, w=300, h=40, size=22, color=(1, 1, 1, 1), align="MiddleCenter"):
     return Obj(name).add("Label", rect=rect(cx, cy, w, h), text=txt, fontSize=size, color=list(color), alignment=align)
+
+
+def sound_switch(cx, cy, anchor):
+    """The sound button of both front ends: its switch keeps "Sound" in the
+    store and shows one of two indicators, so it reads the same wherever
+    the player switched it."""
+    snd = anchored(Obj("SwitchSound"), anchor)
+    snd.add("Image", rect=rect(cx, cy, 120, 120), sprite=picture("Btn_Sound", 120, 120))
+    on = snd.child(image("SoundOnIcon", "Tick_On", 48, 48, cx + 45, cy + 45))
+    off = snd.child(image("SoundOffIcon", "Cross_Off", 48, 48, cx + 45, cy + 45, active=False))
+    snd.add("SoundOnOffCanvas", onTexture=on.ref(), OffTexture=off.ref())
+    snd.add("Button", rect=rect(cx, cy, 120, 120), onClick=[binding(snd, "SwitchSound", "SoundOnOffCanvas")])
+    return snd
 
 
 def sounds_registry():
@@ -206,13 +219,7 @@ def menu():
     title = image("Title", "MenuTitle", 760, 220, 640, 585, anchor="UpperCenter")
     play = menu_button("Play", "BtnPlay", 340, 130, 640, 360, actions, anchor="MiddleCenter")
     more = menu_button("More", "BtnMore", 220, 90, 1120, 80, actions, anchor="LowerRight")
-    # The sound button: its switch keeps "Sound" in the store and shows one of two indicators.
-    snd = anchored(Obj("SwitchSound"), "LowerLeft")
-    snd.add("Image", rect=rect(110, 90, 120, 120), sprite=picture("Btn_Sound", 120, 120))
-    on = snd.child(image("SoundOnIcon", "Tick_On", 48, 48, 155, 135))
-    off = snd.child(image("SoundOffIcon", "Cross_Off", 48, 48, 155, 135, active=False))
-    snd.add("SoundOnOffCanvas", onTexture=on.ref(), OffTexture=off.ref())
-    snd.add("Button", rect=rect(110, 90, 120, 120), onClick=[binding(snd, "SwitchSound", "SoundOnOffCanvas")])
+    snd = sound_switch(110, 90, "LowerLeft")
     actions.add("menuanim", title=title.ref(), Play=play.ref(), sound=snd.ref(), more=more.ref())
     write_scene("Menu", [cam, bg, title, play, more, snd, actions])
 
@@ -267,8 +274,14 @@ def selection_panel(name, pic, w, h, cx, cy, slide, z=1.5, time=0.6, delay=0.0, 
 
 # ---------------------------------------------------------------- CarSelection (button-based)
 
+# The sky both vehicle selections stand under.
+SHOWCASE_SKY = (0.45, 0.62, 0.85, 1)
+
+
 def car_selection():
-    cam = camera(pos=(0, 2.4, -8.0), look_at=(0, 0.7, 0), background=(0.16, 0.18, 0.24, 1), fov=45)
+    # The same meadow, sky and turntable as the screen-texture menu's vehicle
+    # selection: the two front ends are one game.
+    cam = image_effects(camera(pos=(0, 2.4, -8.0), look_at=(0, 0.7, 0), background=SHOWCASE_SKY, fov=45))
     table, platform, models = turntable()
     table.add("TweenAnimation", type="scaleAdd", value=[0, 0, 0], time=0.1, easeType="linear", onComplete="ShowCars")
     actions = Obj("CarButtons").add("menubtns")
@@ -276,6 +289,7 @@ def car_selection():
     km, lock = selection_texts()
 
     strip = anchored(Obj("VehicleStrip"), "LowerCenter")
+    strip.child(image("VehicleStripBack", "Vehicle_Strip_Bar", 1280, 120, 640, 60))
     for n in range(1, 11):
         cx = 64 + (n - 1) * 128
         button = strip.child(menu_button("Car%d" % n, "BtnCar%d" % n, 116, 86, cx, 60, actions))
@@ -300,7 +314,7 @@ def car_selection():
     intro_call(handler, "CarSelecttionTextShow", after=1.2)
     finger.add("TweenAnimation", type="fadeTo", alpha=0, time=0.5, delay=2.2)
     handler.add("RecordedVehicleShow")
-    write_scene("CarSelection", [cam, sun(), platform, table] + models +
+    write_scene("CarSelection", [cam, sun(), backdrop_ground(), platform, table] + models +
                 [actions, progress, km, lock, strip, drive, home, finger, panels, handler, sounds_registry()])
 
 
@@ -350,7 +364,7 @@ def camera_rig():
     path = Obj("CamCarSelection")
     for i, p in enumerate([INTRO_CAM, (-9.0, 3.8, -13.5), (-4.0, 3.0, -10.5), SELECT_CAM]):
         path.child(Obj("Waypoint%d" % (i + 1), pos=list(p)))
-    cam = camera(pos=INTRO_CAM, look_at=(INTRO_CAR_STOP[0], 0.8, INTRO_CAR_STOP[2]), background=(0.45, 0.62, 0.85, 1))
+    cam = camera(pos=INTRO_CAM, look_at=(INTRO_CAR_STOP[0], 0.8, INTRO_CAR_STOP[2]), background=SHOWCASE_SKY)
     # Off until the showcase camera switches it on for the first flight.
     cam.add("InCamera", enabled=False, target=follow_target.ref(), smooth=3, distance=-SELECT_CAM[2])
     cam.add("ShowCarIntro", mt_iniCam=ini.ref(), mt_CarSelectionLook=look.ref(), mscript_cam=cam.ref(component="InCamera"),
@@ -363,8 +377,7 @@ def camera_rig():
 MENU_BUTTON_PICTURES = {
     "Btn_Traffic": "Btn_Traffic", "Btn_FreeMode": "Btn_Free_Roam", "Btn_CheckPoint": "Btn_Check_Point",
     "Btn_Drive": "Btn_Drive", "Btn_BackCS": "Btn_Start_Screen", "Btn_HomeMenu": "Btn_Home", "Btn_BackGM": "Btn_Back",
-    "Btn_Start": "Btn_Start", "Btn_Levels": "Btn_Levels", "Btn_Settings": "Btn_Settings", "Btn_About": "Btn_Credits",
-    "Btn_MoreGames": "Btn_More_Games"}
+    "Btn_Settings": "Btn_Settings", "Btn_About": "Btn_Credits"}
 
 
 def menu_tex(name, w, h, cx, cy):
@@ -386,13 +399,14 @@ def mode_and_drive_panels(settings_switch):
     modes.add("MoveUIBase", yDir=True, up=True, time=0.6, effectType="easeOutBack")
     panels.child(modes)
 
-    # Two columns of four: each button tall enough for a thumb.
+    # Two columns, each button tall enough for a thumb. Only buttons that do
+    # something are here: the click table's "Btn_Start", "Btn_Levels" and
+    # "Btn_MoreGames" do nothing a player would see, so the menu has none.
     side = group("MenuPanel", anchor="MiddleLeft")
-    column = ["Btn_BackCS", "Btn_HomeMenu", "Btn_BackGM", "Btn_Start", "Btn_Levels", "Btn_Settings", "Btn_About",
-              "Btn_MoreGames"]
-    side.child(tex("MenuPanelBack", "Menu_Panel", 280, 350, 145, 420, z=1.5, tag="BG"))
+    column = ["Btn_BackCS", "Btn_HomeMenu", "Btn_BackGM", "Btn_Settings", "Btn_About"]
+    side.child(tex("MenuPanelBack", "Menu_Panel_Short", 280, 270, 145, 460, z=1.5, tag="BG"))
     for i, name in enumerate(column):
-        cx, cy = 80 + 130 * (i // 4), 540 - 80 * (i % 4)
+        cx, cy = 80 + 130 * (i // 3), 540 - 80 * (i % 3)
         button = side.child(menu_tex(name, 120, 72, cx, cy))
         if name == "Btn_Settings":
             # The dispatcher has nothing to do for it; the button's own click area slides the panel.
@@ -409,8 +423,8 @@ def mode_and_drive_panels(settings_switch):
 
 
 def vehicle_strip():
-    """The row of vehicle buttons along the bottom, with the slide arrows;
-    the row waits below the screen until the vehicle selection comes up.
+    """The row of vehicle buttons along the bottom; the row waits below the
+    screen until the vehicle selection comes up.
     Returns (the strip, its row)."""
     strip = Obj("VehicleSlider")
     row = strip.child(group("StripRow", anchor="LowerCenter"))
@@ -421,8 +435,7 @@ def vehicle_strip():
         # A locked vehicle's button wears a lock in its corner; tagged "BG", it takes no clicks.
         badge = row.child(tex(name + "Lock", "Badge_Lock", 40, 40, cx + 34, 80, z=3.5, tag="BG"))
         button.add("VehicleLockBadge", mi_carNumber=n, mg_lock=badge.ref())
-    row.child(tex("Btn_slideUp", "Btn_slideUp", 76, 84, 42, 60, z=3))
-    row.child(tex("Btn_slideDown", "Btn_slideDown", 76, 84, 1238, 60, z=3))
+    # All ten fit on the row: no slide arrows (the click table gives them nothing to do).
     row.add("MoveUIBase", yDir=True, time=0.6, effectType="easeOutBack")
     return strip, row
 
@@ -463,16 +476,23 @@ def settings_panel():
         # The ambient-sound switch has no operation of its own to bind.
         changed = [] if name == "AmbientSound" else [binding(panel, "Set_" + name[0].upper() + name[1:], "Settings")]
         toggle.add("Toggle", rect=rect(1220, y, ROW_H, ROW_H), isOn=False, graphic=tick.ref(), onValueChanged=changed)
-    lists = [("Resolution", ["1280 x 800", "1920 x 1200", "960 x 600"], "SetResolution"),
+    # The resolution entries are named for the screen they are shown on (ResolutionChoice).
+    lists = [("Resolution", ["Full", "Three quarters", "Half"], "SetResolution"),
              ("Quality", ["Fastest", "Simple", "Good", "Beautiful"], "SetQualityLevel")]
-    drops = {}
+    drops, captions = {}, {}
     for (name, options, op), y in zip(lists, ys[3:]):
-        panel.child(label(name + "Label", name, 975, y, w=130, size=22, align="MiddleLeft"))
+        captions[name] = panel.child(label(name + "Label", name, 975, y, w=130, size=22, align="MiddleLeft"))
         drop = panel.child(Obj(name))
         drop.add("Image", rect=rect(1170, y, 180, ROW_H), sprite=picture("List_Bar", 160, 44))
-        drop.add("Dropdown", rect=rect(1170, y, 180, ROW_H), options=options, value=0,
-                 onValueChanged=[binding(panel, op, "Settings")])
+        changed = [binding(panel, op, "Settings")]
+        if name == "Resolution":
+            # What the stored index means: ResolutionChoice names the entries and applies them.
+            changed.append(binding(panel, "Apply", "ResolutionChoice"))
+        drop.add("Dropdown", rect=rect(1170, y, 180, ROW_H), options=options, value=0, onValueChanged=changed)
         drops[name] = drop
+    panel.add("ResolutionChoice", resolutionDrop=drops["Resolution"].ref(),
+              mg_row=[captions["Resolution"].ref(), drops["Resolution"].ref()])
+    panel.add("QualityInForce")
     toggles = {c.name: c for c in panel.children}
     for c in settings.components:
         if c["type"] == "Settings":
@@ -488,7 +508,7 @@ def settings_panel():
         about.child(text("AboutLine%d" % (i + 1), line, PANEL_X, ys[0] - 10 - i * 56, z=1.4, size=22 if i else 32,
                          color=(1, 1, 1, 0)))
     credits = Obj("CreditsPanel").add("Credits", mg_settings=panel.ref(), mg_about=about.ref())
-    return [panel, switch, about, credits], switch
+    return [panel, switch, about, credits], switch, toggles
 
 
 def main_menu():
@@ -505,7 +525,9 @@ def main_menu():
     road = Obj("Road", pos=[-25, 0.01, 6], scale=[40, 0.02, 7])
     road.add("MeshFilter", mesh=mesh("Cube")).add("MeshRenderer", material={"name": "Road", "color": [0.3, 0.28, 0.25, 1]})
     detector = Obj("ClickDetector").add("GUIClickDetector")
-    settings, settings_switch = settings_panel()
+    settings, settings_switch, toggles = settings_panel()
+    # The looks the panel's switches turn on show at once behind it.
+    image_effects(rig[0], shaft_toggle=toggles["Shaft"], grade_toggle=toggles["amplifyColor"])
     panels, drive = mode_and_drive_panels(settings_switch)
     strip, row = vehicle_strip()
     km, lock = selection_texts()
@@ -518,9 +540,9 @@ def main_menu():
         "ShowAlong", _objects=[km.ref(), lock.ref()])
     handler = Obj("MenuHandler").add("MenuHandler", ms_carSelectUI=panels.ref(), mg_vehicleSlider=strip.ref(),
                                      mg_kmText=km.ref(), mg_lockText=lock.ref(), mgui_finger=finger.ref())
-    sound_btn = tex("Btn_Sound", "Sound_Icon_On", 100, 100, 70, 735, z=4, anchor="UpperLeft")
-    picture("Sound_Icon_Off", 100, 100)
-    sound_btn.add("SoundControl", Btn_Sound=sound_btn.ref(), Sound_On_Texture="Sound_Icon_On", Sound_Off_Texture="Sound_Icon_Off")
+    # The start screen's switch: the stored setting, shown as stored (the
+    # screen-texture switch starts on at every launch, whatever was stored).
+    sound_btn = sound_switch(80, 720, "UpperLeft")
     progress = Obj("Progress").add("LockCheck")
     write_scene("MainMenu", rig + [sun(), backdrop_ground(), road, platform, table] + models +
                 [car, stop, detector, panels, drive, strip, km, lock, finger, handler, sound_btn] + settings +

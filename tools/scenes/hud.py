@@ -57,7 +57,7 @@ timer_text in data.
 Components the HUD carries: the click detector, pausemenu and
 ControlsInGameChange on the root; ForcedReset (on "Btn_Resetter"),
 DrivenDistance (on the distance text), Timer (stopwatch label),
-ControlEnabled (scheme icons), FingerPosi (finger), AxisTouchButton,
+ControlEnabled and SchemeInForce (scheme icons), FingerPosi (finger), AxisTouchButton,
 HandBrake and SteeringGUI (driving controls), DisplayDrivenDistance (pause
 page), completeanim and failanm (result pages).
 """
@@ -250,11 +250,20 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
               color=[1, 1, 1, 1])
     watch.add("Timer", timerLabel=watch.ref())
 
-    icons = play.child(anchored(_group("SchemeIcons"), "UpperLeft"))  # beside pause and reset
-    btn_icon = icons.child(screen_texture("SchemeButtons", "icon_buttons", 56, 56, 250, 704, z=3))
-    steer_icon = icons.child(screen_texture("SchemeSteer", "icon_steer", 56, 56, 312, 704, z=3))
-    tilt_icon = icons.child(screen_texture("SchemeTilt", "icon_tilt", 56, 56, 374, 704, z=3))
+    # Beside pause and reset, the scheme in force: small icons on a tray with
+    # the scheme's name under it, a readout rather than buttons (nothing
+    # changes the scheme in play).
+    icons = play.child(anchored(_group("SchemeIcons"), "UpperLeft"))
+    icons.child(screen_texture("SchemeTray", "scheme_tray", 176, 64, 244, 708, z=2, tag="BG"))
+    btn_icon = icons.child(screen_texture("SchemeButtons", "icon_buttons", 48, 48, 256, 716, z=3))
+    steer_icon = icons.child(screen_texture("SchemeSteer", "icon_steer", 48, 48, 308, 716, z=3))
+    tilt_icon = icons.child(screen_texture("SchemeTilt", "icon_tilt", 48, 48, 360, 716, z=3))
+    caption = icons.child(screen_text("SchemeName", "", 332, 690, z=3, anchor="MiddleCenter", size=18,
+                                      color=(1, 1, 1, 0.85)))
     icons.add("ControlEnabled", mgui_btnTurn=btn_icon.ref(), mgui_steer=steer_icon.ref(), mgui_tilt=tilt_icon.ref())
+    # After ControlEnabled: the icon lit is the scheme that steers, wheel included.
+    icons.add("SchemeInForce", mgui_btnTurn=btn_icon.ref(), mgui_steer=steer_icon.ref(), mgui_tilt=tilt_icon.ref(),
+              mtext_scheme=caption.ref())
 
     hud.new_controls = play.child(driving_controls())
     names = {"pause": "Btn_Pause", "reset": "Btn_Resetter", "accelerator": "CarAccelerator",

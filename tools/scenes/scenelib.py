@@ -399,3 +399,16 @@ def sound(name, kind, seconds):
 def write_catalogues():
     """sounds.json from every sound named while building (pictures.json is written by hand)."""
     emit("assets/sounds.json", json.dumps(dict(sorted(_SOUNDS.items())), indent=1) + "\n")
+
+
+def image_effects(camera, shaft_toggle=None, grade_toggle=None):
+    """The two looks of the settings panel on a camera: light shafts and
+    colour grading, each on while its stored switch ("Shaft",
+    "amplifyColor") is, or, where the panel is in the scene, while its
+    toggle is."""
+    for effect, key, toggle in (("lightShafts", "Shaft", shaft_toggle), ("colorGrading", "amplifyColor", grade_toggle)):
+        fields = {"effect": effect, "prefKey": key}
+        if toggle is not None:
+            fields["toggle"] = toggle.ref()
+        camera.add("ImageEffect", **fields)
+    return camera

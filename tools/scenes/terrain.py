@@ -112,12 +112,20 @@ MENU_CENTRE = (-10.0, 0.0)
 MENU_FLAT_RADIUS = 45.0
 
 
+_MENU_HEIGHTMAP = []
+
+
 def menu_ground(obj_cls):
-    """The menu's ground object, with its heightmap written beside the world's."""
+    """The menu's ground object, with its heightmap written beside the world's
+    (once: both vehicle selections stand on it)."""
+    if _MENU_HEIGHTMAP:
+        return ground_object(obj_cls, _MENU_HEIGHTMAP[0], MENU_COLUMNS, MENU_ROWS, MENU_ORIGIN)
+
     def height_at(x, z):
         d = math.hypot(x - MENU_CENTRE[0], z - MENU_CENTRE[1])
         return _hills(x, z) * _ramp(d, MENU_FLAT_RADIUS, 40.0) + 14.0 * max(0.0, (d - 150.0) / 100.0) ** 2
 
     rows = [[height_at(MENU_ORIGIN[0] + c * SPACING, MENU_ORIGIN[1] + r * SPACING) for c in range(MENU_COLUMNS)]
             for r in range(MENU_ROWS)]
-    return ground_object(obj_cls, _emit_heightmap("menu", rows), MENU_COLUMNS, MENU_ROWS, MENU_ORIGIN)
+    _MENU_HEIGHTMAP.append(_emit_heightmap("menu", rows))
+    return ground_object(obj_cls, _MENU_HEIGHTMAP[0], MENU_COLUMNS, MENU_ROWS, MENU_ORIGIN)

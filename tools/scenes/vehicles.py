@@ -9,7 +9,7 @@ override: {"path": "GuideArrow", "components": [{"type": "MeshRenderer",
 "enabled": false}]}."""
 from dataclasses import dataclass
 
-from scenelib import DesignError, Obj, design, emit, mesh, model_size, write_template
+from scenelib import DesignError, Obj, design, emit, image_effects, mesh, model_size, write_template
 
 
 @dataclass(frozen=True)
@@ -147,6 +147,7 @@ def vehicle(spec, extra=None):
     cam.add("Camera", fieldOfView=60, nearClip=0.3, farClip=900, cullingMask=-1 & ~(1 << 8),
             backgroundColor=[0.55, 0.74, 0.95, 1])
     cam.add("AudioListener").add("CarReverseCamera")
+    image_effects(cam)
     arrow = root.child(Obj("GuideArrow", tag="ArrowDirection", pos=[0, h + 1.5, 0.5], scale=[1.6, 2.5, 1.6]))
     arrow.add("MeshFilter", mesh=mesh("Arrow")).add("MeshRenderer", material={"name": "Arrow",
                                                                          "color": [1, 0.8, 0.1, 1]})

@@ -48,6 +48,8 @@ class WebRun {
     m_input = input.get();
     const std::string err = m_session.start([&](rl::World& world) {
       world.addService(std::make_unique<rl::DriveControls>(world, &m_input->gamepad()));
+      // The page sizes the canvas (at most twice the CSS pixels): no resolution to choose.
+      world.setOffersRenderScale(false);
       const std::string assets = world.assetRoot();
       m_renderer = &world.addService(std::make_unique<rl::DesktopRenderer>(
           world, rl::DesktopRenderConfig{{kGeneratedPictures, assets + "/pictures"}, kFont}));

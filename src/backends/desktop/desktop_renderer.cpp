@@ -41,7 +41,10 @@ void DesktopRenderer::drawNow() {
   const int w = m_world.screenWidth(), h = m_world.screenHeight();
   const RenderQuality quality = renderQualityFor(m_world.qualityLevel());
   if (auto* r = m_world.service<RenderService>()) {
-    const SceneSize size = sceneSizeFor(quality, w, h);
+    // The resolution the player chose scales the 3D pass; the level's pixels cap it.
+    const float scale = m_world.renderScale();
+    const SceneSize size = sceneSizeFor(quality, std::max(1, static_cast<int>(std::lround(w * scale))),
+                                        std::max(1, static_cast<int>(std::lround(h * scale))));
     const int sw = size.width, sh = size.height;
     const bool scaled = (sw < w || sh < h) && m_target->begin(sw, sh);
     m_scene->draw(r->frame(), scaled ? sw : w, scaled ? sh : h, quality);

@@ -1,5 +1,6 @@
 // What a quality level (0 "Fastest" .. 5 "Fantastic") turns on in the
-// desktop renderer: three levels of detail, and the size the 3D pass is drawn at.
+// desktop renderer: how far and how finely the world is drawn, shadows, and
+// the size the 3D pass is drawn at; no two levels look the same.
 #pragma once
 
 namespace rl {

@@ -66,7 +66,10 @@ SceneRenderer::SceneRenderer(TextureCache& textures, FontAtlas& font, SpriteBatc
                              std::function<void(const std::string&)> log)
     : m_textures(textures), m_font(font), m_sprites(sprites), m_log(std::move(log)) {
   m_error = m_programs.build();
-  if (m_error.empty()) m_error = m_skyProgram.build(world_shader::kSkyVertex, world_shader::kSkyFragment);
+  if (m_error.empty())
+    m_error = m_skyProgram.build(world_shader::kSkyVertex,
+                                 (std::string(world_shader::kGrade) + world_shader::kSkyFragment).c_str());
+  if (m_error.empty()) m_error = m_shafts.build();
   glGenVertexArrays(1, &m_skyVao);
   glGenBuffers(1, &m_instanceBuffer);
   MeshBuilder b;
@@ -261,7 +264,8 @@ void SceneRenderer::setUniforms(const RenderFrame& frame, const RenderCamera& ca
   const float fogDensity = cam.orthographic ? 0.0f : 1.7f / view.farClip;
   const float seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - m_started).count();
   const float time = std::fmod(seconds, 3600.0f);
-  m_programs.beginCamera([light, fogDensity, time, viewProj = view.viewProj, position = view.position](GlProgram& p) {
+  const float grade = cam.colorGrading ? 1.0f : 0.0f;
+  m_programs.beginCamera([light, fogDensity, time, grade, viewProj = view.viewProj, position = view.position](GlProgram& p) {
     glUniformMatrix4fv(p.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(p.uniform("uCameraPos"), 1, glm::value_ptr(position));
     glUniform3fv(p.uniform("uLightDirection"), 1, glm::value_ptr(light.direction));
@@ -271,6 +275,7 @@ void SceneRenderer::setUniforms(const RenderFrame& frame, const RenderCamera& ca
     glUniform3fv(p.uniform("uFogColor"), 1, glm::value_ptr(light.horizon));
     glUniform1f(p.uniform("uFogDensity"), fogDensity);
     glUniform1f(p.uniform("uTime"), time);
+    glUniform1f(p.uniform("uGrade"), grade);
   });
   glActiveTexture(GL_TEXTURE0);
 }
@@ -351,9 +356,16 @@ void SceneRenderer::drawCamera(const RenderFrame& frame, const RenderCamera& cam
   setUniforms(frame, cam, view, quality);
   drawOpaque();
   // The sky after the opaque pass: only the pixels nothing covers are shaded.
-  if (sky) drawSky(view.viewProj, worldLight(frame, bg));
+  if (sky) drawSky(view.viewProj, worldLight(frame, bg), cam.colorGrading);
   drawBlended(ranges);
   drawTexts(frame, cam, view.viewProj);
+  if (cam.lightShafts && !cam.orthographic) {
+    const WorldLight light = worldLight(frame, bg);
+    const float seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - m_started).count();
+    m_shafts.draw(view.viewProj, cam.world, -light.direction, light.color,
+                  static_cast<float>(width) / static_cast<float>(std::max(1, height)), std::fmod(seconds, 3600.0f));
+    ++m_stats.drawCalls;
+  }
   glDepthMask(GL_TRUE);
   glDisable(GL_CULL_FACE);
   // Drop batches that went unused, so a scene change does not keep them for ever.
@@ -386,7 +398,7 @@ SceneRenderer::WorldLight SceneRenderer::worldLight(const RenderFrame& frame, Co
 }
 
 // At the far plane, behind the depth the opaque pass wrote.
-void SceneRenderer::drawSky(const Mat4& viewProj, const WorldLight& light) {
+void SceneRenderer::drawSky(const Mat4& viewProj, const WorldLight& light, bool graded) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
@@ -398,6 +410,7 @@ void SceneRenderer::drawSky(const Mat4& viewProj, const WorldLight& light) {
   glUniform3fv(m_skyProgram.uniform("uHorizon"), 1, glm::value_ptr(light.horizon));
   glUniform3fv(m_skyProgram.uniform("uSunDirection"), 1, glm::value_ptr(light.direction));
   glUniform3fv(m_skyProgram.uniform("uSunColor"), 1, glm::value_ptr(light.color));
+  glUniform1f(m_skyProgram.uniform("uGrade"), graded ? 1.0f : 0.0f);
   glBindVertexArray(m_skyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   glBindVertexArray(0);

@@ -15,6 +15,7 @@
 
 #include "backends/desktop/gl_program.h"
 #include "backends/desktop/gpu_mesh.h"
+#include "backends/desktop/light_shafts.h"
 #include "backends/desktop/render_quality.h"
 #include "backends/desktop/world_programs.h"
 #include "engine/render/render_service.h"
@@ -73,7 +74,7 @@ class SceneRenderer {
     Vec3 zenith{0}, horizon{0}, skyAmbient{0}, groundAmbient{0};
   };
   WorldLight worldLight(const RenderFrame& frame, Color background) const;
-  void drawSky(const Mat4& viewProj, const WorldLight& light);
+  void drawSky(const Mat4& viewProj, const WorldLight& light, bool graded);
   const GpuMesh* meshFor(const RenderDraw& d);
   const GpuMesh* terrainFor(const RenderDraw& d);
   // One camera's part of the frame, in its phases: gather, upload, uniforms, passes.
@@ -101,6 +102,7 @@ class SceneRenderer {
   WorldPrograms m_programs;
   GlProgram m_skyProgram;
   GLuint m_skyVao = 0;
+  LightShafts m_shafts;
   std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
   std::string m_error;
   GLuint m_instanceBuffer = 0;

@@ -9,7 +9,8 @@ std::string WorldPrograms::build() {
     for (int pictured = 0; pictured < 2; ++pictured) {
       const std::string define = "#define SURFACE " + std::to_string(surface) + "\n";
       const std::string vertex = define + world_shader::kVertex;
-      const std::string fragment = define + (pictured ? world_shader::kPicturedDefine : "") + world_shader::kFragment;
+      const std::string fragment =
+          define + (pictured ? world_shader::kPicturedDefine : "") + world_shader::kGrade + world_shader::kFragment;
       Slot& slot = m_slots[static_cast<size_t>(surface * 2 + pictured)];
       if (std::string err = slot.program.build(vertex.c_str(), fragment.c_str()); !err.empty()) return err;
       slot.program.use();

@@ -62,6 +62,18 @@ void main() {
 
 const char* const kPicturedDefine = "#define PICTURED\n";
 
+// Warmer and livelier: more saturation, a gentle S-curve, a touch of gold.
+// A uniform switch: off, the picture is exactly the ungraded one.
+const char* const kGrade = R"(
+uniform float uGrade;
+vec3 grade(vec3 c) {
+  if (uGrade < 0.5) return c;
+  float l = dot(c, vec3(0.299, 0.587, 0.114));
+  c = clamp(mix(vec3(l), c, 1.35) * vec3(1.07, 1.0, 0.88), 0.0, 1.0);
+  return mix(c, c * c * (3.0 - 2.0 * c), 0.45);
+}
+)";
+
 const char* const kFragment = R"(
 precision highp float;
 in vec3 vNormal;
@@ -164,7 +176,7 @@ void main() {
 #elif SURFACE == 4
   // A streak fades towards its tail and into the distance.
   float a = base.a * (1.0 - vUv.y * 0.8) * clamp(1.0 - distanceToEye / 30.0, 0.0, 1.0);
-  fragColor = vec4(mix(base.rgb, uFogColor, 0.3), a);
+  fragColor = vec4(grade(mix(base.rgb, uFogColor, 0.3)), a);
   return;
 #endif
   vec3 toEye = normalize(uCameraPos - vWorld);
@@ -188,7 +200,7 @@ void main() {
   float glow = max(uUnlit, uGlowAlpha * vGlow);
   vec3 color = mix(lit, base.rgb, glow);
   float fog = 1.0 - exp(-pow(distanceToEye * uFogDensity, 2.0));
-  fragColor = vec4(mix(color, uFogColor, fog), base.a);
+  fragColor = vec4(grade(mix(color, uFogColor, fog)), base.a);
 }
 )";
 
@@ -223,7 +235,7 @@ void main() {
   c = mix(c, uHorizon * 0.96, clamp(-dir.y * 4.0, 0.0, 1.0));
   float sun = max(dot(dir, -uSunDirection), 0.0);
   c += uSunColor * (pow(sun, 600.0) * 1.2 + pow(sun, 12.0) * 0.18);
-  fragColor = vec4(c, 1.0);
+  fragColor = vec4(grade(c), 1.0);
 }
 )";
 

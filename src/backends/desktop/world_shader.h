@@ -18,5 +18,8 @@ extern const char* const kPicturedDefine;
 extern const char* const kFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+// The colour-grading look, grade(c) under the uniform uGrade (0 off, 1 on):
+// put before kFragment and kSkyFragment, so the world and the sky share it.
+extern const char* const kGrade;
 
 }  // namespace rl::world_shader

@@ -24,6 +24,7 @@ void RenderService::render() {
   m_lights.compact();
   m_cameras.compact();
   m_texts.compact();
+  m_effects.compact();
   m_frame.cameras.clear();
   m_frame.lights.clear();
   m_frame.texts.clear();
@@ -32,6 +33,11 @@ void RenderService::render() {
     m_frame.cameras.push_back({c->gameObject().path(), c->gameObject().transform().localToWorldMatrix(),
                                c->backgroundColor(), c->orthographic(), c->orthographicSize(), c->fieldOfView(),
                                c->nearClip(), c->farClip(), c->depth(), c->cullingMask(), c == mainCam});
+    for (ImageEffect* e : m_effects)
+      if (&e->gameObject() == &c->gameObject() && e->shows()) {
+        m_frame.cameras.back().lightShafts |= e->isLightShafts();
+        m_frame.cameras.back().colorGrading |= e->isColorGrading();
+      }
   }
   std::stable_sort(m_frame.cameras.begin(), m_frame.cameras.end(),
                    [](const RenderCamera& a, const RenderCamera& b) { return a.depth < b.depth; });
@@ -125,6 +131,7 @@ void RenderService::sceneUnloaded() {
   m_lights.clear();
   m_cameras.clear();
   m_texts.clear();
+  m_effects.clear();
   m_frame = RenderFrame{};
 }
 

@@ -56,6 +56,9 @@ struct RenderCamera {
   float orthographicSize = 5, fieldOfView = 60, nearClip = 0.3f, farClip = 1000, depth = 0;
   int32_t cullingMask = -1;
   bool main = false;
+  // The image effects of the camera's object that show (ImageEffect).
+  bool lightShafts = false;
+  bool colorGrading = false;
 };
 
 struct RenderLight {
@@ -82,6 +85,8 @@ class RenderService final : public Service {
   void remove(Camera& c) { m_cameras.remove(c); }
   void add(TextMesh& t) { m_texts.add(t); }
   void remove(TextMesh& t) { m_texts.remove(t); }
+  void add(ImageEffect& e) { m_effects.add(e); }
+  void remove(ImageEffect& e) { m_effects.remove(e); }
 
   Camera* mainCamera() const;
   Material sharedMaterial(std::string_view name);
@@ -112,6 +117,7 @@ class RenderService final : public Service {
   LiveList<Light> m_lights;
   LiveList<Camera> m_cameras;
   LiveList<TextMesh> m_texts;
+  LiveList<ImageEffect> m_effects;
   std::unordered_map<std::string, Material> m_materials;
   RenderFrame m_frame;
 };
