@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,7 +46,7 @@ class GhostRace : public ::testing::Test {
 
   // Drives StuntScene02 along its route in-process, frame by frame; with `replay` it watches
   // that run file while it drives.
-  std::vector<Frame> drive(const std::string& replay = {}) {
+  std::vector<Frame> drive(const std::string& replay = {}, std::vector<app::PrefSetting> prefs = {}) {
     StaticVariables::restoreStartValues();
     app::Options o;
     o.headless = o.quiet = true;
@@ -54,6 +55,7 @@ class GhostRace : public ::testing::Test {
     o.dataDir = (m_dir / "data").string();
     o.inputFile = (m_dir / "drive.txt").string();
     o.replayFile = replay;
+    o.prefs = std::move(prefs);
     app::GameSession session(o);
     EXPECT_EQ(session.start(), "");
     std::vector<Frame> frames;
@@ -119,6 +121,18 @@ TEST_F(GhostRace, TheGhostDrivesTheBestRunToTheStepAndWithinATenthOfAMetre) {
   EXPECT_EQ(firstFrame(watched, &Frame::ghostFinished), won);
   std::ifstream in(m_dir / "data" / rl::kPrefFileName, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before) << "watching stores nothing";
+}
+
+// Ghosts turned off race no ghost, but for the try the player asks to race the best run.
+TEST_F(GhostRace, GhostsTurnedOffShowNoneButTheRaceThePlayerAsksFor) {
+  drive();
+  ASSERT_TRUE(m_lastRun);
+  const std::vector<app::PrefSetting> off = {{RunGhost::kHideKey, 1}};
+  for (const Frame& f : drive({}, off)) EXPECT_FALSE(f.ghost);
+  RunGhost::raceAsked = true;
+  const std::vector<Frame> asked = drive({}, off);
+  EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const Frame& f) { return f.ghost.has_value(); }));
+  EXPECT_FALSE(RunGhost::raceAsked) << "the ask is for one try";
 }
 
 // The executable watches a replay file headless to the ghost's finish, and ends a second later.
