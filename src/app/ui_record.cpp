@@ -1,6 +1,7 @@
 #include "app/ui_record.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "controls/axis_touch_button.h"
@@ -12,6 +13,7 @@
 #include "frontend/sound_control.h"
 #include "engine/gui/gui_service.h"
 #include "platform/gui.h"
+#include "uianim/held_look.h"
 
 namespace app {
 
@@ -59,6 +61,17 @@ bool pressable(const GuiDraw& d, const rl::GameObject& g, const std::vector<cons
   }
 }
 
+// A texture drawn clear beside a held look of it is pressed where the look
+// is seen: each look, with the object it stands for.
+std::unordered_map<const rl::GameObject*, const rl::GameObject*> heldLooks(const rl::World& world) {
+  std::unordered_map<const rl::GameObject*, const rl::GameObject*> out;
+  world.forEachObject([&](const rl::GameObject& o) {
+    if (const auto* look = o.getComponent<HeldLook>(); look && look->mgui_look)
+      out.emplace(&look->mgui_look->gameObject(), &o);
+  });
+  return out;
+}
+
 bool seen(const GuiDraw& d) {
   // A screen texture's colour of 0.5 is its picture as drawn.
   const float alpha = d.kind == GuiDraw::Kind::ScreenTexture ? d.color.a * 2 : d.color.a;
@@ -95,10 +108,12 @@ nlohmann::ordered_json uiRecord(const rl::World& world) {
   const float W = static_cast<float>(world.screenWidth()), H = static_cast<float>(world.screenHeight());
   const rl::GuiDrawList& draws = gui->drawList();
   const std::vector<const rl::GameObject*> tested = touchTested(world);
+  const auto looks = heldLooks(world);
   for (size_t i = 0; i < draws.size(); ++i) {
     const GuiDraw& d = draws[i];
     const rl::GameObject* g = d.object.get();
     if (!g || !seen(d)) continue;
+    if (auto it = looks.find(g); it != looks.end()) g = it->second;
     const bool text = d.kind == GuiDraw::Kind::ScreenText || d.kind == GuiDraw::Kind::ElementText;
     const rl::Rect r = drawnRect(d, H);
     // Parked wholly off the screen (a panel waiting to slide in) is not shown.

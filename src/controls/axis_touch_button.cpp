@@ -168,10 +168,9 @@ void AxisTouchButton::lateUpdate() {
 void AxisTouchButton::onDisable() {
   std::erase_if(s_enabled, [this](const Ref<AxisTouchButton>& b) { return !b || b.get() == this; });
   pressedThisFrame = false;
-  // The axis stays while another enabled button still drives it.
-  const bool stillDriven = std::any_of(s_enabled.begin(), s_enabled.end(),
-                                       [this](const Ref<AxisTouchButton>& b) { return b && b->axis == axis; });
-  if (axis && !stillDriven && VirtualInput::axis(axisName) == axis) VirtualInput::unregisterAxis(axisName);
+  // The name is freed even while the pair stays enabled; a name registered
+  // afresh by another button since is not this button's to remove.
+  if (axis && VirtualInput::axis(axisName) == axis) VirtualInput::unregisterAxis(axisName);
 }
 
 void AxisTouchButton::reflect(ClassBuilder<AxisTouchButton>& c) {

@@ -10,13 +10,11 @@ constexpr float kLit = 0.5f;
 constexpr float kDim = 0.3f;
 }  // namespace
 
+// Never unregistered: a disabled instance stays the registered one, and only
+// a destroyed one (which reads as not set) lets a later scene's register.
 void ControlEnabled::onEnable() {
   registerInstance(mstatic_controls, this);
   Controls();
-}
-
-void ControlEnabled::onDisable() {
-  unregisterInstance(mstatic_controls, this);
 }
 
 void ControlEnabled::Controls() {

@@ -15,7 +15,6 @@ class ControlEnabled : public rl::Component {
   void Controls();
 
   void onEnable() override;
-  void onDisable() override;
 
   static void reflect(rl::ClassBuilder<ControlEnabled>& c);
 

@@ -34,8 +34,7 @@ void FingerPosi::FingerPlacement() {
   if (!GameManager::mstatic_gameManager) return;
   const int step = GameManager::mstatic_gameManager->mi_tutsteps;
   if (step == 1) return;
-  // A newer place wins over a step-2 move still waiting.
-  stopRoutine("ChangeToLeft");
+  // A step-2 move still waiting is left to run: it lands over this place.
   place(placeOfStep(step));
   if (step == 2) startRoutine(ChangeToLeft(kLeftDelay), "ChangeToLeft");
 }

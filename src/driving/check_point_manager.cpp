@@ -9,6 +9,7 @@ using namespace rl;
 namespace {
 constexpr int kCollectorCount = 36;
 constexpr int kHighestGate = 18;
+constexpr size_t kGatesHiddenWithFirst = 5;
 }  // namespace
 
 void CheckPointManager::onEnable() {
@@ -21,7 +22,7 @@ void CheckPointManager::onEnable() {
 }
 
 void CheckPointManager::onDisable() {
-  unregisterInstance(mscript_chckpnt, this);
+  unregisterInstance(mscript_chckpnt);
 }
 
 // The activation made when first enabled does not count.
@@ -36,8 +37,9 @@ void CheckPointManager::CheckPointControl(int checkpointNumber) {
   }
   if (checkpointNumber == 1) {
     ShowGate(1);
-    // Every other gate goes, so none left over from a failed run can be counted.
-    for (size_t n = 2; n <= mg_checkPoint.size(); ++n)
+    // Only the four gates after the first go; a gate further on that was
+    // shown stays shown and can still be passed.
+    for (size_t n = 2; n <= kGatesHiddenWithFirst && n <= mg_checkPoint.size(); ++n)
       if (mg_checkPoint[n - 1]) mg_checkPoint[n - 1]->setActive(false);
   } else if (checkpointNumber >= 2 && checkpointNumber <= kHighestGate) {
     ShowGate(checkpointNumber);

@@ -11,7 +11,7 @@ void ForcedReset::onEnable() {
 }
 
 void ForcedReset::onDisable() {
-  unregisterInstance(mscript_reset, this);
+  unregisterInstance(mscript_reset);
 }
 
 void ForcedReset::start() {

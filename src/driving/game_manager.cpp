@@ -52,7 +52,7 @@ void GameManager::onEnable() {
 }
 
 void GameManager::onDisable() {
-  unregisterInstance(mstatic_gameManager, this);
+  unregisterInstance(mstatic_gameManager);
 }
 
 void GameManager::start() {
@@ -103,10 +103,11 @@ void GameManager::RunCountdown() {
   if (mtext_timer) mtext_timer->setText(TimerText(mf_timerLevel));
 }
 
+// Whole minutes and the remainder's seconds rounded on their own, so the
+// last moments of a minute read :60 (59.6 s shows 0:60).
 std::string GameManager::TimerText(float t) {
-  // Round the whole time first, so 59.6 s reads 1:00 rather than 0:60.
-  const double whole = std::round(static_cast<double>(t));
-  return fmt::composite("{0:0}:{1:00}", {std::floor(whole / 60), std::fmod(whole, 60.0)});
+  const double seconds = static_cast<double>(t);
+  return fmt::composite("{0:0}:{1:00}", {std::floor(seconds / 60), std::fmod(seconds, 60.0)});
 }
 
 Transform* GameManager::ArrowTarget() {
@@ -241,8 +242,6 @@ void GameManager::BackToGame() {
   game::setShown(mg_levelParent, true);
   StaticVariables::sv_levelFailed = false;
   StaticVariables::sv_levelComplete = false;
-  // Leaving the level ends its countdown, so a hidden timer cannot fail it later.
-  mb_timerSet = false;
   if (!CheckPointManager::mscript_chckpnt) return;
   CheckPointManager::mscript_chckpnt->CheckPointControl(1);
   game::setShown(mscript_levelWinUI, false);

@@ -114,10 +114,9 @@ void LevelDetector::GuiTextureSizer(ScreenTexture* GUITextureName) {
     return;
   }
   const Texture& t = GUITextureName->texture();
-  // Held by an anchor, a texture is read on the design screen and keeps its picture's shape.
-  const Vec2 frame = ScreenLayout::frameOf(GUITextureName->gameObject());
-  GUITextureName->setPixelInset({0, 0, static_cast<float>(t.width()) / pageWidth * frame.x,
-                                 static_cast<float>(t.height()) / pageHeight * frame.y});
+  // Against the live screen, each axis on its own.
+  GUITextureName->setPixelInset({0, 0, static_cast<float>(t.width()) / pageWidth * static_cast<float>(Screen::width()),
+                                 static_cast<float>(t.height()) / pageHeight * static_cast<float>(Screen::height())});
 }
 
 void LevelDetector::onTriggerEnter(Collider& other) {

@@ -56,7 +56,7 @@ void LevelManager::onEnable() {
 }
 
 void LevelManager::onDisable() {
-  unregisterInstance(mscript_levelManager, this);
+  unregisterInstance(mscript_levelManager);
 }
 
 void LevelManager::start() {
@@ -86,10 +86,10 @@ void LevelManager::SetStartPosition() {
   mq_retryRot = mq_startRot = t.rotation();
 }
 
-// An outcome stands until a retry or the return: a fail trigger touched
-// after the finish (or the finish after a fall) changes nothing.
+// A win and a failure are told apart: each page shows once until a retry,
+// and one does not block the other (a fall after the finish fails as well).
 void LevelManager::LevelWinPage(bool called) {
-  if (outcomeShown()) return;
+  if (mb_win) return;
   mb_win = called;
   StaticVariables::sv_levelComplete = true;
   game::setShown(mg_playArea, false);
@@ -108,7 +108,7 @@ void LevelManager::LevelWinPage(bool called) {
 }
 
 void LevelManager::LevelFail(bool called) {
-  if (outcomeShown()) return;
+  if (mb_failed) return;
   mb_failed = called;
   StaticVariables::sv_levelFailed = true;
   game::setShown(mg_playArea, false);

@@ -44,7 +44,6 @@ class LevelManager : public rl::Component {
   static void reflect(rl::ClassBuilder<LevelManager>& c);
 
  private:
-  bool outcomeShown() const { return mb_win || mb_failed; }
   void clearOutcome();
   void putVehicle(rl::Vec3 position, rl::Quat rotation);
 };

@@ -20,7 +20,7 @@ void CarDisplay::onEnable() {
 }
 
 void CarDisplay::onDisable() {
-  unregisterInstance(mscript_carShow, this);
+  unregisterInstance(mscript_carShow);
 }
 
 void CarDisplay::start() { mi_carNumber = 1; }

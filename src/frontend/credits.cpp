@@ -25,7 +25,7 @@ void Credits::onEnable() {
 }
 
 void Credits::onDisable() {
-  unregisterInstance(mscript_abt, this);
+  unregisterInstance(mscript_abt);
   // Leaving the menu mid-show stops the automatic hide; the flag outlives
   // the scene and would keep "Btn_About" dead for the rest of the run.
   if (m_showing) {
@@ -51,8 +51,10 @@ void Credits::start() {
 }
 
 void Credits::fadeSettingsBack() {
+  // A panel with nothing that fades takes the shown level as a whole; with
+  // no panel there is nothing to bring back.
   if (m_settingsLook.empty()) {
-    fadeSettingsBack();
+    if (mg_settings) rl::Tween::fadeTo(*mg_settings, kShownAlpha, fadeArgs(kSettingsBackTime, kSettingsBackDelay, ""));
     return;
   }
   for (const auto& [owner, alpha] : m_settingsLook) {

@@ -30,7 +30,7 @@ void MenuHandler::onEnable() {
 }
 
 void MenuHandler::onDisable() {
-  unregisterInstance(mscript_menu, this);
+  unregisterInstance(mscript_menu);
 }
 
 void MenuHandler::start() {

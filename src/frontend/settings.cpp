@@ -12,7 +12,6 @@ void Settings::reflect(rl::ClassBuilder<Settings>& c) {
       .field("qualityDrop", &Settings::qualityDrop)
       .op("Set_Shaft", &Settings::Set_Shaft)
       .op("Set_AmplifyColor", &Settings::Set_AmplifyColor)
-      .op("Set_AmbientSound", &Settings::Set_AmbientSound)
       .op("SetQualityLevel", &Settings::SetQualityLevel)
       .op("SetResolution", &Settings::SetResolution);
 }
@@ -41,9 +40,6 @@ void Settings::start() {
   restoreSwitch(amplifyColor, "amplifyColor");
   restoreList(qualityDrop, "Quality");
   restoreList(resolutionDrop, "Resolution");
-  // The ambient-sound switch is restored from its key, so its changes must
-  // be stored there too, or the player's choice is lost at the next start.
-  if (AmbientSound) AmbientSound->addBinding({&gameObject(), "Settings", "Set_AmbientSound", {}});
 }
 
 void Settings::storeAtEndOfFrame(const rl::Ref<rl::Toggle>& control, const char* key) {
@@ -57,7 +53,6 @@ void Settings::storeAtEndOfFrame(const rl::Ref<rl::Toggle>& control, const char*
 
 void Settings::Set_Shaft() { storeAtEndOfFrame(Shaft, "Shaft"); }
 void Settings::Set_AmplifyColor() { storeAtEndOfFrame(amplifyColor, "amplifyColor"); }
-void Settings::Set_AmbientSound() { storeAtEndOfFrame(AmbientSound, "AmbientSound"); }
 
 // The switch is read when the frame ends, so several changes in one frame
 // store the final state.

@@ -1,6 +1,7 @@
 // Backs the settings panel: restores its switches (ambient sound, light
 // shafts, colour grading) and lists (resolution, quality) from the
-// preference store on the first frame and stores each change.
+// preference store on the first frame and stores each change but the
+// ambient sound's, whose key is only read here.
 #pragma once
 
 #include <string>
@@ -26,7 +27,6 @@ class Settings : public rl::Component {
 
   void Set_Shaft();
   void Set_AmplifyColor();
-  void Set_AmbientSound();
   void SetQualityLevel();
   void SetResolution();
 

@@ -25,7 +25,7 @@ void ShowCarIntro::onEnable() {
 }
 
 void ShowCarIntro::onDisable() {
-  unregisterInstance(mscript_camControl, this);
+  unregisterInstance(mscript_camControl);
 }
 
 void ShowCarIntro::start() {

@@ -23,7 +23,7 @@ void RunGhost::reflect(rl::ClassBuilder<RunGhost>& c) {
 void RunGhost::onEnable() { registerInstance(mscript_ghost, this); }
 
 void RunGhost::onDisable() {
-  unregisterInstance(mscript_ghost, this);
+  unregisterInstance(mscript_ghost);
   remove();
 }
 

@@ -18,7 +18,7 @@ std::optional<int32_t> bestRunSteps(const std::string& level) {
 
 void RunRecorder::onEnable() { registerInstance(mscript_recorder, this); }
 
-void RunRecorder::onDisable() { unregisterInstance(mscript_recorder, this); }
+void RunRecorder::onDisable() { unregisterInstance(mscript_recorder); }
 
 void RunRecorder::fixedUpdate() {
   switch (m_watch.step()) {

@@ -1,7 +1,6 @@
 #include "loading/load_game.h"
 
 #include "loading/scene_ready.h"
-#include "platform/gui/screen_layout.h"
 #include "state/static_variables.h"
 
 using namespace rl;
@@ -17,8 +16,7 @@ void LoadGame::start() {
   Time::setTimeScale(1);
   levelName = StaticVariables::sv_LoadScene;
   if (LoadingScreen) {
-    const Vec2 frame = ScreenLayout::frameOf(LoadingScreen->gameObject());
-    LoadingScreen->setPixelInset({0, 0, frame.x, frame.y});
+    LoadingScreen->setPixelInset({0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
     LoadingScreen->transform().setLocalPosition(Vec3(0, 0, 0));
   }
   startRoutine(Loading1(mf_load), "Loading1");

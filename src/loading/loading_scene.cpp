@@ -1,7 +1,6 @@
 #include "loading/loading_scene.h"
 
 #include "loading/scene_ready.h"
-#include "platform/gui/screen_layout.h"
 #include "state/static_variables.h"
 
 using namespace rl;
@@ -21,9 +20,7 @@ void LoadingScene::update() {
 
 void LoadingScene::GuiTextureSizer(ScreenTexture* GUITextureName) {
   if (!GUITextureName || !GUITextureName->texture()) return;
-  // The screen it is read on: under a covering anchor the design screen, which the anchor grows over the screen.
-  const Vec2 frame = ScreenLayout::frameOf(GUITextureName->gameObject());
-  GUITextureName->setPixelInset({0, 0, frame.x, frame.y});
+  GUITextureName->setPixelInset({0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
 }
 
 Routine LoadingScene::LoadGame(float _time) {

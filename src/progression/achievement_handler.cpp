@@ -55,7 +55,7 @@ void AchievementHandler::onEnable() {
 void AchievementHandler::onDisable() {
   // Leaving the scene keeps the distance driven since the last pause.
   storeIfLoaded();
-  unregisterInstance(mscript_achievements, this);
+  unregisterInstance(mscript_achievements);
 }
 
 void AchievementHandler::onApplicationPause(bool paused) {
@@ -67,7 +67,7 @@ void AchievementHandler::onApplicationQuit() { storeIfLoaded(); }
 
 // After the frame's driving: one small write now and then, never one a frame.
 void AchievementHandler::lateUpdate() {
-  if (!m_loaded || mscript_achievements != this) return;
+  if (!m_loaded) return;
   if (mf_achvDist == m_storedDist) {
     m_unstoredFor = 0;
     return;
@@ -151,8 +151,11 @@ bool AchievementHandler::allDistanceAwardsHeld() const {
   return true;
 }
 
+// Only a total that has grown here is written: a handler that was never
+// driven would write back the total it read and undo another's, and one
+// that lost its registration to another's disabling still keeps its drive.
 void AchievementHandler::storeIfLoaded() {
   // Before its first frame the running total is not the stored one yet:
   // writing it would wipe the player's distance.
-  if (m_loaded && mscript_achievements == this) addToPrefs();
+  if (m_loaded && mf_achvDist != m_storedDist) addToPrefs();
 }

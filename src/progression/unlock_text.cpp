@@ -17,7 +17,7 @@ void UnlockText::onEnable() {
 }
 
 void UnlockText::onDisable() {
-  unregisterInstance(mscript_lockText, this);
+  unregisterInstance(mscript_lockText);
 }
 
 void UnlockText::TextChange(int carNumber) {

@@ -11,7 +11,7 @@ void SoundsManager::onEnable() {
 }
 
 void SoundsManager::onDisable() {
-  unregisterInstance(_instance, this);
+  unregisterInstance(_instance);
 }
 
 void SoundsManager::reflect(rl::ClassBuilder<SoundsManager>& c) {

@@ -38,8 +38,6 @@ void MoveUIBase::EnsureHidden() {
   if (time == 0) time = 1;
   rl::Transform& t = transform();
   rl::Vec3 p = t.position();
-  m_homeX = p.x;
-  m_homeY = p.y;
   if (xDir) {
     _val = p.x;
     p.x += left ? -static_cast<float>(addValue) : static_cast<float>(addValue);
@@ -80,14 +78,14 @@ void MoveUIBase::CallStart() {
   if (alphaFade) Tween::fadeTo(gameObject(), 1, {.time = time, .delay = delay});
   if (moveToPos) {
     // A second move tween would end this one when it begins, so the slide
-    // shares it: _pos on the other axes, the designed place on slide axes.
+    // shares it: _pos on the other axes, _val on the slide axes.
     TweenArgs a = slideArgs(delay);
     a.x = _pos.x;
     a.y = _pos.y;
     a.z = _pos.z;
     if (!alphaFade) {
-      if (xDir) a.x = m_homeX;
-      if (yDir) a.y = m_homeY;
+      if (xDir) a.x = _val;
+      if (yDir) a.y = _val;
     }
     Tween::moveTo(gameObject(), a);
     return;
@@ -99,8 +97,8 @@ void MoveUIBase::Call() {
   EnsureHidden();
   if (!xDir && !yDir) return;
   TweenArgs a = slideArgs(delay);
-  if (xDir) a.x = m_homeX;
-  if (yDir) a.y = m_homeY;
+  if (xDir) a.x = _val;
+  if (yDir) a.y = _val;
   Tween::moveTo(gameObject(), a);
 }
 
@@ -108,8 +106,8 @@ void MoveUIBase::Reverse() {
   EnsureHidden();
   if (xDir || yDir) {
     TweenArgs a = slideArgs(revdelay);
-    if (xDir) a.x = left ? m_homeX - kExitDistance : m_homeX + kExitDistance;
-    if (yDir) a.y = up ? m_homeY + kExitDistance : m_homeY - kExitDistance;
+    if (xDir) a.x = left ? _val - kExitDistance : _val + kExitDistance;
+    if (yDir) a.y = up ? _val + kExitDistance : _val - kExitDistance;
     Tween::moveTo(gameObject(), a);
   }
   if (alphaFade) Tween::fadeTo(gameObject(), 0, {.time = kExitFadeTime, .delay = revdelay});
@@ -120,8 +118,8 @@ void MoveUIBase::CallWithReverse() {
   if (xDir || yDir) {
     TweenArgs a = slideArgs(delay);
     a.ignoreTimeScale = true;
-    if (xDir) a.x = m_homeX;
-    if (yDir) a.y = m_homeY;
+    if (xDir) a.x = _val;
+    if (yDir) a.y = _val;
     Tween::moveTo(gameObject(), a);
   }
   invoke("Reverse", time + kReturnPause);

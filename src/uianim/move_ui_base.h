@@ -1,6 +1,8 @@
 // One sliding element of a menu panel: pushed off its designed place at
 // creation, brought back in (slide, pop, pulse, fade, move) and taken out
 // again by tweens. Panel groups (UIparent) and ButtonAnims drive it.
+// Every slide is measured from the one recorded number _val (the y place
+// when both axes slide; popup and scale may change it to their amount).
 #pragma once
 
 #include "platform/engine.h"
@@ -51,8 +53,4 @@ class MoveUIBase : public rl::Component {
  private:
   rl::TweenArgs slideArgs(float wait) const;
   bool m_hidden = false;
-  // The designed place on each slide axis; _val alone cannot hold both, and
-  // popup and scale may overwrite it with their scale amount.
-  float m_homeX = 0;
-  float m_homeY = 0;
 };

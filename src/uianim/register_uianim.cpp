@@ -6,6 +6,7 @@
 #include "uianim/failanm.h"
 #include "uianim/gui_texture_animation.h"
 #include "uianim/gui_texture_resolution.h"
+#include "uianim/held_look.h"
 #include "uianim/menuanim.h"
 #include "uianim/modeselanim.h"
 #include "uianim/move_ui_base.h"
@@ -33,6 +34,7 @@ void registerUianimClasses() {
   rl::registerClass<UVMapping>("UVMapping");
   rl::registerClass<PanelSwitch>("PanelSwitch");
   rl::registerClass<ShowAlong>("ShowAlong");
+  rl::registerClass<HeldLook>("HeldLook");
 }
 
 }  // namespace game

@@ -10,8 +10,8 @@ bool fitToScreen(rl::ScreenTexture& texture, float designWidth, float designHeig
   if (!(designWidth > 0) || !(designHeight > 0)) return false;
   const float w = static_cast<float>(picture.width());
   const float h = static_cast<float>(picture.height());
-  const rl::Vec2 frame = rl::ScreenLayout::frameOf(texture.gameObject());
-  texture.setPixelInset({0, 0, w / designWidth * frame.x, h / designHeight * frame.y});
+  const float W = static_cast<float>(rl::Screen::width()), H = static_cast<float>(rl::Screen::height());
+  texture.setPixelInset({0, 0, w / designWidth * W, h / designHeight * H});
   return true;
 }
 

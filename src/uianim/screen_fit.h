@@ -11,10 +11,10 @@ inline constexpr float kDesignWidth = 1280;
 inline constexpr float kDesignHeight = 800;
 
 // The inset (0, 0, w / designWidth x screen width, h / designHeight x screen
-// height), the screen being the one the texture is read on (the design
-// screen under a ScreenAnchor, see ScreenLayout::frameOf). Returns false,
-// leaving the inset alone, when the picture has no size or the design size is
-// not positive.
+// height) on the live screen, each axis on its own: the picture stretches
+// with the screen's shape. An element held by a ScreenAnchor keeps its shape
+// by carrying no fitting at all. Returns false, leaving the inset alone, when
+// the picture has no size or the design size is not positive.
 bool fitToScreen(rl::ScreenTexture& texture, float designWidth = kDesignWidth, float designHeight = kDesignHeight);
 
 }  // namespace game

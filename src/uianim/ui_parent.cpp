@@ -19,14 +19,19 @@ void UIparent::onEnable() {
   MoveOutGUI();
 }
 
-// An element without MoveUIBase (or destroyed since) is skipped: the other
-// elements of the group still move.
+// A group operation ends at the first empty entry (a child without
+// MoveUIBase, or one destroyed since): the elements before it have started,
+// the later ones do not move. Every child needs its MoveUIBase.
 void UIparent::MoveInGUI() {
-  for (auto& element : _moveGUI)
-    if (element) element->CallStart();
+  for (auto& element : _moveGUI) {
+    if (!element) return;
+    element->CallStart();
+  }
 }
 
 void UIparent::MoveOutGUI() {
-  for (auto& element : _moveGUI)
-    if (element) element->Reverse();
+  for (auto& element : _moveGUI) {
+    if (!element) return;
+    element->Reverse();
+  }
 }

@@ -16,7 +16,7 @@ void BrakeLights::onEnable() {
 }
 
 void BrakeLights::onDisable() {
-  unregisterInstance(mscript_blight, this);
+  unregisterInstance(mscript_blight);
 }
 
 Ref<GameObject> BrakeLights::findLight(const char* tag) const {

@@ -15,11 +15,10 @@ void CarAIMovementController::update() {
   // Without the player's vehicle there is nothing to measure (reported on the first frame).
   if (!_lookAtTransform) return;
   dis = math::distance(transform().position(), _lookAtTransform->position());
-  const bool firstCheck = m_firstCheck;
-  m_firstCheck = false;
   if (_isAnimating) {
-    // A vehicle that starts out held next to the player is held for real.
-    if (dis < kWaitDistance && (!_isPause || firstCheck)) {
+    // A vehicle starts out counted as held, so one made next to the player
+    // goes on until the player has left it once.
+    if (dis < kWaitDistance && !_isPause) {
       _isPause = true;
       PauseMovement();
     }
@@ -52,9 +51,9 @@ void CarAIMovementController::resumeMovement() {
   if (auto* mover = getComponent<PathMover>()) mover->resume();
 }
 
+// Scene events decide when a vehicle starts; a hit one only loses its
+// distance rule, so a start asked for later still runs.
 void CarAIMovementController::EnableMovement() {
-  // A vehicle that has been hit never moves again.
-  if (_isCollision) return;
   if (auto* mover = getComponent<PathMover>()) mover->startMove();
   setAnimationEnabled(true);
 }

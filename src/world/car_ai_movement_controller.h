@@ -34,7 +34,4 @@ class CarAIMovementController : public rl::Component {
 
  private:
   void setAnimationEnabled(bool enabled);
-  // Until the first distance check the path mover may be running although
-  // the vehicle starts out held.
-  bool m_firstCheck = true;
 };

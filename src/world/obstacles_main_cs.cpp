@@ -31,8 +31,9 @@ void ObstaclesMainCs::copyObstacle(GameObject& obstacle) {
   Transform& t = copy->transform();
   t.setPosition(obstacle.transform().position());
   t.setRotation(obstacle.transform().rotation());
-  // The obstacle's world scale, so the copy covers it even under a scaled parent.
-  t.setLocalScale(obstacle.transform().lossyScale());
+  // The obstacle's own local scale: under a scaled parent the copy keeps the
+  // obstacle's place and turn but not the parent's scale.
+  t.setLocalScale(obstacle.transform().localScale());
   t.setParent(&obstacle.transform(), true);
   copy->addComponent<MeshFilter>()->setSharedMesh(mesh);
   copy->addComponent<MeshRenderer>();

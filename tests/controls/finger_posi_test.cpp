@@ -70,12 +70,18 @@ TEST_F(TutorialFinger, StepTwoMovesLeftAfterOneAndAHalfSecondsOfGameTime) {
   expectAt(finger->mv_posiFinger, {0.06f, -0.13f, 20});
 }
 
-TEST_F(TutorialFinger, ANewerStepIsNotOverwrittenByAWaitingStepTwo) {
+// A step-2 move still waiting when a newer step is placed runs when its
+// wait ends, over the newer place.
+TEST_F(TutorialFinger, AWaitingStepTwoMoveLandsOverANewerStep) {
   placeStep(2);
   frames(30, 0.02f);
   placeStep(3);
-  frames(100, 0.02f);
   expectAt(where(), {0.905f, 0.345f, 20});
+  frames(44, 0.02f);  // 1.48 s since step 2
+  expectAt(where(), {0.905f, 0.345f, 20});
+  frames(2, 0.02f);
+  expectAt(where(), {0.06f, -0.13f, 20});
+  expectAt(finger->mv_posiFinger, {0.06f, -0.13f, 20});
 }
 
 TEST_F(TutorialFinger, WithoutAManagerNothingMoves) {

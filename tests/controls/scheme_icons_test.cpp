@@ -4,6 +4,7 @@
 #include "controls/control_enabled.h"
 #include "controls/controls_in_game_change.h"
 #include "controls/scheme_in_force.h"
+#include "platform/tween.h"
 #include "support/controls_fixture.h"
 
 namespace rl::test {
@@ -61,6 +62,27 @@ TEST_F(SchemeIcons, TheFirstFlagOfButtonsWheelTiltIsLitAtOnceEvenWhilePaused) {
   }
 }
 
+// Enabled while paused, in the middle of a slower fade of its icons: the
+// scheme's alphas hold at once, through the pause and after it.
+TEST_F(SchemeIcons, IconsTakeTheirAlphaAtOnceWhilePausedOverARunningFade) {
+  StaticVariables::sv_steeringControl = true;
+  ControlEnabled* icons = hud();
+  for (ScreenTexture* t : {btn, steer, tilt}) Tween::fadeTo(t->gameObject(), 1, {.time = 2});
+  frames(30);  // the fade half way
+  Time::setTimeScale(0);
+  frames(3);
+  icons->setEnabled(true);
+  EXPECT_FLOAT_EQ(steer->alpha(), 0.5f);
+  frames(30);
+  EXPECT_FLOAT_EQ(steer->alpha(), 0.5f);
+  EXPECT_FLOAT_EQ(btn->alpha(), 0.3f);
+  Time::setTimeScale(1);
+  frames(180);
+  EXPECT_FLOAT_EQ(steer->alpha(), 0.5f) << "the earlier fade does not come back";
+  EXPECT_FLOAT_EQ(btn->alpha(), 0.3f);
+  EXPECT_FLOAT_EQ(tilt->alpha(), 0.3f);
+}
+
 TEST_F(SchemeIcons, IconsChangeOnlyWhenEnabledAndTheFirstLiveOneIsRegistered) {
   StaticVariables::sv_btnController = true;
   ControlEnabled* first = hud();
@@ -75,6 +97,11 @@ TEST_F(SchemeIcons, IconsChangeOnlyWhenEnabledAndTheFirstLiveOneIsRegistered) {
   second->setEnabled(true);
   EXPECT_EQ(ControlEnabled::mstatic_controls.get(), first);
   EXPECT_FLOAT_EQ(steer->alpha(), 0.5f) << "every enabling runs the icon step";
+  second->setEnabled(false);
+  first->setEnabled(false);
+  EXPECT_EQ(ControlEnabled::mstatic_controls.get(), first) << "never unregistered, also when disabled";
+  second->setEnabled(true);
+  EXPECT_EQ(ControlEnabled::mstatic_controls.get(), first);
   world.destroy(&first->gameObject());
   frame();
   EXPECT_FALSE(ControlEnabled::mstatic_controls);

@@ -119,6 +119,31 @@ TEST_F(SteeringWheel, NearTheCentreTheAngleIsRecordedButNothingTurns) {
   EXPECT_NEAR(SteeringGUI::wheelAngle, -45, 1e-3) << "only the change since the last frame";
 }
 
+// The dead zone is 20 pixels: a finger at 20 px or nearer turns nothing,
+// one just beyond turns the wheel by its whole change of angle.
+TEST_F(SteeringWheel, TheDeadZoneReachesTwentyPixelsFromTheCentre) {
+  struct Row {
+    float distance;
+    float angle;
+  };
+  int finger = 1;
+  for (const Row& r : {Row{10, 0}, Row{15, 0}, Row{19.5f, 0}, Row{20, 0}, Row{20.5f, -90}, Row{40, -90}}) {
+    SCOPED_TRACE(testing::Message() << r.distance << " px");
+    wheel->setEnabled(false);
+    wheel->setEnabled(true);
+    touchDown(finger, at(0, 100));
+    frame();
+    ASSERT_TRUE(wheel->wheelBeingHeld);
+    touchMove(finger, at(r.distance, 0));  // finger angle 90
+    frame();
+    EXPECT_NEAR(SteeringGUI::wheelAngle, r.angle, 1e-3);
+    EXPECT_NEAR(wheel->wheelTempAngle, 90, 1e-3);
+    touchUp(finger, at(r.distance, 0));
+    frame();
+    ++finger;
+  }
+}
+
 TEST_F(SteeringWheel, ReleasedWheelReturnsToTheMiddleAndSnapsToZero) {
   grabAbove();
   touchMove(1, at(-100, -100));

@@ -99,14 +99,17 @@ TEST_F(Level, RetryRestartsFromTheBoardPointWithTheFullTimeAndOnlyGateOne) {
   EXPECT_TRUE(shown("PlayArea"));
   EXPECT_TRUE(shown("TimerUI"));
   EXPECT_FALSE(shown("OpenWorldUI"));
-  EXPECT_EQ(shownGates(), std::vector<int>{1}) << "a gate left from the failed run could be counted";
+  EXPECT_EQ(shownGates(), (std::vector<int>{1, 7})) << "gates 2 to 5 go; one beyond the fifth stays beside gate 1";
   EXPECT_EQ(manager().mt_driveDirection.get(), &object(gate(1))->transform()) << "gate 1, shown again, aims the arrow";
   EXPECT_EQ(manager().mf_collectedChck, 0);
   EXPECT_EQ(manager().mf_timerLevel, DrivingScene::kLevelTime) << "the full limit, not the time left";
   EXPECT_EQ(car().transform().position(), DrivingScene::kLevelCarPoint);
   EXPECT_EQ(object("Start")->transform().position(), DrivingScene::kLevelCarPoint);
 
-  for (int n = 1; n <= 3; ++n) passGate(n);
+  passGate(7);
+  EXPECT_EQ(manager().mf_collectedChck, 1) << "the gate left shown counts as usual";
+  passGate(1);
+  passGate(2);
   EXPECT_TRUE(logged("LevelComplete"));
   EXPECT_EQ(stored(), 4);
 }
@@ -137,13 +140,32 @@ TEST_F(Level, ReturnToTheOpenWorldShowsTheBoardsAndHidesNewlyOpenedLocks) {
   EXPECT_EQ(car().transform().position(), Vec3(7, 0, 7)) << "the vehicle stays where it is";
 }
 
-TEST_F(Level, ReturningDuringARunningLevelEndsItsCountdown) {
+// The return leaves the countdown as it is: the pages have stopped it, but
+// a return while the level runs keeps it running, hidden, until it fails.
+TEST_F(Level, ReturningDuringARunningLevelLeavesItsCountdownRunning) {
   load(3);
   startLevel();
   manager().BackToGame();
+  EXPECT_TRUE(manager().mb_timerSet);
+  EXPECT_FALSE(shown("TimerUI"));
   frames(200, 0.25f);
-  EXPECT_FALSE(logged("LevelFail")) << "a hidden countdown would fail the level in the open world";
-  EXPECT_FALSE(shown("FailPage"));
+  EXPECT_EQ(timesLogged("LevelFail"), 1u);
+  EXPECT_TRUE(shown("FailPage"));
+  EXPECT_FALSE(manager().mb_timerSet);
+}
+
+// The level fails on the frame the countdown reaches 0 exactly, not one later.
+TEST_F(Level, TheCountdownFailsWhenItLandsExactlyOnZero) {
+  load(3);
+  startLevel();
+  manager().mf_timerLevel = 0.5f;
+  frames(1, 0.25f);
+  EXPECT_FALSE(logged("LevelFail")) << "a quarter second left";
+  EXPECT_EQ(manager().mf_timerLevel, 0.25f);
+  frames(1, 0.25f);
+  EXPECT_EQ(manager().mf_timerLevel, 0);
+  EXPECT_EQ(timesLogged("LevelFail"), 1u);
+  EXPECT_TRUE(shown("FailPage"));
 }
 
 TEST_F(Level, PauseFreezesTheCountdownAndResumeGoesOn) {

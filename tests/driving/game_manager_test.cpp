@@ -47,6 +47,26 @@ TEST_F(Manager, TheArrowTurnsTowardTheBoardOfTheHighestUnlockedLevel) {
   }
 }
 
+// Each frame the arrow turns the fraction frame time x 25 of the way left
+// toward its target, all of it from 0.04 s on.
+TEST_F(Manager, TheArrowTurnsAFixedShareOfTheWayEachFrame) {
+  struct Row {
+    float step;
+    float left;  // share of the angle still to turn after one frame
+  };
+  for (const Row& r : {Row{0.01f, 0.75f}, Row{0.02f, 0.5f}, Row{0.03f, 0.25f}, Row{0.04f, 0}, Row{0.1f, 0}}) {
+    SCOPED_TRACE(r.step);
+    load(5);
+    Transform& arrow = object("Arrow")->transform();
+    arrow.setRotation(math::identity());
+    const Vec3 toBoard = math::normalized(object("BoardPos5")->transform().position() - arrow.position());
+    const float before = math::angle(arrow.forward(), toBoard);
+    ASSERT_GT(before, 20);
+    frames(1, r.step);
+    EXPECT_NEAR(math::angle(arrow.forward(), toBoard), before * r.left, 0.05f);
+  }
+}
+
 TEST_F(Manager, OutsideTrafficTheArrowIsHiddenAndTheTimerTextUnbound) {
   load(3, "FreeRoam");
   frames(30);
@@ -61,7 +81,7 @@ TEST_F(Manager, CountdownTextShowsWholeMinutesAndSeconds) {
     float t;
     const char* text;
   };
-  for (Case c : {Case{125.3f, "2:05"}, Case{30, "0:30"}, Case{29.6f, "0:30"}, Case{59.6f, "1:00"},
+  for (Case c : {Case{125.3f, "2:05"}, Case{30, "0:30"}, Case{29.6f, "0:30"}, Case{59.6f, "0:60"}, Case{119.6f, "1:60"},
                  Case{0.3f, "0:00"}, Case{0.5f, "0:01"}, Case{600, "10:00"}})
     EXPECT_EQ(GameManager::TimerText(c.t), c.text) << c.t;
 }

@@ -121,28 +121,27 @@ TEST_F(Boards, LeavingTheTriggerTakesTheOfferAwayAndBringsTheControlsBack) {
   EXPECT_FALSE(b.mb_entered);
 }
 
-TEST_F(Boards, BoardTexturesAreSizedForTheScreen) {
-  world.setScreenSize(1920, 1080);
-  load(3);
-  EXPECT_EQ(texture("PlayButton").pixelInset(), (Rect{0, 0, 960, 540}));
-  EXPECT_EQ(texture("LevelPanel").pixelInset(), (Rect{0, 0, 960, 540}));
-}
-
-// Held to the centre of the screen, the same textures keep their pictures' shape on any screen.
-TEST_F(Boards, BoardTexturesHeldByAnAnchorKeepTheirShape) {
-  for (auto [w, h] : {std::pair{1920, 1080}, std::pair{2400, 1080}, std::pair{800, 480}}) {
-    world.setScreenSize(w, h);
-    load(3);
-    for (const char* t : {"PlayButton", "LevelPanel"}) object(t)->addComponent<ScreenAnchor>();
-    LevelDetector& b = board("CheckPointLvl3_Activator");
-    b.setEnabled(false);
-    b.setEnabled(true);
-    EXPECT_EQ(texture("LevelPanel").pixelInset(), (Rect{0, 0, 640, 400})) << "design pixels under the anchor";
-    b.ShowLevelSelectUI();
-    const Rect r = texture("LevelPanel").screenRect();
-    EXPECT_NEAR(r.width / r.height, 640.0f / 400.0f, 1e-3f) << w << "x" << h;
-    EXPECT_NEAR(r.height, 400 * ScreenLayout::scale(w, h), 0.01f) << w << "x" << h;
-  }
+// Each axis against the live screen, also under a ScreenAnchor: a 640 x 400
+// picture gets (0, 0, 960, 540) on 1920 x 1080.
+TEST_F(Boards, BoardTexturesAreSizedPerAxisForTheLiveScreen) {
+  struct Row {
+    int w, h;
+    Rect inset;
+  };
+  for (const Row& r : {Row{1920, 1080, {0, 0, 960, 540}}, Row{2400, 1080, {0, 0, 1200, 540}},
+                       Row{800, 480, {0, 0, 400, 240}}, Row{1280, 800, {0, 0, 640, 400}}})
+    for (bool anchored : {false, true}) {
+      SCOPED_TRACE(testing::Message() << r.w << "x" << r.h << (anchored ? " under an anchor" : ""));
+      world.setScreenSize(r.w, r.h);
+      load(3);
+      LevelDetector& b = board("CheckPointLvl3_Activator");
+      if (anchored) {
+        for (const char* t : {"PlayButton", "LevelPanel", "StuntPanel"}) object(t)->addComponent<ScreenAnchor>();
+        b.setEnabled(false);
+        b.setEnabled(true);
+      }
+      for (const char* t : {"PlayButton", "LevelPanel", "StuntPanel"}) EXPECT_EQ(texture(t).pixelInset(), r.inset) << t;
+    }
 }
 
 TEST_F(Boards, AnUntimedLevelSetsOnlyTheGateCountAndTheStartMarker) {

@@ -1,8 +1,10 @@
 // The shipped driving scenes in play: the pause page and the result pages
 // as a player reaches them with taps and the back key.
 #include "driving/game_manager.h"
+#include "driving/level_detector.h"
 #include "driving/level_manager.h"
 #include "engine/gui/gui_service.h"
+#include "platform/physics.h"
 #include "platform/prefs.h"
 #include "progression/achievement_handler.h"
 #include "state/game_save_data.h"
@@ -142,6 +144,38 @@ TEST_F(ShippedDrive, ThePausePageShowsTheStoredDistanceEachTimeItOpens) {
   ASSERT_TRUE(shown("PausePage"));
   EXPECT_FLOAT_EQ(Prefs::getFloat(GameSaveData::prefs_driven), 4.0f);
   EXPECT_EQ(total->text(), "4.00 Km") << "the page reads the stored total again";
+}
+
+// The board's offer keeps its pictures' shape on every screen, and a finger
+// anywhere on the play button as it is seen starts the level: the place the
+// board tests touches against (sized per axis) reaches over the held look.
+TEST_F(ShippedDrive, TheBoardOfferKeepsItsShapeAndThePlayButtonTakesATapWhereverItIsSeen) {
+  for (auto [w, h] : {std::pair{800, 480}, std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{2400, 1080},
+                      std::pair{2532, 1170}, std::pair{2048, 1536}, std::pair{1024, 768}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
+    StaticVariables::restoreStartValues();
+    Prefs::setInt(GameSaveData::prefs_unlockedLevels, 3);
+    world.setScreenSize(w, h);
+    ASSERT_TRUE(drive("Traffic"));
+    object("CheckPointLvl3_Activator")->getComponent<LevelDetector>()->onTriggerEnter(
+        *world.findWithTag("Player")->getComponent<Collider>());
+    frames(1);
+    for (const char* name : {"LevelBoardPanelLook", "PlayGameLook"}) {
+      const ScreenTexture& look = *object(name)->getComponent<ScreenTexture>();
+      ASSERT_TRUE(look.enabled()) << name;
+      const Rect r = look.screenRect();
+      EXPECT_NEAR(r.width / r.height, static_cast<float>(look.texture().width()) / look.texture().height(), 0.01f) << name;
+    }
+    EXPECT_FALSE(object("StuntBoardPanelLook")->getComponent<ScreenTexture>()->enabled());
+    const Rect seen = object("PlayGameLook")->getComponent<ScreenTexture>()->screenRect();
+    const Rect tested = object("PlayGame")->getComponent<ScreenTexture>()->screenRect();
+    for (Vec2 corner : {Vec2(seen.x + 1, seen.y + 1), Vec2(seen.x + seen.width - 1, seen.y + seen.height - 1),
+                        Vec2(seen.x + 1, seen.y + seen.height - 1), Vec2(seen.x + seen.width - 1, seen.y + 1)})
+      EXPECT_TRUE(tested.contains(corner)) << corner.x << ", " << corner.y;
+    tap(Vec2(seen.x + seen.width - 2, seen.y + seen.height - 2));
+    frames(1);
+    EXPECT_EQ(StaticVariables::sv_levelName, "Level3") << "a tap at the button's top corner starts the level";
+  }
 }
 
 }  // namespace

@@ -73,14 +73,17 @@ TEST_F(ResetTest, EachPressLiftsTheVehicleOneMoreUnitAndKeepsItsRotation) {
   EXPECT_NEAR(math::angle(car->transform().rotation(), upsideDown), 0, 1e-3);
 }
 
-TEST_F(ResetTest, RegistrationStaysWithTheFirstAndWithoutAVehicleNothingMoves) {
+TEST_F(ResetTest, DisablingEitherClearsTheRegistrationAndWithoutAVehicleNothingMoves) {
   ForcedReset* first = spawn<ForcedReset>("First");
   ForcedReset* second = spawn<ForcedReset>("Second");
   frames(1);
   EXPECT_TRUE(logged("[error] ForcedReset on 'First': no object tagged \"Player\""));
-  second->gameObject().setActive(false);
   EXPECT_EQ(ForcedReset::mscript_reset, first);
+  second->gameObject().setActive(false);
+  EXPECT_FALSE(ForcedReset::mscript_reset) << "any instance's disabling clears it";
   first->ResetVehicle();  // no vehicle: nothing to lift, no crash
+  second->gameObject().setActive(true);
+  EXPECT_EQ(ForcedReset::mscript_reset, second);
   first->gameObject().setActive(false);
   EXPECT_FALSE(ForcedReset::mscript_reset);
 }

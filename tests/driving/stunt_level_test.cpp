@@ -198,23 +198,32 @@ TEST_F(StuntLevelTest, AFailShowsTheFailPageAndStopsTheVehicle) {
   EXPECT_EQ(count("LevelFail"), 1u);
 }
 
-TEST_F(StuntLevelTest, AnOutcomeStandsUntilARetry) {
+// A win and a failure do not block each other: both pages can end up shown,
+// and a win after a fall still stores the level it unlocks.
+TEST_F(StuntLevelTest, AWinAndAFailureAreSeparate) {
   buildScene();
   StuntComplete* finish = trigger<StuntComplete>("Finish");
   StuntLevelFail* zone = trigger<StuntLevelFail>("Water");
   finish->onTriggerEnter(*carCollider);
   zone->onTriggerEnter(*carCollider);  // rolled on into the water after the finish
-  EXPECT_FALSE(failPage->activeSelf());
-  EXPECT_FALSE(StaticVariables::sv_levelFailed);
-  EXPECT_FALSE(logged("LevelFail"));
+  EXPECT_TRUE(winPage->activeSelf());
+  EXPECT_TRUE(failPage->activeSelf());
+  EXPECT_TRUE(StaticVariables::sv_levelComplete);
+  EXPECT_TRUE(StaticVariables::sv_levelFailed);
+  EXPECT_EQ(count("LevelFail"), 1u);
+  finish->onTriggerEnter(*carCollider);
+  zone->onTriggerEnter(*carCollider);
+  EXPECT_EQ(count("LevelComplete"), 1u) << "each page once until a retry";
+  EXPECT_EQ(count("LevelFail"), 1u);
 
   manager->RetryWholeLevel();
   Prefs::setInt(GameSaveData::prefs_unlockedLevels, 0);
   zone->onTriggerEnter(*carCollider);
   finish->onTriggerEnter(*carCollider);  // slid on to the finish after falling
-  EXPECT_FALSE(winPage->activeSelf());
-  EXPECT_FALSE(StaticVariables::sv_levelComplete);
-  EXPECT_EQ(Prefs::getInt(GameSaveData::prefs_unlockedLevels), 0);
+  EXPECT_TRUE(winPage->activeSelf());
+  EXPECT_TRUE(failPage->activeSelf());
+  EXPECT_TRUE(StaticVariables::sv_levelComplete);
+  EXPECT_EQ(Prefs::getInt(GameSaveData::prefs_unlockedLevels), 5);
 }
 
 TEST_F(StuntLevelTest, RetriesReturnToTheSavePointOrTheStart) {

@@ -104,13 +104,15 @@ TEST_F(CarDisplayTest, ShortVehicleListIsReportedAndNeverReadPastItsEnd) {
   frames(2);
 }
 
-TEST_F(CarDisplayTest, RegisteredInstanceIsTheFirstEnabledOneUntilItIsDisabled) {
+TEST_F(CarDisplayTest, RegisteredInstanceIsTheFirstEnabledOneUntilEitherIsDisabled) {
   EXPECT_EQ(CarDisplay::mscript_carShow.get(), display);
   GameObject* second = make("Second");
   auto* other = second->addComponent<CarDisplay>();
   EXPECT_EQ(CarDisplay::mscript_carShow.get(), display);
   other->setEnabled(false);
-  EXPECT_EQ(CarDisplay::mscript_carShow.get(), display);
+  EXPECT_FALSE(CarDisplay::mscript_carShow) << "the one not registered clears it too";
+  other->setEnabled(true);
+  EXPECT_EQ(CarDisplay::mscript_carShow.get(), other);
   display->setEnabled(false);
   EXPECT_FALSE(CarDisplay::mscript_carShow);
 }

@@ -86,6 +86,60 @@ TEST_F(CreditsTest, RemoveTakesTheCreditsAwayAndCancelsTheAutomaticHide) {
   }
 }
 
+// About pressed again soon after an early removal: the hide the first show
+// had pending must not cut the second one short.
+TEST_F(CreditsTest, ShowAfterRemoveKeepsTheCreditsTheirFullTime) {
+  show();
+  until(3);
+  credits->RemoveCredits();
+  until(4);
+  show();
+  until(6);  // the first show's hide would have begun 6.25 s after it
+  EXPECT_TRUE(StaticVariables::sv_aboutPressed);
+  EXPECT_EQ(alphaOf(about), 0.5f);
+  EXPECT_TRUE(tweensOn(*about).empty());
+  until(6.25f);
+  EXPECT_FALSE(StaticVariables::sv_aboutPressed);
+  EXPECT_EQ(tweensOn(*about), Lines{"fadeTo alpha=0 time=0.5 delay=0"});
+}
+
+// A menu whose credits have no settings panel, or one with nothing on it
+// that fades: the credits still come and go, and the swap back fades
+// whatever the panel holds.
+TEST_F(CreditsTest, ASettingsPanelThatIsMissingOrEmptyStillLetsTheCreditsComeAndGo) {
+  struct Row {
+    const char* name;
+    const char* settingsField;
+    Lines settingsBack;
+  };
+  for (const Row& r : {Row{"no panel", "", {}},
+                       Row{"a panel with nothing that fades", R"("mg_settings":{"ref":2},)",
+                           {"fadeTo alpha=0.5 time=1 delay=0.5"}}}) {
+    SCOPED_TRACE(r.name);
+    ASSERT_EQ(load(std::string(R"(
+      {"id":1,"name":"About","components":[{"type":"Credits","fields":{)") + r.settingsField +
+                   R"("mg_about":{"ref":3}}}]},
+      {"id":2,"name":"SettingsPanel","children":[{"name":"Caption"}]},
+      {"id":3,"name":"AboutPanel","components":[{"type":"ScreenTexture","fields":{"color":[0.5,0.5,0.5,0]}}]})"),
+              "");
+    frames(1, kStep);
+    credits = &get<Credits>("About");
+    settings = world.find("SettingsPanel");
+    about = world.find("AboutPanel");
+    show();
+    until(2);
+    EXPECT_EQ(alphaOf(about), 0.5f);
+    until(6.25f);
+    EXPECT_FALSE(StaticVariables::sv_aboutPressed);
+    EXPECT_EQ(tweensOn(*settings), r.settingsBack);
+    until(8);
+    EXPECT_EQ(alphaOf(about), 0);
+    show();
+    until(2);
+    EXPECT_TRUE(StaticVariables::sv_aboutPressed) << "the button works again";
+  }
+}
+
 TEST_F(CreditsTest, ClearedFlagLetsTheAutomaticHideChangeNothing) {
   show();
   until(3);

@@ -80,15 +80,24 @@ TEST_F(SettingsTest, SwitchChangesAreStoredAsTheStateAtTheEndOfTheFrame) {
   EXPECT_FALSE(Prefs::hasKey("Resolution")) << "restoring an equal value raises nothing";
 }
 
-TEST_F(SettingsTest, AmbientSoundChoiceIsKeptForTheNextStart) {
-  ASSERT_EQ(load(kPanel), "");
-  frames(1);
-  toggle("Ambient").setIsOn(true);
-  frames(1);
-  EXPECT_EQ(Prefs::getInt("AmbientSound"), 3);
-  ASSERT_EQ(load(kPanel), "");
-  frames(1);
-  EXPECT_TRUE(toggle("Ambient").isOn());
+// The ambient-sound switch is restored from its key but never stored: a
+// change by the player leaves the store as it was.
+TEST_F(SettingsTest, TheAmbientSoundSwitchIsRestoredButNeverStored) {
+  for (const bool stored : {false, true}) {
+    SCOPED_TRACE(stored ? "stored on" : "never stored");
+    if (stored)
+      Prefs::setInt("AmbientSound", 3);
+    else
+      Prefs::deleteKey("AmbientSound");
+    ASSERT_EQ(load(kPanel), "");
+    frames(1);
+    EXPECT_EQ(toggle("Ambient").isOn(), stored);
+    toggle("Ambient").setIsOn(!stored);
+    frames(2);
+    world.find("Panel")->setActive(false);
+    EXPECT_EQ(Prefs::hasKey("AmbientSound"), stored);
+    EXPECT_EQ(Prefs::getInt("AmbientSound"), stored ? 3 : 0);
+  }
 }
 
 TEST_F(SettingsTest, ChangeInTheFrameThePanelCloses) {

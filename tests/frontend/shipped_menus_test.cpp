@@ -5,6 +5,7 @@
 
 #include "engine/gui/gui_service.h"
 #include "frontend/car_display.h"
+#include "frontend/credits.h"
 #include "platform/prefs.h"
 #include "state/game_save_data.h"
 #include "support/shipped_scenes.h"
@@ -178,6 +179,25 @@ TEST_F(ShippedMenus, TheSettingsTakeNoTapWhileTheCreditsShowInTheirPlace) {
   tap(listAt);
   EXPECT_NE(shaft.isOn(), on) << "back after the credits";
   EXPECT_NE(quality.value(), entry);
+}
+
+// A copy of "MainMenu" whose credits name no settings panel: "Btn_About"
+// shows the credits and they go again on their own, with the game running on.
+TEST_F(ShippedMenus, TheCreditsComeAndGoInAMenuWhoseCreditsNameNoSettingsPanel) {
+  ASSERT_EQ(world.loadSceneNow("MainMenu"), "");
+  Credits* credits = nullptr;
+  world.forEachObject([&](const GameObject& g) {
+    if (auto* c = g.getComponent<Credits>()) credits = c;
+  });
+  ASSERT_NE(credits, nullptr);
+  credits->mg_settings = {};
+  frames(210);
+  tap(middleOf<ScreenTexture>("Btn_About"));
+  frames(60);
+  EXPECT_TRUE(StaticVariables::sv_aboutPressed);
+  frames(8 * 60);
+  EXPECT_FALSE(StaticVariables::sv_aboutPressed);
+  EXPECT_EQ(world.activeSceneName(), "MainMenu");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The two sound switches: the screen-texture button with its run-wide flag,
 // and the stored switch of the button-based screens.
+#include <optional>
+
 #include "frontend/sound_control.h"
 #include "frontend/sound_on_off_canvas.h"
 
@@ -100,23 +102,27 @@ TEST_F(SoundSwitchTest, StoredSwitchIsForcedOnOnceThenRestored) {
   struct Row {
     const char* name;
     const char* sound;  // nullptr: no key
-    bool checked;       // "OneTimeSoundCheck" already 1
+    std::optional<int> check;  // "OneTimeSoundCheck", when stored
     bool on;
     bool forced;
   };
+  // Any stored check but 0 counts as done, not only the 1 written here.
   const Row rows[] = {
-      {"first launch", nullptr, false, true, true},
-      {"stored on", "On", true, true, false},
-      {"stored off", "Off", true, false, false},
-      {"letter case differs", "ON", true, false, false},
-      {"check deleted forces on", "Off", false, true, true},
+      {"first launch", nullptr, std::nullopt, true, true},
+      {"stored on", "On", 1, true, false},
+      {"stored off", "Off", 1, false, false},
+      {"letter case differs", "ON", 1, false, false},
+      {"check deleted forces on", "Off", std::nullopt, true, true},
+      {"check stored as 0 forces on", "Off", 0, true, true},
+      {"check of 2 counts as done", "Off", 2, false, false},
+      {"negative check counts as done", "Off", -1, false, false},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     Prefs::deleteKey("Sound");
     Prefs::deleteKey("OneTimeSoundCheck");
     if (r.sound) Prefs::setString("Sound", r.sound);
-    if (r.checked) Prefs::setInt("OneTimeSoundCheck", 1);
+    if (r.check) Prefs::setInt("OneTimeSoundCheck", *r.check);
     AudioListener::setVolume(0.5f);
     world.log().clear();
     ASSERT_EQ(load(kCanvas), "");
@@ -124,10 +130,8 @@ TEST_F(SoundSwitchTest, StoredSwitchIsForcedOnOnceThenRestored) {
     EXPECT_EQ(world.find("OnMark") != nullptr, r.on);
     EXPECT_EQ(world.find("OffMark") != nullptr, !r.on);
     EXPECT_EQ(logged("SoundOn"), r.forced);
-    EXPECT_EQ(Prefs::getInt("OneTimeSoundCheck"), 1);
-    if (r.forced) {
-      EXPECT_EQ(Prefs::getString("Sound"), "On");
-    }
+    EXPECT_EQ(Prefs::getInt("OneTimeSoundCheck"), r.forced ? 1 : *r.check) << "a done check is left as it is";
+    EXPECT_EQ(Prefs::getString("Sound"), r.forced ? "On" : r.sound);
   }
 }
 

@@ -160,18 +160,18 @@ TEST_F(VehicleSelectionTest, GameModeAndIntroUI) {
   EXPECT_FALSE(object("VehicleStrip")->activeSelf());
 }
 
-TEST_F(VehicleSelectionTest, OnlyTheRegisteredControllerGivesUpTheRegistration) {
+TEST_F(VehicleSelectionTest, DisablingEitherControllerClearsTheRegistration) {
   loadMenu();
   MenuHandler* first = &menu();
   ASSERT_EQ(MenuHandler::mscript_menu.get(), first);
   MenuHandler* second = world.createObject("Second")->addComponent<MenuHandler>();
   EXPECT_EQ(MenuHandler::mscript_menu.get(), first) << "a second one does not replace it";
   second->setEnabled(false);
-  EXPECT_EQ(MenuHandler::mscript_menu.get(), first) << "the buttons keep their controller";
-  first->setEnabled(false);
-  EXPECT_FALSE(MenuHandler::mscript_menu);
+  EXPECT_FALSE(MenuHandler::mscript_menu) << "the one not registered clears it too";
   second->setEnabled(true);
   EXPECT_EQ(MenuHandler::mscript_menu.get(), second);
+  first->setEnabled(false);
+  EXPECT_FALSE(MenuHandler::mscript_menu);
 }
 
 }  // namespace

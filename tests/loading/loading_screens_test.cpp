@@ -50,6 +50,30 @@ TEST_F(Loading, TheLoadingSceneHandsOverHalfASecondAfterItsFirstFrameEvenFromAPa
   EXPECT_EQ(StaticVariables::sv_LoadScene, "Traffic") << "the loading scene does not change the target";
 }
 
+// Both loading screens stretch their picture over the live screen, also
+// when an anchor holds it: the inset is the screen's size in pixels.
+TEST_F(Loading, BothLoadingScreensCoverTheLiveScreenAlsoUnderAnAnchor) {
+  world.addScene("HeldLoading", R"({"objects":[
+      {"id":1,"name":"Screen","components":[{"type":"ScreenAnchor","fields":{"anchor":"UpperCenter","cover":true}},
+                                            {"type":"ScreenTexture","fields":{"texture":"loading"}}]},
+      {"name":"Loader","components":[{"type":"LoadingScene","fields":{"_loadingScreen":{"ref":1}}}]}]})");
+  world.addScene("HeldCounting", R"({"objects":[
+      {"id":1,"name":"Screen","components":[{"type":"ScreenAnchor","fields":{"anchor":"UpperCenter","cover":true}},
+                                            {"type":"ScreenTexture","fields":{"texture":"loading"}}]},
+      {"id":2,"name":"Message","components":[{"type":"ScreenText"}]},
+      {"name":"Loader","components":[{"type":"LoadGame","fields":{"LoadingScreen":{"ref":1},"Text_Per":{"ref":2}}}]}]})");
+  StaticVariables::sv_LoadScene = "Traffic";
+  for (const char* scene : {"LoadingScene", "CountingScene", "HeldLoading", "HeldCounting"})
+    for (auto [w, h] : {std::pair{2400, 1080}, std::pair{800, 480}}) {
+      SCOPED_TRACE(testing::Message() << scene << " at " << w << "x" << h);
+      world.setScreenSize(w, h);
+      ASSERT_EQ(world.loadSceneNow(scene), "");
+      frames(1, 0.01f);
+      EXPECT_EQ(world.find("Screen")->getComponent<ScreenTexture>()->pixelInset(),
+                (Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}));
+    }
+}
+
 TEST_F(Loading, AScreenTextureWithoutAPictureKeepsItsInset) {
   world.addScene("BareLoading", R"({"objects":[
       {"id":1,"name":"Screen","components":[{"type":"ScreenTexture","fields":{"pixelInset":[10,20,30,40]}}]},

@@ -171,16 +171,47 @@ TEST_F(AchievementTest, AHandlerGoneBeforeItsFirstFrameStoresNothing) {
   EXPECT_FLOAT_EQ(Prefs::getFloat(GameSaveData::prefs_driven), 321);
 }
 
-TEST_F(AchievementTest, OnlyTheRegisteredHandlerStoresOrGivesUpTheRegistration) {
+// Disabling either handler clears the registration; only the one that was
+// driven stores, so the other's total read at its start undoes nothing.
+TEST_F(AchievementTest, DisablingEitherHandlerClearsTheRegistrationAndOnlyTheDrivenOneStores) {
   Prefs::setFloat(GameSaveData::prefs_driven, 5);
   AchievementHandler* first = handler();
   AchievementHandler* second = handler();
+  EXPECT_EQ(AchievementHandler::mscript_achievements, first);
   first->DistanceDriven(1000);
   second->gameObject().setActive(false);
-  EXPECT_EQ(AchievementHandler::mscript_achievements, first);
+  EXPECT_FALSE(AchievementHandler::mscript_achievements);
   EXPECT_FLOAT_EQ(Prefs::getFloat(GameSaveData::prefs_driven), 5);
+  frames(30 * 60);
+  EXPECT_FLOAT_EQ(Prefs::getFloat(GameSaveData::prefs_driven), 6) << "the drive is kept by the periodic store";
   first->gameObject().setActive(false);
   EXPECT_FLOAT_EQ(Prefs::getFloat(GameSaveData::prefs_driven), 6);
+}
+
+// What the store holds never lags the running total by more than 0.1 km,
+// nor by more than 10 s of driving at a crawl: a kill loses no more.
+TEST_F(AchievementTest, TheStoredDistanceLagsTheDriveByAtMostATenthOfAKilometre) {
+  struct Pace {
+    const char* name;
+    float metresPerSecond;
+    float boundKm;
+  };
+  for (const Pace& p : {Pace{"fast", 30, 0.1f}, Pace{"very fast", 90, 0.1f}, Pace{"crawl", 2, 0.02f}}) {
+    SCOPED_TRACE(p.name);
+    Prefs::setFloat(GameSaveData::prefs_driven, 0);
+    AchievementHandler* a = handler();
+    float worst = 0;
+    for (int f = 0; f < 60 * 60; ++f) {
+      a->DistanceDriven(p.metresPerSecond / 60);
+      frames(1, 1.0f / 60);
+      worst = std::max(worst, a->mf_achvDist - Prefs::getFloat(GameSaveData::prefs_driven));
+    }
+    EXPECT_GE(Prefs::getFloat(GameSaveData::prefs_driven), p.metresPerSecond * 60 / 1000 - p.boundKm - 1e-3f)
+        << "stored along the way";
+    EXPECT_LE(worst, p.boundKm + 1e-4f);
+    world.destroy(&a->gameObject());
+    frames(1);
+  }
 }
 
 TEST_F(AchievementTest, GoingToTheBackgroundStoresTheRunningTotal) {

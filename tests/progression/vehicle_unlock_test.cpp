@@ -124,13 +124,18 @@ TEST_F(VehicleUnlockTest, UnlockedCarsShowUnlockedAndCarTwoKeepsItsTrailingBlank
   EXPECT_EQ(text.text(), " Drive 500 km \n to unlock this car\n");
 }
 
-TEST_F(VehicleUnlockTest, OnlyTheRegisteredTextGivesUpTheRegistration) {
+TEST_F(VehicleUnlockTest, DisablingEitherTextClearsTheRegistration) {
   UnlockText* first = lockText("First");
   UnlockText* second = lockText("Second");
   EXPECT_EQ(UnlockText::mscript_lockText, first);
   second->gameObject().setActive(false);
-  EXPECT_EQ(UnlockText::mscript_lockText, first);
+  EXPECT_FALSE(UnlockText::mscript_lockText) << "the one not registered clears it too";
+  second->gameObject().setActive(true);
+  EXPECT_EQ(UnlockText::mscript_lockText, second);
   first->gameObject().setActive(false);
+  EXPECT_FALSE(UnlockText::mscript_lockText);
+  first->gameObject().setActive(true);
+  second->gameObject().setActive(false);
   EXPECT_FALSE(UnlockText::mscript_lockText);
   second->gameObject().setActive(true);
   EXPECT_EQ(UnlockText::mscript_lockText, second);

@@ -79,8 +79,7 @@ TEST(RunEndTest, AKilledStayLosesAtMostABoundedDrive) {
     float metresPerSecond;
     float boundKm;  // 0.1 km, or 10 s of driving when that is less
   };
-  const Pace paces[] = {{"Fast", 30, AchievementHandler::kStoreEveryKm},
-                        {"Crawl", 2, 2 * AchievementHandler::kStoreEverySeconds / 1000}};
+  const Pace paces[] = {{"Fast", 30, 0.1f}, {"Crawl", 2, 0.02f}};
   std::mt19937 rng(2026);
   int kills = 0, overBound = 0;
   float worstKm = 0;

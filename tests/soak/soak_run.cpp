@@ -48,6 +48,8 @@ constexpr const char* kMilestones[] = {"LevelComplete", "LevelFail", "Retry Chec
 struct Registered {
   const char* name;
   std::function<Component*()> get;
+  // Never unregistered: a disabled instance stays registered until destroyed.
+  bool keptWhileDisabled = false;
 };
 
 const std::vector<Registered>& registeredInstances() {
@@ -63,7 +65,7 @@ const std::vector<Registered>& registeredInstances() {
       {"CarDisplay.mscript_carShow", [] { return CarDisplay::mscript_carShow.get(); }},
       {"MenuHandler.mscript_menu", [] { return MenuHandler::mscript_menu.get(); }},
       {"BrakeLights.mscript_blight", [] { return BrakeLights::mscript_blight.get(); }},
-      {"ControlEnabled.mstatic_controls", [] { return ControlEnabled::mstatic_controls.get(); }},
+      {"ControlEnabled.mstatic_controls", [] { return ControlEnabled::mstatic_controls.get(); }, true},
       {"SoundsManager._instance", [] { return SoundsManager::_instance.get(); }},
   };
   return all;
@@ -428,12 +430,13 @@ void SoakRun::checkFrame() {
   for (const std::string& k : growingIntKeys()) growing(k, Prefs::getInt(k));
   for (const std::string& k : growingFloatKeys()) growing(k, Prefs::getFloat(k));
 
-  // A registered instance is a live component of the running scene.
+  // A registered instance is a live component of the running scene (or, for
+  // one never unregistered, a component of it at all).
   for (const Registered& r : registeredInstances()) {
     Component* c = r.get();
     if (!c) continue;
     const GameObject& g = c->gameObject();
-    if (g.isTemplate() || !g.activeInHierarchy() || !c->enabled())
+    if (g.isTemplate() || (!r.keptWhileDisabled && (!g.activeInHierarchy() || !c->enabled())))
       broke(std::string(r.name) + " holds a component that is not live (on '" + g.path() + "')");
   }
 

@@ -6,7 +6,7 @@ namespace {
 
 using Sounds = GameTest;
 
-TEST_F(Sounds, TheFirstEnabledRegistryServesUntilItIsDisabled) {
+TEST_F(Sounds, TheFirstEnabledRegistryServesUntilEitherIsDisabled) {
   EXPECT_FALSE(SoundsManager::PlayAtOrigin(&SoundsManager::_levelWin)) << "nothing registered, nothing played";
   GameObject* first = world.createObject("First");
   auto* a = first->addComponent<SoundsManager>();
@@ -16,15 +16,14 @@ TEST_F(Sounds, TheFirstEnabledRegistryServesUntilItIsDisabled) {
   b->_levelWin = AudioClip::named("fail");
   EXPECT_EQ(SoundsManager::_instance.get(), a);
 
-  second->setActive(false);
-  EXPECT_EQ(SoundsManager::_instance.get(), a) << "another registry's disabling leaves this one registered";
   EXPECT_TRUE(SoundsManager::PlayAtOrigin(&SoundsManager::_levelWin));
   ASSERT_EQ(audio().records().size(), 1u);
   EXPECT_EQ(audio().records()[0].clip, "win");
   EXPECT_EQ(audio().records()[0].position, Vec3(0, 0, 0));
 
-  first->setActive(false);
-  EXPECT_FALSE(SoundsManager::_instance);
+  second->setActive(false);
+  EXPECT_FALSE(SoundsManager::_instance) << "another registry's disabling clears it too";
+  EXPECT_FALSE(SoundsManager::PlayAtOrigin(&SoundsManager::_levelWin));
   second->setActive(true);
   EXPECT_EQ(SoundsManager::_instance.get(), b);
   destroy(second);

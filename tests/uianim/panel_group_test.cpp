@@ -1,10 +1,11 @@
 // Groups of sliding elements (UIparent), the replayed entries of
 // ButtonAnims, a panel opened and closed by one button (PanelSwitch) and
-// objects shown along with another (ShowAlong), built from scene data as the
-// menus are.
+// objects shown along with another (ShowAlong) and held looks, built from
+// scene data as the menus are.
 #include "uianim/button_anims.h"
 #include "uianim/panel_switch.h"
 #include "uianim/ui_parent.h"
+#include "platform/gui.h"
 #include "platform/render.h"
 #include "uianim/ui_test_support.h"
 
@@ -22,12 +23,12 @@ constexpr const char* kGroup = R"(
   {"id":4,"name":"Down","parent":1,"position":[0.5,0.75,0],
    "components":[{"type":"MoveUIBase","fields":{"yDir":true,"time":0.5}}]})";
 
-TEST_F(PanelGroupTest, EnablingSendsEveryChildOutFromItsDesignedPlace) {
+TEST_F(PanelGroupTest, EnablingSendsTheChildrenOutFromTheirDesignedPlacesUpToAnEmptyEntry) {
   ASSERT_EQ(load(kGroup), "");
   // The group is enabled before its children wake; the exit must still
   // measure from their designed places, not from 0.
   EXPECT_EQ(tweensOn(*world.find("Left")), Lines{"moveTo x=-0.75 time=1 delay=0.5 linear none"});
-  EXPECT_EQ(tweensOn(*world.find("Down")), Lines{"moveTo y=-0.25 time=0.5 delay=0 linear none"});
+  EXPECT_TRUE(tweensOn(*world.find("Down")).empty()) << "the exit ends at the empty entry before it";
   EXPECT_TRUE(loggedContaining("UIparent on 'Group': child 'Plain' has no MoveUIBase"));
   ASSERT_EQ(get<UIparent>("Group")._moveGUI.size(), 3u);
   EXPECT_FALSE(get<UIparent>("Group")._moveGUI[1]);
@@ -37,7 +38,8 @@ TEST_F(PanelGroupTest, EnablingSendsEveryChildOutFromItsDesignedPlace) {
   get<UIparent>("Group").MoveInGUI();
   frames(4, 0.25f);
   EXPECT_EQ(world.find("Left")->transform().position(), Vec3(0.25f, 0.5f, 0));
-  EXPECT_EQ(world.find("Down")->transform().position(), Vec3(0.5f, 0.75f, 0)) << "the child after the empty entry moves too";
+  EXPECT_EQ(world.find("Down")->transform().position(), Vec3(0.5f, -0.25f, 0))
+      << "the child after the empty entry stays where its hide step put it";
 }
 
 TEST_F(PanelGroupTest, ChildrenAddedAfterEnablingAreNotMoved) {
@@ -125,6 +127,31 @@ TEST_F(PanelGroupTest, ShowAlongShowsItsObjectsOnlyWhileItsOwnObjectIsShown) {
   stage.setActive(false);
   EXPECT_FALSE(text.activeSelf());
   EXPECT_FALSE(other.activeSelf());
+}
+
+// A held look follows the switch of the texture it stands for, in the frame
+// of the switch, and goes when that texture's object is hidden.
+TEST_F(PanelGroupTest, AHeldLookIsSwitchedWithTheTextureItStandsFor) {
+  ASSERT_EQ(load(R"(
+    {"id":1,"name":"Tested","components":[{"type":"ScreenTexture","enabled":false},
+                                          {"type":"HeldLook","fields":{"mgui_look":{"ref":2}}}]},
+    {"id":2,"name":"Look","components":[{"type":"ScreenAnchor"},{"type":"ScreenTexture","enabled":false}]},
+    {"name":"Unset","components":[{"type":"ScreenTexture"},{"type":"HeldLook"}]})"),
+            "");
+  ScreenTexture &tested = get<ScreenTexture>("Tested"), &look = get<ScreenTexture>("Look");
+  frames(1);
+  EXPECT_FALSE(look.enabled());
+  tested.setEnabled(true);
+  frames(1);
+  EXPECT_TRUE(look.enabled());
+  tested.setEnabled(false);
+  frames(1);
+  EXPECT_FALSE(look.enabled());
+  tested.setEnabled(true);
+  frames(1);
+  world.find("Tested")->setActive(false);
+  EXPECT_FALSE(look.enabled()) << "hidden with the tested texture's object";
+  EXPECT_TRUE(loggedContaining("HeldLook on 'Unset': mgui_look is not set"));
 }
 
 }  // namespace

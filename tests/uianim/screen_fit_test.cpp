@@ -27,23 +27,27 @@ TEST_F(ScreenFitTest, InsetCoversTheShareOfTheScreenThePictureCoversOfTheDesign)
       {2048, 1536, 256, 128, 1024, 768, {0, 0, 512, 256}},
   };
   picture("pic", 256, 128);
-  for (const Row& r : rows) {
-    SCOPED_TRACE(testing::Message() << r.screenW << "x" << r.screenH << " design " << r.designW << "x" << r.designH);
-    world.setScreenSize(r.screenW, r.screenH);
-    GameObject* go = make("Button");
-    go->setActive(false);
-    go->addComponent<ScreenTexture>()->setTexture(Texture::named("pic"));
-    go->getComponent<ScreenTexture>()->setPixelInset({-5, -5, 1, 1});
-    auto* fit = go->addComponent<GuiTextureResolution>();
-    fit->GUIPageWidth = r.designW;
-    fit->GUIPageHeight = r.designH;
-    go->setActive(true);
-    const Rect got = go->getComponent<ScreenTexture>()->pixelInset();
-    EXPECT_FLOAT_EQ(got.x, r.inset.x);
-    EXPECT_FLOAT_EQ(got.y, r.inset.y);
-    EXPECT_FLOAT_EQ(got.width, r.inset.width);
-    EXPECT_FLOAT_EQ(got.height, r.inset.height);
-  }
+  // An anchor above the texture changes nothing: the live screen sizes it.
+  for (const Row& r : rows)
+    for (bool anchored : {false, true}) {
+      SCOPED_TRACE(testing::Message() << r.screenW << "x" << r.screenH << " design " << r.designW << "x" << r.designH
+                                      << (anchored ? " under an anchor" : ""));
+      world.setScreenSize(r.screenW, r.screenH);
+      GameObject* go = make("Button");
+      go->setActive(false);
+      if (anchored) go->addComponent<ScreenAnchor>();
+      go->addComponent<ScreenTexture>()->setTexture(Texture::named("pic"));
+      go->getComponent<ScreenTexture>()->setPixelInset({-5, -5, 1, 1});
+      auto* fit = go->addComponent<GuiTextureResolution>();
+      fit->GUIPageWidth = r.designW;
+      fit->GUIPageHeight = r.designH;
+      go->setActive(true);
+      const Rect got = go->getComponent<ScreenTexture>()->pixelInset();
+      EXPECT_FLOAT_EQ(got.x, r.inset.x);
+      EXPECT_FLOAT_EQ(got.y, r.inset.y);
+      EXPECT_FLOAT_EQ(got.width, r.inset.width);
+      EXPECT_FLOAT_EQ(got.height, r.inset.height);
+    }
 }
 
 TEST_F(ScreenFitTest, FittingRunsAtEveryEnablingAndLeavesUnsizedTexturesAlone) {

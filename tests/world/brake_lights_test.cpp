@@ -72,15 +72,15 @@ TEST_F(BrakeLightsTest, EachChangeOfDirectionStartsFromTheCurrentScale) {
   EXPECT_FLOAT_EQ(leftScale(), 0.85f);
 }
 
-TEST_F(BrakeLightsTest, OnlyTheRegisteredLightsGiveUpTheRegistration) {
+TEST_F(BrakeLightsTest, DisablingEitherLightsClearsTheRegistration) {
   BrakeLights* second = make<BrakeLights>("SpareLights");
   EXPECT_EQ(BrakeLights::mscript_blight.get(), lights) << "no take-over";
   second->setEnabled(false);
-  EXPECT_EQ(BrakeLights::mscript_blight.get(), lights);
-  lights->setEnabled(false);
-  EXPECT_FALSE(BrakeLights::mscript_blight);
+  EXPECT_FALSE(BrakeLights::mscript_blight) << "the one not registered clears it too";
   second->setEnabled(true);
   EXPECT_EQ(BrakeLights::mscript_blight.get(), second);
+  lights->setEnabled(false);
+  EXPECT_FALSE(BrakeLights::mscript_blight);
 }
 
 TEST_F(BrakeLightsTest, AMissingLightIsReportedAndTheOtherStillWorks) {

@@ -1,5 +1,5 @@
 // Obstacle copies: one mesh-only child per obstacle on the layer
-// "EyeCamLayer", placed exactly over its obstacle.
+// "EyeCamLayer", placed and turned as its obstacle, sized by its local scale.
 #include "platform/render.h"
 #include "world/obstacles_main_cs.h"
 #include "world_props_fixture.h"
@@ -50,10 +50,14 @@ TEST_F(ObstacleCopiesTest, EachObstacleGetsOneCopyOnTheEyeLayerCoveringIt) {
     EXPECT_EQ(copy.getComponent<MeshFilter>()->sharedMesh(), o->getComponent<MeshFilter>()->sharedMesh());
     EXPECT_NE(copy.getComponent<MeshRenderer>(), nullptr);
     EXPECT_EQ(copy.components().size(), 3u) << "transform, mesh filter and renderer: no collider";
-    const Mat4 a = copy.transform().localToWorldMatrix(), b = o->transform().localToWorldMatrix();
-    for (int col = 0; col < 4; ++col)
-      for (int row = 0; row < 4; ++row) EXPECT_NEAR(a[col][row], b[col][row], 1e-4f) << o->name();
+    // Placed and turned as its obstacle, sized by the obstacle's local scale.
+    const Transform& ct = copy.transform();
+    EXPECT_NEAR(math::distance(ct.position(), o->transform().position()), 0, 1e-4f) << o->name();
+    EXPECT_NEAR(math::angle(ct.rotation(), o->transform().rotation()), 0, 1e-2f) << o->name();
+    const Vec3 worldScale = ct.lossyScale(), own = o->transform().localScale();
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(worldScale[axis], own[axis], 1e-4f) << o->name();
   }
+  EXPECT_NEAR(copiesOf(*barrel)[0]->transform().localScale().x, 0.5f, 1e-4f) << "the yard's scale is not taken";
   EXPECT_EQ(world.findAllWithTag("Obstacle").size(), 2u) << "copies are not obstacles themselves";
   EXPECT_EQ(errorCount(), 0u);
 }

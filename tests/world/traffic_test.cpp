@@ -53,7 +53,8 @@ TEST_F(TrafficTest, HoldsAndResumesByDistance) {
     State state;
   };
   const Case cases[] = {
-      {"first frame close: held at once", {5}, true, true, State::Paused},
+      {"first frame close: counted as held already, goes on", {5}, true, true, State::Moving},
+      {"made close, the player leaves and comes back: waits", {5, 15, 5}, true, true, State::Paused},
       {"first frame in range: goes on", {30}, true, false, State::Moving},
       {"first frame far: resumed, then held", {75}, false, false, State::Paused},
       {"player comes closer than 10: waits", {30, 5}, true, true, State::Paused},
@@ -134,13 +135,19 @@ TEST_F(TrafficTest, HitVehicleStaysWhereItIsWhateverThePlayerDoes) {
     frameAt(car, d);
     frameAt(car, d);
   }
-  car->EnableMovement();
   car->gameObject().sendMessage("resumeMovement");
   frames(10);
   EXPECT_EQ(car->transform().position(), hitAt);
   EXPECT_EQ(mover(car), State::Idle);
   EXPECT_EQ(animation(car), nullptr);
   EXPECT_FLOAT_EQ(car->dis, lastDistance) << "no more distance checks";
+
+  // A start that a scene event asks for still runs; the distance rule stays off.
+  car->EnableMovement();
+  EXPECT_EQ(mover(car), State::Moving);
+  frameAt(car, 5);
+  EXPECT_EQ(mover(car), State::Moving) << "a hit vehicle no longer waits for the player";
+  EXPECT_FLOAT_EQ(car->dis, lastDistance);
 }
 
 TEST_F(TrafficTest, VehicleWithoutMoverOrAnimationTakesEveryOperationQuietly) {

@@ -202,12 +202,15 @@ def loading_scene():
     # The backdrop covers the screen in its own shape; held at the top, its painted title stays whole.
     screen = tex("LoadingScreen", "Loading_Title_Screen", W, H, W / 2, H / 2, z=0, tag="BG")
     anchored(screen, "UpperCenter", cover=True)
-    screen.add("LoadingScene", _loadingScreen=screen.ref())
+    # The loader's own screen texture has no picture, so its fitting leaves it be: the held
+    # backdrop beside it is what shows.
+    frame = Obj("LoadingFrame", pos=[0, 0, 0], scale=[0, 0, 1])
+    frame.add("ScreenTexture", pixelInset=[0, 0, W, H]).add("LoadingScene", _loadingScreen=frame.ref())
     frames = [picture("LoadingSpinner%02d" % i, 128, 128) for i in range(1, 9)]
     spin = tex("LoadingSpinner", frames[0], 128, 128, 1140, 110, z=2, anchor="LowerRight")
     spin.add("GuiTextureAnimation", _target=spin.ref(), _loading=frames, delay=0.08, loopAnim=True)
     caption = text("LoadingCaption", "LOADING", 1000, 110, size=30, held="LowerRight")
-    write_scene("LoadingScene", [cam, screen, spin, caption])
+    write_scene("LoadingScene", [cam, screen, frame, spin, caption])
 
 
 # ---------------------------------------------------------------- Menu (start screen)

@@ -98,6 +98,22 @@ def _group(name, tag=None, active=True):
     return Obj(name, tag=tag, pos=[0, 0, 0], active=active)
 
 
+# How far past its stretched picture, as a share of the screen's height, a finger on the play
+# button still counts (half of it above, half below).
+PLAY_REACH = 0.06
+
+
+def _board_texture(board, looks, name, picture_name, w, h, x, y, z, tag, reach=0):
+    """A board texture as LevelDetector finds it by `tag`, drawn clear, and its look under
+    `looks` (named name + "Look"), shown while the board switches the texture on."""
+    look = looks.child(screen_texture(name + "Look", picture_name, w, h, x, y, z=z, enabled=False, fit=False))
+    tested = board.child(screen_texture(name, picture_name, w, h, x, y, z=z, tag=tag, enabled=False, fit=False,
+                                        alpha=0))
+    tested.scale = [0, reach, 1]
+    tested.add("HeldLook", mgui_look=look.ref())
+    return tested
+
+
 def _button(name, picture_name, w, h, x, y, z=6, tag=None, anchor=None):
     """A dispatcher button: the click detector hands its object name on."""
     return screen_texture(name, picture_name, w, h, x, y, z, tag=tag, anchor=anchor)
@@ -288,18 +304,21 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
                                    anchor="MiddleCenter", size=22)).add("GuideArrowHint")
         world_ui.child(_hotspot("PauseHotspot", PAUSE_RECT, root, "Pause"))
         hud.open_world_group = world_ui
-        # Board panels and the shared play button: the boards size and show them, held to the
-        # centre in their pictures' shape.
-        board = play.child(anchored(_group("BoardOffer"), "MiddleCenter"))
-        board.child(screen_texture("StuntBoardPanel", "stunt_level_board", 512, 320, 384, 170, z=10, tag="stuntBoard",
-                                   enabled=False, fit=False))
-        board.child(screen_texture("LevelBoardPanel", "checkpoint_race_board", 512, 320, 384, 170, z=10,
-                                   tag="levelBoard", enabled=False, fit=False))
+        # Board panels and the shared play button. The boards size the tagged textures against
+        # the live screen, each axis on its own, and switch them; those are drawn clear (the play
+        # button's is where a finger is tested), and each has a look held to the centre that
+        # shows its picture in its own shape.
+        board = play.child(_group("BoardOffer"))
+        looks = board.child(anchored(_group("BoardLooks"), "MiddleCenter"))
+        _board_texture(board, looks, "StuntBoardPanel", "stunt_level_board", 512, 320, 384, 170, 10, "stuntBoard")
+        _board_texture(board, looks, "LevelBoardPanel", "checkpoint_race_board", 512, 320, 384, 170, 10, "levelBoard")
         # What the board the vehicle is at starts; each board's caption writes it.
-        board.child(screen_text("BoardCaption", "", 640, 350, z=12, tag="BoardCaption", anchor="MiddleCenter", size=34,
+        looks.child(screen_text("BoardCaption", "", 640, 350, z=12, tag="BoardCaption", anchor="MiddleCenter", size=34,
                                 color=(1, 0.9, 0.35, 1)))
-        board.child(screen_texture("PlayGame", "btn_play_level", 256, 96, 512, 190, z=11, tag="PlayGame",
-                                   enabled=False, fit=False))
+        # On a tablet the held button stands taller than the stretched one: the tested place
+        # reaches a little above and below it.
+        _board_texture(board, looks, "PlayGame", "btn_play_level", 256, 96, 512, 190, 11, "PlayGame",
+                       reach=PLAY_REACH)
         # The overlay reveals the controls when tapped; the finger is hidden at the start.
         hud.tutorial = play.child(screen_texture("TutorialOverlay", "gui_start_driving", 640, 200, 320, 480, z=15,
                                                  anchor="MiddleCenter"))

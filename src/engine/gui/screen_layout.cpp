@@ -58,12 +58,6 @@ Rect ScreenLayout::stretch(Rect design, int width, int height) {
   return Rect{design.x * sx, design.y * sy, design.width * sx, design.height * sy};
 }
 
-Vec2 ScreenLayout::frameOf(const GameObject& element) {
-  if (ScreenAnchor::of(element)) return Vec2(kDesignWidth, kDesignHeight);
-  const World& w = element.world();
-  return Vec2(static_cast<float>(w.screenWidth()), static_cast<float>(w.screenHeight()));
-}
-
 std::optional<ScreenHold> ScreenAnchor::of(const GameObject& object) {
   if (const auto* a = object.getComponentInParent<ScreenAnchor>()) return ScreenHold(a->anchor(), a->cover());
   return std::nullopt;

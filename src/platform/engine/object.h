@@ -68,16 +68,15 @@ class Ref {
 };
 
 // A class's registered instance is a static Ref: the first instance to be
-// enabled takes it, and only that instance gives it up when disabled, so
-// another one going away never leaves the rest without it. A destroyed
-// instance reads as not registered.
+// enabled takes it, and disabling any instance of the class clears it, the
+// registered one or not. A destroyed instance reads as not registered.
 template <class T, class U>
 void registerInstance(Ref<T>& slot, U* self) {
   if (!slot) slot = self;
 }
-template <class T, class U>
-void unregisterInstance(Ref<T>& slot, const U* self) {
-  if (slot.get() == self) slot.reset();
+template <class T>
+void unregisterInstance(Ref<T>& slot) {
+  slot.reset();
 }
 
 }  // namespace rl

@@ -46,11 +46,6 @@ struct ScreenLayout {
   static Vec2 place(Vec2 design, ScreenHold hold, int width, int height);
   // A design rectangle stretched to the real screen, each axis on its own.
   static Rect stretch(Rect design, int width, int height);
-  // The screen (width, height in pixels) that an element's place and pixel
-  // inset are read on: the design screen under a ScreenAnchor, which then
-  // holds it to the real screen in its own shape; the real screen otherwise.
-  // Code that fits a picture to the screen fits it to this.
-  static Vec2 frameOf(const GameObject& element);
 };
 
 // Holds the screen elements of its object and of everything under it to
