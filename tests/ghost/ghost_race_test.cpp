@@ -123,6 +123,23 @@ TEST_F(GhostRace, TheGhostDrivesTheBestRunToTheStepAndWithinATenthOfAMetre) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before) << "watching stores nothing";
 }
 
+// A best run that no longer reads (a damaged row) is raced by no ghost, costs nothing else, and
+// the next win takes its place.
+TEST_F(GhostRace, ADamagedBestRunShowsNoGhostAndTheNextWinReplacesIt) {
+  {
+    auto store = rl::openPrefStore((m_dir / "data").string(), nullptr);
+    store->setBestRun("Level2", "RLGR garbage");
+    store->setInt("z2", 3);
+  }
+  for (const Frame& f : drive()) EXPECT_FALSE(f.ghost);
+  ASSERT_TRUE(m_lastRun);
+  auto store = rl::openPrefStore((m_dir / "data").string(), nullptr);
+  EXPECT_EQ(store->getInt("z2"), 3);
+  const ghost::RunDecode kept = ghost::decodeRun(store->bestRun("Level2").value_or(""));
+  ASSERT_TRUE(kept.run) << kept.error;
+  EXPECT_EQ(*kept.run, *m_lastRun);
+}
+
 // Ghosts turned off race no ghost, but for the try the player asks to race the best run.
 TEST_F(GhostRace, GhostsTurnedOffShowNoneButTheRaceThePlayerAsksFor) {
   drive();
