@@ -45,8 +45,8 @@ const char* usageText() {
          "                 [--scene NAME] [--data-dir DIR] [--pref KEY=int:V|float:V|string:V]...\n"
          "                 [--set FIELD=VALUE]... [--input FILE] [--log FILE] [--state FILE]\n"
          "                 [--assets DIR] [--quiet] [--classes] [--fullscreen] [--screenshot FILE]\n"
-         "                 [--report-fps] [--replay FILE | --replay-url ADDRESS] [--share-page ADDRESS]\n"
-         "                 [--version] [--help]\n"
+         "                 [--report-fps] [--hold-resolution] [--replay FILE | --replay-url ADDRESS]\n"
+         "                 [--share-page ADDRESS] [--version] [--help]\n"
          "With a display the game opens a window; --headless runs it without one.\n";
 }
 
@@ -74,6 +74,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.quiet = true;
     } else if (a == "--report-fps") {
       o.reportFps = true;
+    } else if (a == "--hold-resolution") {
+      o.holdResolution = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--screenshot") {

@@ -342,8 +342,9 @@ def traffic_car_template():
     next(c for c in model.components if c["type"] == "MeshRenderer")["fields"]["castShadows"] = True
     for tag, sx, sz in (("FL", -1, 1), ("FR", 1, 1), ("RL", -1, -1), ("RR", 1, -1)):
         w = car.child(Obj("Wheel" + tag, pos=[sx * 1.0, 0.36, sz * 1.45]))
-        w.add("WheelRotation")  # hubs turning about their axle
-        w.child(_shape("Hub", "Wheel", [0, 0, 0], [0.32, 0.74, 0.74], (0.1, 0.1, 0.1)))
+        # Hubs turning about their axle as drawn: the hierarchy of hundreds of vehicles stays still.
+        w.child(_shape("Hub", "Wheel", [0, 0, 0], [0.32, 0.74, 0.74], (0.1, 0.1, 0.1))).add(
+            "DrawnSpin", axis=[1, 0, 0], degreesPerSecond=200.0)
     # Each vehicle of the scene gives its mover a path; a hit from the player's
     # vehicle (its chassis, tagged "Player") stops it for good.
     car.add("PathMover", speed=9.0, loopMode="loop", closeLoop=True, startOnLoad=True)

@@ -10,6 +10,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/game_session.h"
+#include "backends/desktop/adaptive_resolution.h"
 #include "backends/desktop/sdl_clipboard_share.h"
 #include "backends/desktop/desktop_renderer.h"
 #include "backends/desktop/drive_controls.h"
@@ -116,6 +117,7 @@ std::optional<int> runDesktop(const Options& options) {
   inputService->setSource(std::move(ownedInput));
 
   FramePacer pacer(options);
+  rl::AdaptiveResolution resolution;
   // A screenshot run draws only the frame it saves: drawing every frame in software is slow at large sizes.
   const bool drawOnlyLast = pacer.fixedStep() && !options.screenshotFile.empty() && !options.reportFps;
   long done = 0;
@@ -137,6 +139,10 @@ std::optional<int> runDesktop(const Options& options) {
     const bool drawn = !drawOnlyLast || session.over(done + 1);
     renderer->setDrawing(drawn);
     pacer.step(world);
+    if (!options.holdResolution) {
+      resolution.frame(pacer.wallSeconds());
+      renderer->setSceneShare(resolution.share());
+    }
     if (options.reportFps && done > kWarmUp) frameSeconds.push_back(pacer.wallSeconds());
     ++done;
     const bool last = closing || session.over(done);
@@ -159,6 +165,8 @@ std::optional<int> runDesktop(const Options& options) {
       };
       std::printf("frame times: median %.2f ms, p99 %.2f ms, max %.2f ms\n", ms(0.5), ms(0.99), ms(1.0));
     }
+    std::printf("3D pass at the end: %.2f of the screen's width and height (%.2f of the quality's pixels)\n",
+                renderer->sceneScale(), options.holdResolution ? 1.0f : resolution.share());
   }
   int code = session.finish();
   if (!screenshotError.empty()) {

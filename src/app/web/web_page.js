@@ -8,8 +8,9 @@
   page.state = function() {
     return runtimeInitialized ? Module.ccall('rl_web_state_json', 'string', [], []) : 'null';
   };
-  // {frames, stepMs, drawMs, gameMedianMs} since the last reset: a frame's mean step and its
-  // drawing, and its median step without the drawing, in ms.
+  // {frames, stepMs, drawMs, gameMedianMs, gameTrimmedMs, sceneScale} since the last reset: a
+  // frame's mean step and its drawing, its median and trimmed mean step without the drawing, in
+  // ms, and the 3D pass's size against the canvas's.
   page.timings = function(reset) {
     return runtimeInitialized ? JSON.parse(Module.ccall('rl_web_timings_json', 'string', ['number'], [reset ? 1 : 0])) : null;
   };

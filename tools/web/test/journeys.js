@@ -50,6 +50,7 @@ async function menusToADrive(browser, base) {
   check((await g.exitCode()) === null, 'the game is still running');
   const backing = await g.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   check(backing[0] === 844 * 2 && backing[1] === 390 * 2, 'the backing store is capped at twice the CSS pixels (' + backing + ')');
+  check(await g.page.evaluate(() => window.crossOriginIsolated), 'the page is cross-origin isolated, so its clock can time a frame');
   await g.page.close();
 }
 
