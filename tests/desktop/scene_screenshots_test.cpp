@@ -49,6 +49,10 @@ std::vector<Shot> shots() {
   const std::string open = "@0.5 tap TutorialOverlay\n";
   out.push_back({"MainMenu-Selection", "MainMenu", 8, "", ""});
   out.push_back({"CarSelection-Locked", "CarSelection", 2, "@1 tap Car10\n", ""});
+  // DRIVE on a locked vehicle: the reason over the button, mid-shake.
+  out.push_back({"CarSelection-LockedDrive", "CarSelection", 1.7f, "@1 tap Car10\n+0.5 tap Drive\n", ""});
+  out.push_back({"MainMenu-LockedDrive", "MainMenu", 7.6f, "@3.5 tap Btn_Traffic\n+3.5 tap Btn_Car05\n+0.3 tap Btn_Drive\n", ""});
+  out.push_back({"MainMenu-Settings", "MainMenu", 5, "@3.3 tap Btn_Settings\n", ""});
   out.push_back({"Traffic-Controls", "Traffic", 2, open, ""});
   out.push_back({"Traffic-CheckpointBoard", "Traffic", 2, open + "+0.5 teleport CheckPointLvl3_Activator\n", ""});
   out.push_back({"Traffic-StuntBoard", "Traffic", 2, open + "+0.5 teleport StuntLvl1_Activator\n", ""});
@@ -134,6 +138,30 @@ TEST_P(SceneScreenshots, EachSizeIsDrawnCleanly) {
     // Real content: many colours, not one flat fill.
     EXPECT_GT(distinctColours(*picture), 60);
   }
+}
+
+// A window taller than it is wide: the hint to turn the phone over the game,
+// on a menu, the showcase and the open world, at two phone sizes.
+TEST(PortraitWindow, TheGameAsksForThePhoneToBeTurned) {
+  if (VirtualDisplay::findServer().empty()) GTEST_SKIP() << "Xvfb is not installed (package xvfb): no screenshots";
+  VirtualDisplay display(1200, 2400);
+  ASSERT_TRUE(display.running()) << display.error();
+  const fs::path work = fs::temp_directory_path() / ("rl_portrait_" + std::to_string(::getpid()));
+  const fs::path out = fs::path(RL_BINARY_DIR) / "screenshots";
+  fs::create_directories(work);
+  fs::create_directories(out);
+  for (const char* scene : {"Menu", "MainMenu", "Traffic"})
+    for (const char* size : {"480x800", "1080x2400"}) {
+      SCOPED_TRACE(std::string(scene) + " at " + size);
+      const fs::path png = out / (std::string(scene) + "-Portrait-" + size + ".png");
+      const ShotRun run = shoot(display.name(), work, scene, 1.5f, size, "", "--set sv_btnController=true", png);
+      ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.text;
+      const std::optional<ImagePixels> p = readPicture(png);
+      ASSERT_TRUE(p);
+      EXPECT_GT(distinctColours(*p), 60);
+    }
+  std::error_code ec;
+  fs::remove_all(work, ec);
 }
 
 // Every choice the settings panel offers shows on the picture: each switch's

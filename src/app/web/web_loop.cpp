@@ -20,7 +20,9 @@
 #include "backends/web/web_input.h"
 #include "backends/web/web_share.h"
 #include "backends/web/web_url_opener.h"
+#include "backends/web/web_vibration.h"
 #include "engine/adverts/advert_service.h"
+#include "engine/haptics/haptics_service.h"
 #include "engine/input/input_service.h"
 
 EM_JS(void, rl_web_exit, (int code), { Module.rlExit(code); });
@@ -31,7 +33,6 @@ namespace {
 
 // Where the page's data file puts the built-in files.
 constexpr const char* kGeneratedPictures = "/generated/pictures";
-constexpr const char* kGeneratedSounds = "/generated/sounds";
 constexpr const char* kFont = "/font/DejaVuSans.ttf";
 // A frame after a long stall counts as this long at most.
 constexpr float kLongestFrame = 0.1f;
@@ -55,7 +56,8 @@ class WebRun {
       const std::string assets = world.assetRoot();
       m_renderer = &world.addService(std::make_unique<rl::DesktopRenderer>(
           world, rl::DesktopRenderConfig{{kGeneratedPictures, assets + "/pictures"}, kFont}));
-      world.addService(std::make_unique<rl::WebAudio>(world, std::vector<std::string>{kGeneratedSounds, assets + "/sounds"}));
+      world.addService(std::make_unique<rl::WebAudio>(world));
+      if (auto* haptics = world.service<rl::HapticsService>()) haptics->setOutput(std::make_unique<rl::WebVibration>());
       if (auto* adverts = world.service<rl::AdvertService>()) adverts->setOpener(std::make_unique<rl::WebUrlOpener>());
       m_session.setShareTarget(std::make_unique<rl::WebShareTarget>(m_session.sharePage()));
       fitScreen(world);

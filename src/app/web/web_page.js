@@ -98,6 +98,8 @@
     canvas.style.transform = turned ? 'translate(' + vw + 'px, 0) rotate(90deg)' : 'none';
     canvas.width = Math.max(1, Math.round(w * dpr));
     canvas.height = Math.max(1, Math.round(h * dpr));
+    // The hint to turn the phone, upright over the turned game (index.html's #turn).
+    document.body.classList.toggle('turned', turned);
     layout = { vw: vw, vh: vh, dpr: dpr, cssWidth: w, cssHeight: h,
                pixelWidth: canvas.width, pixelHeight: canvas.height, turned: turned };
     return layout;
