@@ -483,11 +483,11 @@ def vehicle_strip():
 
 
 # The settings panel and the credits shown in its place: a 330 x 330 picture
-# drawn 380 x 570 at the right (six rows); its title band covers the top 60 / 330 of it.
+# drawn 390 x 570 at the right (six rows); its title band covers the top 60 / 330 of it.
 # Each switch and list is a thumb's size on a tablet too (68 design pixels).
-PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 1085, 455, 380, 570
+PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 1085, 375, 390, 570
 PANEL_BAND = PANEL_H * 60 / 330
-ROW_PITCH, ROW_H, ROW_GAP = 72, 68, 17
+ROW_PITCH, ROW_H, ROW_GAP = 72, 68, 18
 
 
 def settings_rows():
