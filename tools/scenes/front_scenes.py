@@ -596,9 +596,13 @@ def main_menu():
     # The start screen's switch: the stored setting, shown as stored (the
     # screen-texture switch starts on at every launch, whatever was stored).
     sound_btn = sound_switch(80, 720, "UpperLeft")
+    # The start screen's title over the intro flight, gone as the mode panel comes in: one game.
+    title = tex("MainMenuTitle", "MenuTitle", 760, 220, 640, 585, z=2, tag="BG", anchor="UpperCenter")
+    title.add("TweenAnimation", type="fadeTo", alpha=0, time=0.35, delay=1.8)
     progress = Obj("Progress").add("LockCheck")
     write_scene("MainMenu", rig + [sun(), backdrop_ground(), road, platform, table] + models +
-                [car, stop, detector, panels, drive, notice, strip, km, lock, finger, handler, sound_btn] + settings +
+                [car, stop, detector, panels, drive, notice, strip, km, lock, finger, handler, sound_btn, title] +
+                settings +
                 [progress, sounds_registry(), sounds.menu_music(True), sounds.ambience(toggles["AmbientSound"])])
 
 
