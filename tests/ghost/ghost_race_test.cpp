@@ -140,6 +140,21 @@ TEST_F(GhostRace, ADamagedBestRunShowsNoGhostAndTheNextWinReplacesIt) {
   EXPECT_EQ(*kept.run, *m_lastRun);
 }
 
+// A slower win leaves the best run (and the best time) as they were.
+TEST_F(GhostRace, ASlowerWinKeepsTheBestRun) {
+  drive();
+  ASSERT_TRUE(m_lastRun);
+  const ghost::Run best = *m_lastRun;
+  std::ofstream(m_dir / "drive.txt") << "@3.5 drive-along Route 40\n";
+  drive();
+  ASSERT_TRUE(m_lastRun);
+  EXPECT_GT(m_lastRun->steps, best.steps);
+  auto store = rl::openPrefStore((m_dir / "data").string(), nullptr);
+  const ghost::RunDecode kept = ghost::decodeRun(store->bestRun("Level2").value_or(""));
+  ASSERT_TRUE(kept.run) << kept.error;
+  EXPECT_EQ(*kept.run, best);
+}
+
 // Ghosts turned off race no ghost, but for the try the player asks to race the best run.
 TEST_F(GhostRace, GhostsTurnedOffShowNoneButTheRaceThePlayerAsksFor) {
   drive();
