@@ -65,6 +65,28 @@ TEST_F(HeardGame, TheEngineClimbsWithTheSpeedAndDropsAtAChangeUp) {
   }
 }
 
+// A paused game is not left screaming at the red line: the engine settles
+// to its idle and the tyres fall quiet until the drive goes on.
+TEST_F(HeardGame, PausingSettlesTheEngineToIdle) {
+  ASSERT_TRUE(drive());
+  VirtualInput::setAxis("Vertical", 1);
+  VirtualInput::setAxis("Horizontal", 1);
+  until([&] { return car()->currentSpeed() > 12; }, 10);
+  car()->setHandBrake(true);
+  frames(20);
+  auto* engine = onCar<EngineSound>();
+  auto* skid = object("SkidSound")->getComponent<AudioSource>();
+  ASSERT_GT(engine->mf_rpm, 3000);
+  ASSERT_GT(skid->volume(), 0.1f);
+  Time::setTimeScale(0);
+  frames(60);
+  EXPECT_NEAR(engine->mf_rpm, engine->mf_idleRpm, 10);
+  EXPECT_LT(skid->volume(), 0.01f);
+  Time::setTimeScale(1);
+  frames(30);
+  EXPECT_GT(engine->mf_rpm, engine->mf_idleRpm * 1.5f) << "the drive goes on";
+}
+
 // The same run twice, once pulling the hand brake with the wheel turned at
 // speed: in the slide the tyres' squeal fills the band above the engine's
 // note, many times louder than in the run that only steers.
