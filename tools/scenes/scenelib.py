@@ -325,7 +325,8 @@ def write_doc(kind, name, roots):
 
 
 def write_scene(name, roots):
-    return write_doc("scenes", name, roots)
+    # Every scene carries the hint a portrait window shows (front_scenes.portrait_hint).
+    return write_doc("scenes", name, roots + [Obj("PortraitHint", template="PortraitHint")])
 
 
 def write_template(name, root):

@@ -67,7 +67,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures, FontAtlas& font, SpriteBatc
     : m_textures(textures), m_font(font), m_sprites(sprites), m_log(std::move(log)) {
   m_error = m_programs.build();
   if (m_error.empty())
-    m_error = m_skyProgram.build(world_shader::kSkyVertex,
+    m_error = m_skyProgram.build((std::string(world_shader::kScreenTriangle) + world_shader::kSkyVertex).c_str(),
                                  (std::string(world_shader::kGrade) + world_shader::kSkyFragment).c_str());
   if (m_error.empty()) m_error = m_shafts.build();
   glGenVertexArrays(1, &m_skyVao);
