@@ -489,9 +489,14 @@ def vehicle_strip():
 
 
 # The settings panel and the credits shown in its place: a 330 x 330 picture
-# drawn 390 x 570 at the right (six rows); its title band covers the top 60 / 330 of it.
+# drawn 390 x 570 (six rows); its title band covers the top 60 / 330 of it.
 # Each switch and list is a thumb's size on a tablet too (68 design pixels).
-PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 1085, 375, 390, 570
+# It stands in the middle, between the menu column and the drive button,
+# over the turntable: the looks it switches show round it, and no row of it
+# lies over a button of the vehicle selection.
+PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 640, 385, 390, 570
+# Where a row's parts stand, from the panel's middle.
+CAPTION_DX, SWITCH_DX, LIST_CAPTION_DX, LIST_DX = -65, 135, -110, 85
 PANEL_BAND = PANEL_H * 60 / 330
 ROW_PITCH, ROW_H, ROW_GAP = 72, 68, 18
 
@@ -505,22 +510,23 @@ def settings_rows():
 
 def _switch(panel, name, caption, y, changed):
     """One on/off row of the settings panel: its caption, and the switch calling `changed`."""
-    panel.child(label(name + "Label", caption, 1020, y, w=220, size=22, align="MiddleLeft"))
+    x = PANEL_X + SWITCH_DX
+    panel.child(label(name + "Label", caption, PANEL_X + CAPTION_DX, y, w=220, size=22, align="MiddleLeft"))
     toggle = panel.child(Obj(name))
-    tick = toggle.child(image(name + "Tick", "Tick", 36, 36, 1220, y))
+    tick = toggle.child(image(name + "Tick", "Tick", 36, 36, x, y))
     for c in tick.components:
-        c["fields"]["rect"] = rect(1220, y, 40, 40)
-    toggle.add("Image", rect=rect(1220, y, ROW_H, ROW_H), sprite=picture("Switch_Bar", 44, 44))
-    toggle.add("Toggle", rect=rect(1220, y, ROW_H, ROW_H), isOn=False, graphic=tick.ref(), onValueChanged=changed)
+        c["fields"]["rect"] = rect(x, y, 40, 40)
+    toggle.add("Image", rect=rect(x, y, ROW_H, ROW_H), sprite=picture("Switch_Bar", 44, 44))
+    toggle.add("Toggle", rect=rect(x, y, ROW_H, ROW_H), isOn=False, graphic=tick.ref(), onValueChanged=changed)
     return toggle
 
 
 def settings_panel():
     """The settings panel (switches and lists) and the credits panel that the
     About button shows in its place. The settings panel waits off the right
-    edge until the player asks for it (SettingsSwitch); returns the objects
-    and the switch that slides it in and out."""
-    panel = group("SettingsPanel", anchor="MiddleRight")
+    edge until the player asks for it (SettingsSwitch); returns the objects,
+    the switch that slides it in and out, and its rows by name."""
+    panel = group("SettingsPanel", anchor="MiddleCenter")
     panel.child(tex("SettingsPanelBack", "Settings_Panel", 330, 330, PANEL_X, PANEL_Y, z=1.2, tag="BG", alpha=0.5,
                     drawn=(PANEL_W, PANEL_H)))
     settings = panel.add("Settings").add("SettingsLoader")
@@ -540,14 +546,15 @@ def settings_panel():
              ("Resolution", ["Full", "Three quarters", "Half"], "SetResolution")]
     drops, captions = {}, {}
     for (name, options, op), y in zip(lists, ys[4:]):
-        captions[name] = panel.child(label(name + "Label", name, 975, y, w=130, size=22, align="MiddleLeft"))
+        captions[name] = panel.child(label(name + "Label", name, PANEL_X + LIST_CAPTION_DX, y, w=130, size=22,
+                                           align="MiddleLeft"))
         drop = panel.child(Obj(name))
-        drop.add("Image", rect=rect(1170, y, 180, ROW_H), sprite=picture("List_Bar", 160, 44))
+        drop.add("Image", rect=rect(PANEL_X + LIST_DX, y, 180, ROW_H), sprite=picture("List_Bar", 160, 44))
         changed = [binding(panel, op, "Settings")]
         if name == "Resolution":
             # What the stored index means: ResolutionChoice names the entries and applies them.
             changed.append(binding(panel, "Apply", "ResolutionChoice"))
-        drop.add("Dropdown", rect=rect(1170, y, 180, ROW_H), options=options, value=0, fontSize=22,
+        drop.add("Dropdown", rect=rect(PANEL_X + LIST_DX, y, 180, ROW_H), options=options, value=0, fontSize=22,
                  onValueChanged=changed)
         drops[name] = drop
     panel.add("ResolutionChoice", resolutionDrop=drops["Resolution"].ref(),
@@ -561,7 +568,7 @@ def settings_panel():
                            "qualityDrop": drops["Quality"].ref()}
     switch = Obj("SettingsSwitch").add("PanelSwitch", _panel=panel.ref())
 
-    about = group("AboutPanel", anchor="MiddleRight")
+    about = group("AboutPanel", anchor="MiddleCenter")
     about.child(tex("AboutPanelBack", "Credits_Panel", 330, 330, PANEL_X, PANEL_Y, z=1.3, tag="BG", alpha=0,
                     drawn=(PANEL_W, PANEL_H)))
     for i, line in enumerate(["RIDGELINE", "an off-road driving game", "design, code and art", "by the Ridgeline team"]):
