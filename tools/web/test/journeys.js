@@ -168,6 +168,55 @@ async function automationMatchesNative(browser, base) {
   }
 }
 
+// The guide arrow, a timed level's clock and the result pages as a phone shows
+// them (844 x 390 at three device pixels to the CSS pixel), each kept as a
+// screenshot in RL_WEB_SHOTS, else build/web-screenshots, and each checked to
+// be drawn. Two page loads: the open world's level, then a stunt course.
+async function guideClockAndResultPages(browser, base) {
+  const shots = process.env.RL_WEB_SHOTS || path.join(path.dirname(path.resolve(site)), 'web-screenshots');
+  fs.mkdirSync(shots, { recursive: true });
+  const dir = path.join(site, 'automation');
+  fs.mkdirSync(dir, { recursive: true });
+  const keep = async (g, name) => {
+    await g.gameSeconds(1.2);  // pages and buttons done coming in
+    const png = await g.page.screenshot({ type: 'png', path: path.join(shots, 'phone-' + name + '.png') });
+    const v = variety(decodePng(Buffer.from(png)));
+    check(v.colours > 200 && v.notBackground > 0.3, name + ' is drawn (' + JSON.stringify(v) + ')');
+  };
+  const ui = async () => (await g.state()).ui;
+  let g;
+  // Each step waits long enough in game time for its screenshot before the next.
+  const lastGates = [4, 5, 6].map((n) => '+0.4 teleport Checkpoint' + n + '\n').join('');
+  fs.writeFileSync(path.join(dir, 'guide-level.txt'), '@0.6 tap TutorialOverlay\n+2.5 teleport CheckPointLvl3_Activator\n' +
+    '+0.6 tap PlayGame\n+0.4 teleport Checkpoint1\n+0.4 teleport Checkpoint2\n+2.5 teleport Checkpoint3\n' + lastGates);
+  fs.writeFileSync(path.join(dir, 'guide-stunt.txt'), '@1 teleport FailZone1\n+3 tap Btn_RetryStuntStart\n+0.8 teleport Finish\n');
+  try {
+    g = await GamePage.open(browser, pageUrl(base, ['--scene', 'Traffic', '--set', 'sv_gameModeSelected=Traffic',
+      '--pref', 'z2=int:3', '--pref', 'BestTime_Level3=float:9.5', '--seconds', '600', '--input', 'automation/guide-level.txt']));
+    await until('the tutorial tap', async () => { const s = await g.state(); return s && s.scene === 'Traffic' && shown(s, 'OpenWorldHint'); }, 90000);
+    await keep(g, 'guide-arrow');
+    await until('the level clock at gate 3', async () => (await ui()).some((e) => e.name === 'GateCount' && e.text === 'GATE 3 / 6'));
+    await keep(g, 'level-clock');
+    await until('the win page', async () => shown(await g.state(), 'WinPageDifference'));
+    const won = await g.state();
+    check(won.prefs.BestTime_Level3 < 9.5, 'the faster win is the new best: ' + JSON.stringify(won.prefs));
+    check(won.ui.some((e) => e.name === 'WinPageDifference' && e.text.startsWith('NEW BEST -')), 'the page says it');
+    await keep(g, 'level-complete');
+    await g.page.close();
+
+    g = await GamePage.open(browser, pageUrl(base, ['--scene', 'StuntScene01', '--set', 'sv_levelName=StuntScene01',
+      '--set', 'sv_levelTypeStunt=true', '--seconds', '600', '--input', 'automation/guide-stunt.txt']));
+    await until('the fail page', async () => { const s = await g.state(); return s && shown(s, 'FailPageReason'); }, 90000);
+    check((await ui()).some((e) => e.name === 'FailPageReason' && e.text === 'Off the course'), 'the fail page says why');
+    await keep(g, 'stunt-failed');
+    await until('the win page', async () => shown(await g.state(), 'WinPageDifference'));
+    await keep(g, 'stunt-complete');
+    await g.page.close();
+  } finally {
+    for (const f of ['guide-level.txt', 'guide-stunt.txt']) fs.rmSync(path.join(dir, f), { force: true });
+  }
+}
+
 // A named object's place on the ground, [x, z], from a scene file.
 function placeIn(sceneName, objectName) {
   const file = path.join(__dirname, '..', '..', '..', 'assets', 'scenes', sceneName + '.json');
@@ -627,6 +676,7 @@ const JOURNEYS = [
   ['a second tab on the same store is refused, one on another store plays', secondTabRefused],
   ['a scripted run matches the native game', automationMatchesNative],
   ['the menus and the open world at a phone\'s size, kept as screenshots', phoneScreens],
+  ['the guide arrow, the level clock and the result pages at phone size', guideClockAndResultPages],
 ];
 
 (async () => {
