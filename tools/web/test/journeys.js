@@ -168,10 +168,11 @@ async function automationMatchesNative(browser, base) {
   }
 }
 
-// The guide arrow, a timed level's clock and the result pages as a phone shows
-// them (844 x 390 at three device pixels to the CSS pixel), each kept as a
-// screenshot in RL_WEB_SHOTS, else build/web-screenshots, and each checked to
-// be drawn. Two page loads: the open world's level, then a stunt course.
+// The guide arrow, the clocks of a timed level and of a stunt course, and the
+// result pages as a phone shows them (844 x 390 at three device pixels to the
+// CSS pixel), each kept as a screenshot in RL_WEB_SHOTS, else
+// build/web-screenshots, and each checked to be drawn. Two page loads: the
+// open world's level, then a stunt course.
 async function guideClockAndResultPages(browser, base) {
   const shots = process.env.RL_WEB_SHOTS || path.join(path.dirname(path.resolve(site)), 'web-screenshots');
   fs.mkdirSync(shots, { recursive: true });
@@ -189,7 +190,7 @@ async function guideClockAndResultPages(browser, base) {
   const lastGates = [4, 5, 6].map((n) => '+0.4 teleport Checkpoint' + n + '\n').join('');
   fs.writeFileSync(path.join(dir, 'guide-level.txt'), '@0.6 tap TutorialOverlay\n+2.5 teleport CheckPointLvl3_Activator\n' +
     '+0.6 tap PlayGame\n+0.4 teleport Checkpoint1\n+0.4 teleport Checkpoint2\n+2.5 teleport Checkpoint3\n' + lastGates);
-  fs.writeFileSync(path.join(dir, 'guide-stunt.txt'), '@1 teleport FailZone1\n+3 tap Btn_RetryStuntStart\n+0.8 teleport Finish\n');
+  fs.writeFileSync(path.join(dir, 'guide-stunt.txt'), '@1 teleport FailZone1\n+3 tap Btn_RetryStuntStart\n+2.5 teleport Finish\n');
   try {
     g = await GamePage.open(browser, pageUrl(base, ['--scene', 'Traffic', '--set', 'sv_gameModeSelected=Traffic',
       '--pref', 'z2=int:3', '--pref', 'BestTime_Level3=float:9.5', '--seconds', '600', '--input', 'automation/guide-level.txt']));
@@ -209,6 +210,8 @@ async function guideClockAndResultPages(browser, base) {
     await until('the fail page', async () => { const s = await g.state(); return s && shown(s, 'FailPageReason'); }, 90000);
     check((await ui()).some((e) => e.name === 'FailPageReason' && e.text === 'Off the course'), 'the fail page says why');
     await keep(g, 'stunt-failed');
+    await until('the course again, timed from its start', async () => { const s = await g.state(); return !shown(s, 'FailPageReason') && shown(s, 'RunTime'); });
+    await keep(g, 'stunt-clock');
     await until('the win page', async () => shown(await g.state(), 'WinPageDifference'));
     await keep(g, 'stunt-complete');
     await g.page.close();
