@@ -257,5 +257,18 @@ TEST_F(ShippedMenus, TheCreditsComeAndGoInAMenuWhoseCreditsNameNoSettingsPanel) 
   EXPECT_EQ(world.activeSceneName(), "MainMenu");
 }
 
+// The button-based vehicle selection brings in its title banner and lock
+// panel shortly after it comes up (MenuHandler.GameMode, by an idle tween on
+// the handler, whose second idle tween must not end the first).
+TEST_F(ShippedMenus, TheButtonVehicleSelectionBringsInItsBannerAndLockPanel) {
+  ASSERT_TRUE(open("CarSelection"));
+  frames(90);
+  for (const char* name : {"TitleBannerBack", "LockPanelBack"}) {
+    SCOPED_TRACE(name);
+    const Rect r = object(name)->getComponent<ScreenTexture>()->screenRect();
+    EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1280 && r.y + r.height <= 800) << "on the screen, whole";
+  }
+}
+
 }  // namespace
 }  // namespace rl::test

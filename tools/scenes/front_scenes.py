@@ -280,10 +280,16 @@ def drive_notice(drive_button, screen_textures, shake):
     return root
 
 
-def intro_call(obj, op, after=0.2):
+# The idle tweens intro_call may use, one of each kind an object can run at once
+# (a new tween ends a running one of its kind on the same object).
+INTRO_TWEENS = ({"type": "scaleAdd", "value": [0, 0, 0]}, {"type": "moveTo", "value": [0, 0, 0], "isLocal": True})
+
+
+def intro_call(obj, op, after=0.2, nth=0):
     """A short idle tween on `obj` whose completion calls `op` on it: the
-    scene's own way of starting an operation shortly after it comes up."""
-    obj.add("TweenAnimation", type="scaleAdd", value=[0, 0, 0], time=after, easeType="linear", onComplete=op)
+    scene's own way of starting an operation shortly after it comes up. A
+    second call on the same object needs `nth` 1: the kinds do not end each other."""
+    obj.add("TweenAnimation", time=after, easeType="linear", onComplete=op, **INTRO_TWEENS[nth])
     return obj
 
 
@@ -346,7 +352,7 @@ def car_selection():
     # screen does, by the handler's own steps but without CarSelection, whose
     # reset would drop a vehicle chosen before Home (or in the first moments).
     intro_call(handler, "GameMode")
-    intro_call(handler, "CarSelecttionTextShow", after=1.2)
+    intro_call(handler, "CarSelecttionTextShow", after=1.2, nth=1)
     finger.add("TweenAnimation", type="fadeTo", alpha=0, time=0.5, delay=2.2)
     handler.add("RecordedVehicleShow")
     write_scene("CarSelection", [cam, sun(), backdrop_ground(), platform, table] + models +
@@ -532,7 +538,8 @@ def settings_panel():
         if name == "Resolution":
             # What the stored index means: ResolutionChoice names the entries and applies them.
             changed.append(binding(panel, "Apply", "ResolutionChoice"))
-        drop.add("Dropdown", rect=rect(1170, y, 180, ROW_H), options=options, value=0, onValueChanged=changed)
+        drop.add("Dropdown", rect=rect(1170, y, 180, ROW_H), options=options, value=0, fontSize=22,
+                 onValueChanged=changed)
         drops[name] = drop
     panel.add("ResolutionChoice", resolutionDrop=drops["Resolution"].ref(),
               mg_row=[captions["Resolution"].ref(), drops["Resolution"].ref()])
@@ -579,9 +586,12 @@ def main_menu():
     finger.add("MoveUIBase", alphaFade=True, time=0.6, delay=0.6)
     # The texts beside the turntable tell of the vehicle on show: hidden while there is none.
     km.active = lock.active = False
+    # The lock text on the panel it has in the button-based vehicle selection.
+    lock_panel = tex("LockPanelBack", "Vehicle_Lock_Panel", 400, 150, 0.19 * W, 0.27 * H + 12, z=1.2, tag="BG",
+                     active=False, anchor="LowerLeft")
     platform.child(Obj("SelectionEntrance")).add("ButtonAnims", firstTime=True,
                                                   _buttons=[row.ref(), drive.ref(), finger.ref()]).add(
-        "ShowAlong", _objects=[km.ref(), lock.ref()])
+        "ShowAlong", _objects=[km.ref(), lock.ref(), lock_panel.ref()])
     handler = Obj("MenuHandler").add("MenuHandler", ms_carSelectUI=panels.ref(), mg_vehicleSlider=strip.ref(),
                                      mg_kmText=km.ref(), mg_lockText=lock.ref(), mgui_finger=finger.ref())
     # The start screen's switch: the stored setting, shown as stored (the
@@ -592,7 +602,8 @@ def main_menu():
     title.add("TweenAnimation", type="fadeTo", alpha=0, time=0.35, delay=1.8)
     progress = Obj("Progress").add("LockCheck")
     write_scene("MainMenu", rig + [sun(), backdrop_ground(), road, platform, table] + models +
-                [car, stop, detector, panels, drive, notice, strip, km, lock, finger, handler, sound_btn, title] +
+                [car, stop, detector, panels, drive, notice, strip, km, lock_panel, lock, finger, handler, sound_btn,
+                 title] +
                 settings +
                 [progress, sounds_registry(), sounds.menu_music(True), sounds.ambience(toggles["AmbientSound"])])
 
