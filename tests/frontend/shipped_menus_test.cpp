@@ -135,7 +135,8 @@ TEST_F(ShippedMenus, TheSettingsPanelSlidesInOnlyWhenAskedForWithItsRowsUnderIts
     const float band = back.height * 60 / 330;  // the picture's title band
     const float margin = back.height * 0.03f;   // clear of the band and of the frame
     for (const char* row : {"AmbientSoundLabel", "AmbientSound", "ShaftLabel", "Shaft", "amplifyColorLabel",
-                            "amplifyColor", "ResolutionLabel", "Resolution", "QualityLabel", "Quality"}) {
+                            "amplifyColor", "GhostsLabel", "Ghosts", "ResolutionLabel", "Resolution", "QualityLabel",
+                            "Quality"}) {
       const Rect r = object(row)->getComponent<UIElement>()->screenRect();
       EXPECT_LE(r.y + r.height, back.y + back.height - band - margin) << at << ": " << row << " under the title";
       EXPECT_GE(r.y, back.y + margin) << at << ": " << row << " inside the frame";
