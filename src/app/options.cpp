@@ -45,8 +45,8 @@ const char* usageText() {
          "                 [--scene NAME] [--data-dir DIR] [--pref KEY=int:V|float:V|string:V]...\n"
          "                 [--set FIELD=VALUE]... [--input FILE] [--log FILE] [--state FILE]\n"
          "                 [--assets DIR] [--quiet] [--classes] [--fullscreen] [--screenshot FILE]\n"
-         "                 [--report-fps] [--hold-resolution] [--replay FILE | --replay-url ADDRESS] [--version]\n"
-         "                 [--help]\n"
+         "                 [--report-fps] [--hold-resolution] [--audio FILE] [--replay FILE | --replay-url ADDRESS]\n"
+         "                 [--version] [--help]\n"
          "With a display the game opens a window; --headless runs it without one.\n";
 }
 
@@ -61,7 +61,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     const bool takesValue = a == "--fps" || a == "--frames" || a == "--seconds" || a == "--size" || a == "--scene" ||
                             a == "--data-dir" || a == "--pref" || a == "--set" || a == "--input" || a == "--log" ||
-                            a == "--state" || a == "--assets" || a == "--screenshot" ||
+                            a == "--state" || a == "--assets" || a == "--screenshot" || a == "--audio" ||
                             a == "--replay" || a == "--replay-url";
     std::string v;
     if (takesValue) {
@@ -81,6 +81,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--screenshot") {
       if (v.empty()) return bad("--screenshot expects a file name");
       o.screenshotFile = v;
+    } else if (a == "--audio") {
+      if (v.empty()) return bad("--audio expects a file name");
+      o.audioFile = v;
     } else if (a == "--classes") {
       o.listClasses = true;
     } else if (a == "--version") {

@@ -43,6 +43,7 @@ struct Options {
   std::vector<PrefSetting> prefs;
   std::vector<StateSetting> sets;
   std::string inputFile, logFile, stateFile;
+  std::string audioFile;  // headless runs: what a player would hear, as a WAV file
   std::string replayFile, replayUrl;  // a run to watch as a ghost: a file, or a shared address
   bool version = false;               // print the build version
 };

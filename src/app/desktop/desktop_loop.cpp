@@ -16,8 +16,10 @@
 #include "backends/desktop/screenshot.h"
 #include "backends/desktop/sdl_audio.h"
 #include "backends/desktop/sdl_input.h"
+#include "backends/desktop/sdl_rumble.h"
 #include "backends/desktop/sdl_window.h"
 #include "engine/adverts/advert_service.h"
+#include "engine/haptics/haptics_service.h"
 #include "engine/input/input_service.h"
 
 #ifndef RL_GENERATED_DIR
@@ -94,8 +96,8 @@ std::optional<int> runDesktop(const Options& options) {
     const std::string assets = world.assetRoot();
     renderer = &world.addService(std::make_unique<rl::DesktopRenderer>(
         world, rl::DesktopRenderConfig{{folderIn(RL_GENERATED_DIR, "pictures"), folderIn(assets, "pictures")}, RL_FONT_FILE}));
-    world.addService(std::make_unique<rl::SdlAudio>(
-        world, std::vector<std::string>{folderIn(RL_GENERATED_DIR, "sounds"), folderIn(assets, "sounds")}));
+    world.addService(std::make_unique<rl::SdlAudio>(world));
+    if (auto* haptics = world.service<rl::HapticsService>()) haptics->setOutput(std::make_unique<rl::SdlRumble>());
     sizes(world);
   });
   if (!err.empty()) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/change_reporting_store.h"
 #include "app/frame_pacer.h"
 #include "app/game_session.h"
 #include "app/state_record.h"
@@ -20,10 +21,13 @@
 #include "backends/web/web_canvas.h"
 #include "backends/web/web_input.h"
 #include "backends/web/web_url_opener.h"
+#include "backends/web/web_vibration.h"
 #include "engine/adverts/advert_service.h"
+#include "engine/haptics/haptics_service.h"
 #include "engine/input/input_service.h"
 
 EM_JS(void, rl_web_exit, (int code), { Module.rlExit(code); });
+EM_JS(void, rl_web_store_changed, (int progress), { Module.rlStoreChanged(progress !== 0); });
 
 namespace app {
 
@@ -31,7 +35,6 @@ namespace {
 
 // Where the page's data file puts the built-in files.
 constexpr const char* kGeneratedPictures = "/generated/pictures";
-constexpr const char* kGeneratedSounds = "/generated/sounds";
 constexpr const char* kFont = "/font/DejaVuSans.ttf";
 // A frame after a long stall counts as this long at most.
 constexpr float kLongestFrame = 0.1f;
@@ -39,7 +42,7 @@ constexpr float kLongestFrame = 0.1f;
 class WebRun {
  public:
   explicit WebRun(const Options& options)
-      : m_session(options), m_pacer(options, kLongestFrame), m_holdResolution(options.holdResolution) {}
+      : m_session(options, &reportingStore), m_pacer(options, kLongestFrame), m_holdResolution(options.holdResolution) {}
 
   int start() {
     if (!m_canvas.error().empty()) {
@@ -55,7 +58,8 @@ class WebRun {
       const std::string assets = world.assetRoot();
       m_renderer = &world.addService(std::make_unique<rl::DesktopRenderer>(
           world, rl::DesktopRenderConfig{{kGeneratedPictures, assets + "/pictures"}, kFont}));
-      world.addService(std::make_unique<rl::WebAudio>(world, std::vector<std::string>{kGeneratedSounds, assets + "/sounds"}));
+      world.addService(std::make_unique<rl::WebAudio>(world));
+      if (auto* haptics = world.service<rl::HapticsService>()) haptics->setOutput(std::make_unique<rl::WebVibration>());
       if (auto* adverts = world.service<rl::AdvertService>()) adverts->setOpener(std::make_unique<rl::WebUrlOpener>());
       fitScreen(world);
     });
@@ -121,6 +125,14 @@ class WebRun {
 
  private:
   static void frame(void* self) { static_cast<WebRun*>(self)->step(); }
+
+  // The page writes each change to IndexedDB as it is reported: progress at once, the distance
+  // driven within a moment.
+  static std::unique_ptr<rl::PrefStore> reportingStore(std::unique_ptr<rl::PrefStore> opened) {
+    return std::make_unique<ChangeReportingStore>(std::move(opened), [](StoreChange change) {
+      rl_web_store_changed(change == StoreChange::progress ? 1 : 0);
+    });
+  }
 
   static EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
     static_cast<WebRun*>(self)->background(e->hidden != 0);

@@ -242,11 +242,15 @@ void main() {
 // The sky: a triangle over the whole screen at the far plane, coloured by the height of
 // each pixel's view direction, with a glow round the sun. The direction is linear across
 // the screen, so the corners' directions are worked out once and interpolated.
+const char* const kScreenTriangle = R"(
+vec2 screenCorner() { return vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0; }
+)";
+
 const char* const kSkyVertex = R"(
 uniform mat4 uInverseViewProj;
 out vec3 vDirection;
 void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec2 p = screenCorner();
   vec4 a = uInverseViewProj * vec4(p, -1.0, 1.0);
   vec4 b = uInverseViewProj * vec4(p, 1.0, 1.0);
   vDirection = b.xyz / b.w - a.xyz / a.w;
