@@ -360,6 +360,8 @@ void World::applicationQuit() {
   });
   for (auto& r : live)
     if (Component* c = r.get()) guarded(*c, "onApplicationQuit", [&] { c->onApplicationQuit(); });
+  // What they stored, and any change a full disk held back, goes to the device now.
+  Prefs::foldJournal();
 }
 
 void World::shutdown() {

@@ -1,6 +1,8 @@
 // A damaged file is moved aside with its bytes intact, reported, and the game starts afresh.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -137,6 +139,95 @@ TEST(PrefDamagedFileNames, AnEarlierDamagedFileAndAStaleJournalAreNeverOverwritt
   EXPECT_EQ(test::readBytes(folder.prefsFile() + ".corrupt-2-wal"), "a journal of before");
   EXPECT_EQ(test::readBytes(folder.prefsFile() + ".corrupt-3"), "first damage");
   EXPECT_EQ(test::readBytes(folder.prefsFile() + ".corrupt-3-wal"), "stale journal");
+}
+
+// A damaged page in the middle of the table: the scan in key order breaks off there, and the
+// rows past it are read from the table's far end; only the rows on that page are lost.
+TEST(PrefDamagedFilePages, EveryRowOffTheDamagedPageIsCarriedOver) {
+  test::TempFolder folder;
+  saveKeys(folder, 400);
+  std::string bytes = test::readBytes(folder.prefsFile());
+  const std::size_t at = bytes.find("key200");
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t page = at / 4096 * 4096;
+  ASSERT_GE(page, 2u * 4096) << "a leaf page, not the file's first";
+  const std::string onPage = bytes.substr(page, 4096);
+  for (std::size_t i = page; i < page + 12; ++i) bytes[i] = static_cast<char>(0xA5);
+  test::writeBytes(folder.prefsFile(), bytes);
+  int lostWithPage = 0;
+  for (int i = 0; i < 400; ++i) {
+    const std::string key = "key" + std::to_string(i);
+    for (std::size_t f = onPage.find(key); f != std::string::npos; f = onPage.find(key, f + 1)) {
+      const std::size_t end = f + key.size();
+      if (end < onPage.size() && !std::isdigit(static_cast<unsigned char>(onPage[end]))) {
+        ++lostWithPage;
+        break;
+      }
+    }
+  }
+
+  test::LogLines log;
+  auto store = openPrefStore(folder.path(), log.sink());
+  EXPECT_TRUE(store->persistent());
+  int kept = 0;
+  for (int i = 0; i < 400; ++i) kept += store->getString("key" + std::to_string(i)) == std::string(40, 'v');
+  EXPECT_GE(kept, 400 - lostWithPage - 1) << lostWithPage << " rows lay on the damaged page";
+  EXPECT_LT(kept, 400);
+  EXPECT_EQ(store->getString("key0"), std::string(40, 'v'));
+  EXPECT_EQ(store->getString("key99"), std::string(40, 'v')) << "the last key in key order";
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("moved it to " + folder.prefsFile() + ".corrupt-1 and carried its " + std::to_string(kept) +
+                              " saved values over into a new file (the rest could not be read)"),
+            std::string::npos)
+      << log.lines[0];
+  std::printf("a damaged leaf page: %d of 400 rows carried over, %d lay on it\n", kept, lostWithPage);
+}
+
+// Every single-bit flip of the file header and of the first page's header: wherever an ordinary
+// SQLite reader still gets every row, the game starts with every value, and whatever the flip
+// did, the game saves again (a flipped layout version is damage, not a newer game's file).
+TEST(PrefDamagedFileFlips, EveryRowAReaderGetsIsKeptAndTheGameSavesAgain) {
+  test::TempFolder made;
+  {
+    auto store = openPrefStore(made.path(), nullptr);
+    store->setInt("z2", 5);
+    store->setFloat("HOME", 77.25f);
+    for (int i = 0; i < 40; ++i) store->setString("note" + std::to_string(i), std::string(30, 'n'));
+  }
+  const std::string sound = test::readBytes(made.prefsFile());
+  ASSERT_TRUE(test::readBytes(made.prefsFile() + "-wal").empty()) << "the journal is folded at close";
+  int flips = 0, readable = 0, kept = 0, savedAgain = 0;
+  std::vector<std::string> faults;
+  // The 100 header bytes but the 16 of the magic text, which no reader gets past, and the first
+  // page's 12-byte header.
+  for (std::size_t byte = 16; byte < 112; ++byte) {
+    for (int bit = 0; bit < 8; ++bit) {
+      test::TempFolder folder(true);
+      std::string bytes = sound;
+      bytes[byte] = static_cast<char>(bytes[byte] ^ (1 << bit));
+      test::writeBytes(folder.prefsFile(), bytes);
+      ++flips;
+      const std::string where = "byte " + std::to_string(byte) + " bit " + std::to_string(bit);
+      const bool anyReader = test::keysAnyReaderGets(folder.prefsFile()).size() == 42;
+      readable += anyReader;
+      {
+        auto store = openPrefStore(folder.path(), nullptr);
+        const bool all = store->getInt("z2") == 5 && store->getFloat("HOME") == 77.25f &&
+                         store->getString("note39") == std::string(30, 'n');
+        kept += anyReader && all;
+        if (anyReader && !all) faults.push_back(where + ": a reader gets every row, the game does not");
+        store->setInt("saved", 1);
+      }
+      auto again = openPrefStore(folder.path(), nullptr);
+      const bool saved = again->persistent() && again->getInt("saved") == 1;
+      savedAgain += saved;
+      if (!saved) faults.push_back(where + ": the game does not save again");
+    }
+  }
+  for (const std::string& f : faults) ADD_FAILURE() << f;
+  std::printf("header flips: %d; a reader gets every row after %d, the game keeps them all after %d; "
+              "saves again after %d\n",
+              flips, readable, kept, savedAgain);
 }
 
 }  // namespace

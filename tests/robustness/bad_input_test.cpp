@@ -17,6 +17,8 @@
 
 #include "app/headless_loop.h"
 #include "app/options.h"
+#include "engine/gui/gui_service.h"
+#include "engine/prefs/save_notice.h"
 #include "engine/world.h"
 #include "game/register_all.h"
 #include "platform/engine.h"
@@ -399,52 +401,97 @@ TEST_F(BadInputTest, APreferenceFileWithKeysOutOfOrderIsReplacedWithEveryValueKe
   std::printf("damaged but readable preference file: 1 tried\n");
 }
 
-// The disk fills while a scene plays and the game saves progress: one line says so, the game
-// plays on with its values in memory, and the file keeps everything saved before.
-TEST_F(BadInputTest, AFullDiskDuringPlayLosesNothingSavedBefore) {
+// The disk fills while a scene plays and the game saves progress: one line says so, the screen
+// says once that progress can't be saved right now, the game plays on with its values in memory
+// and keeps them waiting. When space comes back, whatever happens next (a write, a scene load, a
+// pause, the quit) saves every change that waited: nothing of the run is lost.
+TEST_F(BadInputTest, AFullDiskHoldsTheRunsChangesUntilSpaceComesBack) {
   m_world->shutdown();
   m_world.reset();
   Prefs::setStore(nullptr);
   m_store.reset();
-  const test::ChildOutput child = test::runInChild([&] {
-    std::vector<std::string> storeLog;
-    auto store = openPrefStore(m_data.path(), [&](const std::string& l) { storeLog.push_back(l); });
-    Prefs::setStore(store.get());
-    WorldConfig config;
-    config.assetRoot = m_assets.root();
-    World world(config);
-    if (!world.loadSceneNow("Play").empty()) return std::string("no scene");
-    struct stat db {}, wal {};
-    stat(m_data.prefsFile().c_str(), &db);
-    stat((m_data.prefsFile() + "-wal").c_str(), &wal);
-    const rlim_t limit = static_cast<rlim_t>(std::max(db.st_size, wal.st_size));
-    const rlimit fileSize{limit, limit};
-    signal(SIGXFSZ, SIG_IGN);
-    if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return std::string("no limit");
-    // What the game saves while it plays: a long run of pickups and distance.
-    for (int i = 0; i < 300; ++i) {
-      Prefs::setFloat("z1", Prefs::getFloat("z1") + 10);
-      Prefs::setString("log" + std::to_string(i), std::string(2000, 'x'));
-      world.step(1.0f / 60.0f);
-    }
-    std::ostringstream out;
-    out << "scene " << world.activeSceneName() << " marker " << (world.find("Marker") != nullptr) << " z1 "
-        << Prefs::getFloat("z1") << " persistent " << store->persistent() << " lines " << storeLog.size() << "\n";
-    for (const std::string& l : storeLog) out << l << "\n";
-    world.shutdown();
+  struct Row {
+    const char* name;
+    std::function<void(World&)> then;  // once space is back
+  };
+  const Row rows[] = {
+      {"the next write", [](World&) { Prefs::setInt("after", 1); }},
+      {"a scene load", [](World& w) { w.loadSceneNow("Play"); }},
+      {"a pause", [](World& w) { w.setTimeScale(0); }},
+      {"the quit", [](World& w) { w.applicationQuit(); }},
+  };
+  int run = 0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const std::string prefix = "r" + std::to_string(run++) + "-";
+    const test::ChildOutput child = test::runInChild([&] {
+      std::vector<std::string> storeLog;
+      // Kept past the end: the store's own last try at closing must not be what saves.
+      auto* store = openPrefStore(m_data.path(), [&](const std::string& l) { storeLog.push_back(l); }).release();
+      Prefs::setStore(store);
+      WorldConfig config;
+      config.assetRoot = m_assets.root();
+      auto* world = new World(config);
+      if (!world->loadSceneNow("Play").empty()) return std::string("no scene");
+      struct stat db {}, wal {};
+      stat(m_data.prefsFile().c_str(), &db);
+      stat((m_data.prefsFile() + "-wal").c_str(), &wal);
+      const rlim_t limit = static_cast<rlim_t>(std::max(db.st_size, wal.st_size));
+      rlimit fileSize{};
+      getrlimit(RLIMIT_FSIZE, &fileSize);
+      const rlim_t roomy = fileSize.rlim_max;
+      fileSize.rlim_cur = limit;
+      signal(SIGXFSZ, SIG_IGN);
+      if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return std::string("no limit");
+      // What the game saves while it plays: a long run of pickups and distance.
+      auto* gui = world->service<GuiService>();
+      int noticeFrames = 0, noticeShowings = 0;
+      bool wasShown = false;
+      for (int i = 0; i < 900; ++i) {
+        if (i < 300) {
+          Prefs::setFloat("z1", Prefs::getFloat("z1") + 10);
+          Prefs::setString(prefix + std::to_string(i), std::string(2000, 'x'));
+        }
+        world->step(1.0f / 60.0f);
+        bool shown = false;
+        for (const auto& d : gui->drawList()) shown = shown || d.text == SaveNoticeService::kText;
+        noticeFrames += shown;
+        noticeShowings += shown && !wasShown;
+        wasShown = shown;
+      }
+      std::ostringstream out;
+      out << "marker " << (world->find("Marker") != nullptr) << " z1 " << Prefs::getFloat("z1") << " held "
+          << store->savingHeldBack() << " lines " << storeLog.size() << " notice " << noticeShowings << " for "
+          << noticeFrames << " frames\n";
+      fileSize.rlim_cur = roomy;
+      if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return std::string("no room again");
+      r.then(*world);
+      out << "then held " << store->savingHeldBack() << "\n";
+      for (const std::string& l : storeLog) out << l << "\n";
+      return out.str();
+    });
+    ASSERT_FALSE(child.failed) << child.text;
+    EXPECT_EQ(child.text.rfind("marker 1 z1 4234.5 held 1 lines 1 notice 1 for 480 frames\nthen held 0\n", 0), 0u)
+        << child.text;
+    EXPECT_NE(child.text.find("failed ("), std::string::npos) << child.text;
+    EXPECT_NE(child.text.find("the change waits in memory and is saved as soon as the file takes it again"),
+              std::string::npos)
+        << child.text;
+    EXPECT_NE(child.text.find("Preference store: the changes that waited in memory are saved to"), std::string::npos)
+        << child.text;
+    m_storeLog.clear();
+    openStore();
+    EXPECT_TRUE(m_storeLog.empty()) << m_storeLog.front();
+    EXPECT_FLOAT_EQ(m_store->getFloat("z1"), 4234.5f) << "every pickup of the run";
+    int kept = 0;
+    for (int i = 0; i < 300; ++i) kept += m_store->getString(prefix + std::to_string(i)) == std::string(2000, 'x');
+    EXPECT_EQ(kept, 300);
+    m_store->setFloat("z1", 1234.5f);
     Prefs::setStore(nullptr);
-    return out.str();
-  });
-  ASSERT_FALSE(child.failed) << child.text;
-  EXPECT_EQ(child.text.rfind("scene Play marker 1 z1 4234.5 persistent 0 lines 1\n", 0), 0u) << child.text;
-  EXPECT_NE(child.text.find("failed ("), std::string::npos) << child.text;
-  EXPECT_NE(child.text.find("progress is kept in memory for this run only"), std::string::npos) << child.text;
+    m_store.reset();
+  }
   openStore();
-  EXPECT_TRUE(m_storeLog.empty()) << m_storeLog.front();
-  // The pickups before the disk filled may have been saved; never less than the start.
-  EXPECT_GE(m_store->getFloat("z1"), 1234.5f);
-  m_store->setFloat("z1", 1234.5f);
-  std::printf("full disk during play: 1 tried\n");
+  std::printf("full disks during play, then space again: %zu tried\n", std::size(rows));
 }
 
 // Command lines and scripts that the executable refuses: it says what is wrong, exits 2, and
