@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/backends.h"
+#include "app/printable_text.h"
 #include "app/quit_signals.h"
 #include "app/report_files.h"
 #include "app/script_parser.h"
@@ -62,10 +63,14 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
     m_logFile.open(m_options.logFile, std::ios::trunc);
     if (!m_logFile) return "cannot write the log file '" + m_options.logFile + "'";
   }
-  m_world->log().setListener([this](const std::string& line) {
-    if (!m_options.quiet) std::printf("%s\n", line.c_str());
-    if (m_logFile) m_logFile << line << '\n' << std::flush;
-  });
+  const auto echo = [this](const std::string& line) {
+    const std::string shown = printable(line);
+    if (!m_options.quiet) std::printf("%s\n", shown.c_str());
+    if (m_logFile) m_logFile << shown << '\n' << std::flush;
+  };
+  m_world->log().setListener(echo);
+  // What the world wrote while it was made (a refused pictures.json, say) is told as well.
+  for (const std::string& line : m_world->log().lines()) echo(line);
 
   // Everything that can be refused is checked before the store opens: a refused run
   // leaves the player's saved progress as it was, --pref values included.
@@ -142,7 +147,7 @@ int GameSession::finish() {
   m_world->applicationQuit();
   if (!m_options.stateFile.empty()) {
     if (std::string err = writeStateFile(m_options.stateFile, *m_world); !err.empty()) {
-      std::fprintf(stderr, "ridgeline: %s\n", err.c_str());
+      std::fprintf(stderr, "ridgeline: %s\n", printable(err).c_str());
       code = code ? code : 2;
     }
   }

@@ -1,4 +1,5 @@
-// A damaged file is moved aside with its bytes intact, reported, and the game starts afresh.
+// A damaged file is moved aside with its bytes intact, reported, and the game starts with every
+// row that still reads.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -52,13 +53,14 @@ void makeTrashedStoreWithJournal(const test::TempFolder& folder) {
 struct DamagedCase {
   const char* name;
   std::function<void(const test::TempFolder&)> make;
+  bool rowsRead = false;  // rows of the preference table survive the damage
 };
 
 void PrintTo(const DamagedCase& c, std::ostream* os) { *os << c.name; }
 
 class PrefDamagedFileTest : public ::testing::TestWithParam<DamagedCase> {};
 
-TEST_P(PrefDamagedFileTest, IsMovedAsideReportedAndReplacedByAnEmptyStore) {
+TEST_P(PrefDamagedFileTest, IsMovedAsideReportedAndReplacedByAStoreOfWhatStillReads) {
   test::TempFolder folder;
   GetParam().make(folder);
   // The file and whatever journal lies beside it, each moved under the new name as it was.
@@ -72,14 +74,21 @@ TEST_P(PrefDamagedFileTest, IsMovedAsideReportedAndReplacedByAnEmptyStore) {
   {
     auto store = openPrefStore(folder.path(), log.sink());
     EXPECT_TRUE(store->persistent());
-    EXPECT_TRUE(store->keys().empty());
+    // What still reads is carried over, each value as the file held it; nothing else.
+    EXPECT_EQ(!store->keys().empty(), GetParam().rowsRead);
+    for (const std::string& k : store->keys()) {
+      const bool saved = (k.rfind("key", 0) == 0 && store->getString(k) == std::string(40, 'v')) ||
+                         (k.rfind("last", 0) == 0 && store->getInt(k) == std::stoi(k.substr(4)));
+      EXPECT_TRUE(saved) << k;
+    }
     store->setInt("z2", 3);
   }
   const std::string aside = folder.prefsFile() + ".corrupt-1";
   auto after = test::folderContents(folder.path());
   after.erase(kPrefFileName);
   EXPECT_EQ(test::folderDifferences(expectedAside, after), "");
-  ASSERT_EQ(log.lines.size(), 1u);
+  // The damage, then (when the best runs' table went with the damaged pages) what it cost them.
+  ASSERT_GE(log.lines.size(), 1u);
   const std::string& line = log.lines[0];
   EXPECT_EQ(line.rfind("Preference store error: " + folder.prefsFile() + " is damaged (", 0), 0u)
       << line;
@@ -107,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
                       for (int i = 0; i < 8192; ++i) bytes += static_cast<char>(i * 131 % 251);
                       test::writeBytes(f.prefsFile(), bytes);
                     }},
-        DamagedCase{"TrashedTable", makeStoreWithTrashedTable},
-        DamagedCase{"TrashedTableWithJournal", makeTrashedStoreWithJournal},
+        DamagedCase{"TrashedTable", makeStoreWithTrashedTable, true},
+        DamagedCase{"TrashedTableWithJournal", makeTrashedStoreWithJournal, true},
         DamagedCase{"AnotherProgramsDatabase",
                     [](const test::TempFolder& f) {
                       test::runSql(f.prefsFile(), "CREATE TABLE photos(id INTEGER, data BLOB);");

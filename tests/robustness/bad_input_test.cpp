@@ -19,6 +19,7 @@
 #include "app/options.h"
 #include "engine/gui/gui_service.h"
 #include "engine/prefs/save_notice.h"
+#include "engine/file_text.h"
 #include "engine/world.h"
 #include "game/register_all.h"
 #include "platform/engine.h"
@@ -135,21 +136,21 @@ TEST_F(BadInputTest, BadSceneFilesAreRefusedByNameAndPlayGoesOn) {
        R"({"objects":[{"name":"A","components":[{"type":"ScreenTexture","fields":{"pixelInset":"wide"}}]}]})",
        ": object 'A': component 'ScreenTexture': field 'pixelInset': "},
       {"WrongTypeOfPosition", R"({"objects":[{"name":"A","position":"up"}]})", ": object 'A': field 'position': "},
-      {"WrongTypeOfName", R"({"objects":[{"name":7}]})", ": 'name' must be a string"},
+      {"WrongTypeOfName", R"({"objects":[{"name":7}]})", ": object 'GameObject': 'name' must be a string"},
       {"UnknownComponent", R"({"objects":[{"name":"A","components":[{"type":"Teleporter"}]}]})",
        ": object 'A': component 'Teleporter': unknown component type"},
       {"UnknownField",
        R"({"objects":[{"name":"A","components":[{"type":"ScreenTexture","fields":{"mf_speed":1}}]}]})",
        ": object 'A': component 'ScreenTexture': field 'mf_speed': unknown field"},
-      {"UnknownObjectKey", R"({"objects":[{"name":"A","colour":"red"}]})", ": unknown key 'colour' in object 'A'"},
+      {"UnknownObjectKey", R"({"objects":[{"name":"A","colour":"red"}]})", ": object 'A': unknown key 'colour'"},
       {"ReferenceToNothing",
        R"({"objects":[{"name":"A","components":[{"type":"GameManager","fields":{"mg_playerCar":{"ref":42}}}]}]})",
        ": object 'A': component 'GameManager': field 'mg_playerCar': reference to object id 42, which does not exist"},
       {"ParentThatIsNot", R"({"objects":[{"name":"A","parent":9}]})", ": object 'A': parent id 9 names no object"},
-      {"UnknownTemplate", R"({"objects":[{"template":"Nowhere"}]})", ": unknown or broken template 'Nowhere'"},
-      {"BrokenTemplate", R"({"objects":[{"template":"Broken"}]})", ": unknown or broken template 'Broken'"},
+      {"UnknownTemplate", R"({"objects":[{"template":"Nowhere"}]})", ": object 'Nowhere': unknown or broken template 'Nowhere'"},
+      {"BrokenTemplate", R"({"objects":[{"template":"Broken"}]})", ": object 'Broken': unknown or broken template 'Broken'"},
       {"TemplateNamedAsAPath", R"({"objects":[{"template":"../scenes/Play"}]})",
-       ": unknown or broken template '../scenes/Play'"},
+       ": object '../scenes/Play': unknown or broken template '../scenes/Play'"},
       {"DeepNesting", std::string(5000, '[') + std::string(5000, ']'), ": nesting deeper than the limit"},
   };
   int tried = 0;
@@ -249,13 +250,14 @@ TEST_F(BadInputTest, FilesThatAreNoFilesOrTooLargeAreRefusedByName) {
   };
   const Case cases[] = {
       {"SceneIsAPipe", "scenes/Case.json", pipe, "", "cannot read " + root + "/scenes/Case.json: it is not a regular file"},
-      {"SceneIsEndlessZeroes", "scenes/Case.json", zeroes, "", "/scenes/Case.json: it is not a regular file"},
+      // A link out of the asset folder is refused before anything is read through it.
+      {"SceneIsEndlessZeroes", "scenes/Case.json", zeroes, "", "/scenes/Case.json: it is a link to /dev/zero, outside the folder"},
       {"SceneIsAFolder", "scenes/Case.json", folder, "", "/scenes/Case.json: it is not a regular file"},
       {"SceneIsHuge", "scenes/Case.json", huge, "", "/scenes/Case.json: it is larger than 32 MB"},
       {"TemplateIsAPipe", "templates/Piped.json", pipe, R"({"objects":[{"template":"Piped"}]})",
        "[error] templates/Piped.json: cannot read it: it is not a regular file"},
       {"TemplateIsEndlessZeroes", "templates/Piped.json", zeroes, R"({"objects":[{"template":"Piped"}]})",
-       "[error] templates/Piped.json: cannot read it: it is not a regular file"},
+       "[error] templates/Piped.json: cannot read it: it is a link to /dev/zero, outside the folder"},
       {"HeightmapIsAPipe", "heights/pipe.txt", pipe, withHeights("heights/pipe.txt"),
        "heightmap 'heights/pipe.txt' is not a regular file"},
       {"HeightmapIsHuge", "heights/huge.txt", huge, withHeights("heights/huge.txt"),
@@ -401,6 +403,47 @@ TEST_F(BadInputTest, APreferenceFileWithKeysOutOfOrderIsReplacedWithEveryValueKe
   std::printf("damaged but readable preference file: 1 tried\n");
 }
 
+// Asset files are read only from inside the asset folder: a link that leads out of it is refused
+// as a name with ".." is, a link inside it is followed, a loop of links and a name with a NUL are
+// refused by name; the scene plays on.
+TEST_F(BadInputTest, LinksOutOfTheAssetFolderLoopsAndNulNamesAreRefusedByName) {
+  namespace fs = std::filesystem;
+  test::TempFolder outside;
+  test::writeBytes(outside.file("Secret.json"), R"({"objects":[{"name":"Secret"}]})");
+  const std::string templates = m_assets.root() + "/templates/";
+  fs::create_symlink(outside.file("Secret.json"), templates + "Outside.json");
+  fs::create_symlink("Good.json", templates + "Inside.json");
+  fs::create_symlink("Loop.json", templates + "Loop.json");
+  fs::create_symlink(outside.path(), m_assets.root() + "/elsewhere");
+  struct Row {
+    std::string name;
+    bool loads;
+    std::string line;  // the refusal, "" when it loads
+  };
+  const Row rows[] = {
+      {"Inside", true, ""},
+      {"Outside", false, "[error] templates/Outside.json: cannot read it: it is a link to " +
+                             fs::canonical(outside.file("Secret.json")).string() + ", outside the folder " +
+                             m_assets.root()},
+      {"Loop", false, "[error] templates/Loop.json: cannot read it: it is a symbolic link that leads round in a loop"},
+      {std::string("Good.json\0x", 11), false,
+       "[error] template '" + std::string("Good.json\0x", 11) + "': a name with a NUL byte in it is refused"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    m_world->log().clear();
+    EXPECT_EQ(m_world->loadTemplate(r.name) != nullptr, r.loads);
+    if (!r.line.empty()) {
+      EXPECT_TRUE(m_world->log().contains(r.line)) << m_world->log().lines().front();
+    }
+  }
+  // A name that goes through a linked folder is a way out too.
+  const FileRead through = m_world->readAsset("elsewhere/Secret.json", file_caps::kTemplate);
+  EXPECT_FALSE(through.bytes);
+  EXPECT_NE(through.problem.find("outside the folder"), std::string::npos) << through.problem;
+  expectPlayGoesOn("after the links");
+}
+
 // The disk fills while a scene plays and the game saves progress: one line says so, the screen
 // says once that progress can't be saved right now, the game plays on with its values in memory
 // and keeps them waiting. When space comes back, whatever happens next (a write, a scene load, a
@@ -529,6 +572,9 @@ TEST(BadCommandTest, RefusedRunsLeaveTheSavedProgressUntouched) {
       {"ScriptUnknownCommand", {}, "@0 tap Btn_Play\n@1 fly Btn_Play\n", "line 2: unknown command 'fly'"},
       {"ScriptUnknownKey", {}, "@0 key Hyperdrive\n", "line 1: unknown key 'Hyperdrive'"},
       {"ScriptBadNumber", {}, "@0 axis Vertical full\n", "line 1: 'full' is not a number"},
+      // A terminal never gets the bytes themselves.
+      {"ScriptWithControlBytes", {}, "@0 fly\x1b[2J\x07\n", "line 1: unknown command 'fly\\x1b[2J\\x07'"},
+      {"ScriptWithBytesThatAreNotUtf8", {}, "@0 \xc3\x28\xff \xc3\xa9\n", "line 1: unknown command '\\xc3(\\xff'"},
       {"ScriptIsAFolder", {"--input", data.path()}, "", "cannot read the input script '" + data.path() + "': is not a regular file"},
       {"LogOverTheStore", {"--log", data.prefsFile()}, "", "--log '" + data.prefsFile() + "' names the preference store"},
       {"LogOverTheJournal", {"--log", data.path() + "/../" + fs::path(data.path()).filename().string() + "/prefs.db-wal"}, "",
@@ -608,6 +654,43 @@ TEST(BadCommandTest, AScriptCommandThatFindsNothingEndsTheRunByLine) {
   auto store = openPrefStore(data.path(), nullptr);
   EXPECT_EQ(store->getInt("z2"), 5);
   StaticVariables::restoreStartValues();
+}
+
+// An asset index that is no file (a pipe, a device) is refused by name in the run's log, though
+// the world reads it before the log has anywhere to go.
+TEST(BadCommandTest, AnAssetIndexThatIsNoFileIsNamedInTheLog) {
+  namespace fs = std::filesystem;
+  struct Row {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    const char* why;
+  };
+  const Row rows[] = {
+      {"a pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "it is not a regular file"},
+      {"a link to a device", [](const std::string& p) { fs::create_symlink("/dev/null", p); },
+       "it is a link to /dev/null, outside the folder"},
+  };
+  for (const char* index : {"pictures.json", "sounds.json"})
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::string(index) + " as " + r.name);
+      test::TempAssets assets("oddindex");
+      assets.write("scenes/Play.json", kPlayScene);
+      assets.write("pictures.json", R"({"play": [200, 80]})");
+      assets.write("sounds.json", R"({"win": 1.5})");
+      fs::remove(assets.root() + "/" + index);
+      r.make(assets.root() + "/" + index);
+      test::TempFolder data;
+      const std::string log = data.file("log.txt");
+      const app::ParseResult parsed =
+          app::parseOptions({"--headless", "--quiet", "--assets", assets.root(), "--data-dir", data.path(), "--scene",
+                             "Play", "--frames", "3", "--log", log});
+      ASSERT_EQ(parsed.error, "");
+      EXPECT_EQ(app::runHeadless(parsed.options), 0);
+      EXPECT_NE(test::readBytes(log).find(std::string("[error] ") + index + ": cannot read it: " + r.why),
+                std::string::npos)
+          << test::readBytes(log);
+      StaticVariables::restoreStartValues();
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/game_session.h"
+#include "app/printable_text.h"
 #include "backends/desktop/desktop_renderer.h"
 #include "backends/desktop/drive_controls.h"
 #include "backends/desktop/screenshot.h"
@@ -98,7 +99,7 @@ std::optional<int> runDesktop(const Options& options) {
     sizes(world);
   });
   if (!err.empty()) {
-    std::fprintf(stderr, "ridgeline: %s\n", err.c_str());
+    std::fprintf(stderr, "ridgeline: %s\n", printable(err).c_str());
     return 2;
   }
   if (!renderer->error().empty()) {
@@ -158,7 +159,7 @@ std::optional<int> runDesktop(const Options& options) {
   }
   int code = session.finish();
   if (!screenshotError.empty()) {
-    std::fprintf(stderr, "ridgeline: %s\n", screenshotError.c_str());
+    std::fprintf(stderr, "ridgeline: %s\n", printable(screenshotError).c_str());
     code = 2;
   }
   return code;

@@ -54,7 +54,7 @@ SdlAudio::Samples SdlAudio::clip(const std::string& name) {
       SDL_AudioSpec spec{};
       Uint8* buf = nullptr;
       Uint32 len = 0;
-      const FileRead file = readFile(path, file_caps::kSound);
+      const FileRead file = readFileWithin(folder, name + ".wav", file_caps::kSound);
       if (!file.bytes) {
         if (!file.missing) m_world.log().write("[audio] " + refusedFileText(path, file));
         continue;
