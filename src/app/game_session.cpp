@@ -1,8 +1,11 @@
 #include "app/game_session.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 
 #include "app/backends.h"
 #include "app/printable_text.h"
@@ -40,6 +43,15 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
   game::registerAll();
   rl::WorldConfig config;
   config.assetRoot = m_options.assetRoot.empty() ? RL_DEFAULT_ASSET_ROOT : m_options.assetRoot;
+  // A folder that cannot be read would show only as every scene missing from the build.
+  if (!m_options.assetRoot.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(m_options.assetRoot, ec))
+      return "--assets '" + m_options.assetRoot + "' is not a folder that can be read" +
+             (ec ? " (" + (ec == std::errc::too_many_symbolic_link_levels ? std::string("a symbolic link that leads round in a loop")
+                                                                           : ec.message()) + ")"
+                 : std::string());
+  }
   config.screenWidth = m_options.width;
   config.screenHeight = m_options.height;
   m_limit = m_options.frames.value_or(0);
@@ -61,7 +73,7 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
   m_world = std::make_unique<rl::World>(config);
   if (!m_options.logFile.empty()) {
     m_logFile.open(m_options.logFile, std::ios::trunc);
-    if (!m_logFile) return "cannot write the log file '" + m_options.logFile + "'";
+    if (!m_logFile) return "cannot write the log file '" + m_options.logFile + "' (" + std::strerror(errno) + ")";
   }
   const auto echo = [this](const std::string& line) {
     const std::string shown = printable(line);

@@ -560,6 +560,7 @@ TEST(BadCommandTest, RefusedRunsLeaveTheSavedProgressUntouched) {
   fs::create_symlink(data.prefsFile(), scripts.file("link-to-store"));
   fs::create_symlink(data.prefsFile() + "-journal", scripts.file("link-to-journal"));
   fs::create_hard_link(data.prefsFile(), scripts.file("hard-link"));
+  for (const char* loop : {"loop.txt", "loop-folder"}) fs::create_symlink(loop, scripts.file(loop));
   const std::vector<std::string> base = {"--headless", "--quiet", "--assets", assets.root(), "--data-dir", data.path(),
                                          "--scene", "Play", "--pref", "z2=int:0", "--pref", "z1=float:0",
                                          "--frames", "5"};
@@ -584,6 +585,13 @@ TEST(BadCommandTest, RefusedRunsLeaveTheSavedProgressUntouched) {
       {"ScreenshotOverAHardLinkOfTheStore", {"--screenshot", scripts.file("hard-link")}, "", "--screenshot '" + scripts.file("hard-link") + "' names the preference store"},
       {"StateInAFolderThatIsNot", {"--state", "/nonexistent/state.json"}, "", "cannot write the state file '/nonexistent/state.json' (No such file or directory)"},
       {"StateIsAFolder", {"--state", scripts.path()}, "", "cannot write the state file '" + scripts.path() + "' (Is a directory)"},
+      // A loop of links is named as one, not as a missing file.
+      {"ScriptThatIsALoop", {"--input", scripts.file("loop.txt")}, "",
+       "cannot read the input script '" + scripts.file("loop.txt") + "': is a symbolic link that leads round in a loop"},
+      {"AssetsThatAreALoop", {"--assets", scripts.file("loop-folder")}, "",
+       "--assets '" + scripts.file("loop-folder") + "' is not a folder that can be read (a symbolic link that leads round in a loop)"},
+      {"LogThatIsALoop", {"--log", scripts.file("loop.txt")}, "",
+       "cannot write the log file '" + scripts.file("loop.txt") + "' (Too many levels of symbolic links)"},
   };
   const auto before = test::folderContents(data.path());
   int tried = 0;
