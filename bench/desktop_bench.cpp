@@ -66,7 +66,9 @@ struct Run {
 Run measure(const std::string& gameOptions, const char* size, const char* threads) {
   std::string cmd = "LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe ";
   if (threads) cmd += std::string("LP_NUM_THREADS=") + threads + " ";
-  cmd += std::string("'") + RL_RIDGELINE + "' " + gameOptions + " --size " + size + " --quiet --report-fps 2>/dev/null";
+  // At the quality's own size: a frame rate that follows the frame time would hide what a frame costs.
+  cmd += std::string("'") + RL_RIDGELINE + "' " + gameOptions + " --size " + size +
+         " --quiet --report-fps --hold-resolution 2>/dev/null";
   Run run;
   FILE* out = popen(cmd.c_str(), "r");
   if (!out) return run;

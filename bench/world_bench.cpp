@@ -1,8 +1,8 @@
 // The open world in mode "Traffic", headless, with the player driving: one
 // frame (game logic, tweens, physics and the draw gather; no drawing) as
-// median and tail, with the traffic as the scene has it and with 64 times as
-// many vehicles; and the scene load with the frames after it, which must not
-// stall now that the load builds the physics shapes.
+// median and tail, with the traffic as the scene has it and with 4, 16 and 64
+// times as many vehicles spread over the map; and the scene load with the
+// frames after it, which must not stall now that the load builds the physics shapes.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "game/register_all.h"
 #include "platform/engine/resources.h"
+#include "platform/pathmover.h"
 #include "platform/prefs.h"
 #include "platform/virtual_input.h"
 #include "state/static_variables.h"
@@ -55,28 +56,51 @@ struct TrafficWorld {
   int frame = 0;
 };
 
-void frames(benchmark::State& state, int trafficCopies) {
+// Each copy of a traffic vehicle drives a copy of its route moved by a step of a square grid,
+// so the copies spread over the map as a busy world's traffic would, never on top of one
+// another. The original keeps its place in the grid.
+constexpr float kCopySpacing = 12;
+
+// Adds `copies - 1` copies of every traffic vehicle, each with its own moved route.
+std::string spreadTraffic(rl::World& world, int copies) {
+  rl::GameObject* vehicles = world.find("TrafficVehicles");
+  if (!vehicles) return "no TrafficVehicles in \"Traffic\"";
+  std::vector<rl::GameObject*> originals;
+  for (rl::Transform* c : vehicles->transform().children()) originals.push_back(&c->gameObject());
+  const int side = static_cast<int>(std::lround(std::sqrt(copies)));
+  for (int cell = 0; cell < side * side; ++cell) {
+    const rl::Vec3 offset(float(cell % side - side / 2) * kCopySpacing, 0, float(cell / side - side / 2) * kCopySpacing);
+    if (offset == rl::Vec3(0)) continue;
+    for (rl::GameObject* o : originals) {
+      auto* mover = o->getComponent<rl::PathMover>();
+      if (!mover || !mover->path) return "traffic vehicle '" + o->name() + "' has no path";
+      rl::Transform& route = *mover->path;
+      rl::GameObject* movedRoute =
+          rl::instantiate(route.gameObject(), route.position() + offset, route.rotation(), route.parent());
+      rl::GameObject* copy = rl::instantiate(*o, &vehicles->transform());
+      copy->getComponent<rl::PathMover>()->path = &movedRoute->transform();
+    }
+  }
+  return {};
+}
+
+// Frames of the open world with `copies` times its traffic (a square number).
+void frames(benchmark::State& state, int copies) {
   TrafficWorld t;
   if (std::string err = t.world->loadSceneNow("Traffic"); !err.empty()) {
     state.SkipWithError(err.c_str());
     return;
   }
-  if (trafficCopies > 1) {
-    rl::GameObject* vehicles = t.world->find("TrafficVehicles");
-    if (!vehicles) {
-      state.SkipWithError("no TrafficVehicles in \"Traffic\"");
+  if (copies > 1)
+    if (std::string err = spreadTraffic(*t.world, copies); !err.empty()) {
+      state.SkipWithError(err.c_str());
       return;
     }
-    std::vector<rl::GameObject*> originals;
-    for (rl::Transform* c : vehicles->transform().children()) originals.push_back(&c->gameObject());
-    for (int k = 1; k < trafficCopies; ++k)
-      for (rl::GameObject* o : originals) rl::instantiate(*o, &vehicles->transform());
-    state.counters["vehicles"] = double(originals.size()) * trafficCopies;
-  }
   for (int f = 0; f < 60; ++f) {
     t.drive();
     t.world->step(kFrame);
   }
+  state.counters["vehicles"] = double(t.world->find("TrafficVehicles")->transform().childCount());
   bench::Samples us("us", 1e6);
   for (auto _ : state) {
     t.drive();
@@ -88,8 +112,9 @@ void frames(benchmark::State& state, int trafficCopies) {
 void BM_TrafficFrame(benchmark::State& state) { frames(state, 1); }
 BENCHMARK(BM_TrafficFrame)->Iterations(3000)->Repetitions(bench::kRepetitions);
 
-void BM_HeavyTrafficFrame(benchmark::State& state) { frames(state, 64); }
-BENCHMARK(BM_HeavyTrafficFrame)->Iterations(600)->Repetitions(bench::kRepetitions);
+// 14 vehicles times 4, 16 and 64 (896): how the frame grows with the traffic.
+void BM_HeavyTrafficFrame(benchmark::State& state) { frames(state, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_HeavyTrafficFrame)->Arg(4)->Arg(16)->Arg(64)->Iterations(600)->Repetitions(bench::kRepetitions);
 
 // The scenes a drive loads, by mode.
 const char* const kDrivingScenes[] = {"Traffic", "FreeRoam", "CheckPoint"};

@@ -1,7 +1,7 @@
 # The browser build's backend and page: the GL renderer shared with the
 # desktop (its SDL parts left out), the html5 canvas, input, Web Audio and the
 # IndexedDB store, linked into ridgeline.js/.wasm/.data beside index.html.
-set(RL_WEB_GENERATED_DIR "" CACHE PATH "The native build's generated pictures and sounds")
+set(RL_WEB_GENERATED_DIR "" CACHE PATH "The native build's generated pictures (the game makes its sounds itself)")
 set(RL_WEB_PICTURES_DIR "${RL_WEB_GENERATED_DIR}/pictures" CACHE PATH "The generated pictures the page's data carries")
 set(RL_WEB_FONT_FILE "${RL_FONT_FILE}" CACHE FILEPATH "The font the page's data carries")
 set(RL_WEB_SITE_DIR "${CMAKE_SOURCE_DIR}/build/web" CACHE PATH "Where the static site is written")
@@ -29,7 +29,6 @@ target_link_options(ridgeline_web PRIVATE
   -lidbfs.js "--js-library=${RL_WEB_AUDIO_JS}" "--pre-js=${RL_WEB_PAGE_JS}"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
   "--preload-file=${RL_WEB_PICTURES_DIR}@/generated/pictures"
-  "--preload-file=${RL_WEB_GENERATED_DIR}/sounds@/generated/sounds"
   "--preload-file=${RL_WEB_FONT_FILE}@/font/DejaVuSans.ttf")
 set_property(TARGET ridgeline_web APPEND PROPERTY LINK_DEPENDS "${RL_WEB_PAGE_JS}" "${RL_WEB_AUDIO_JS}")
 

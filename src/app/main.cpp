@@ -31,6 +31,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   app::Options options = parsed.options;
+  if (!options.headless && !options.audioFile.empty()) {
+    std::fputs("ridgeline: --audio records a headless run (a window plays its sound aloud): add --headless\n", stderr);
+    return 2;
+  }
   if (!options.headless) {
 #ifdef RL_HAVE_DESKTOP
     if (app::displayPresent())

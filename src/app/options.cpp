@@ -45,7 +45,8 @@ const char* usageText() {
          "                 [--scene NAME] [--data-dir DIR] [--pref KEY=int:V|float:V|string:V]...\n"
          "                 [--set FIELD=VALUE]... [--input FILE] [--log FILE] [--state FILE]\n"
          "                 [--assets DIR] [--quiet] [--classes] [--fullscreen] [--screenshot FILE]\n"
-         "                 [--report-fps] [--replay FILE | --replay-url ADDRESS] [--version] [--help]\n"
+         "                 [--report-fps] [--hold-resolution] [--audio FILE] [--replay FILE | --replay-url ADDRESS]\n"
+         "                 [--version] [--help]\n"
          "With a display the game opens a window; --headless runs it without one.\n";
 }
 
@@ -60,7 +61,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     const std::string& a = args[i];
     const bool takesValue = a == "--fps" || a == "--frames" || a == "--seconds" || a == "--size" || a == "--scene" ||
                             a == "--data-dir" || a == "--pref" || a == "--set" || a == "--input" || a == "--log" ||
-                            a == "--state" || a == "--assets" || a == "--screenshot" ||
+                            a == "--state" || a == "--assets" || a == "--screenshot" || a == "--audio" ||
                             a == "--replay" || a == "--replay-url";
     std::string v;
     if (takesValue) {
@@ -73,11 +74,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
       o.quiet = true;
     } else if (a == "--report-fps") {
       o.reportFps = true;
+    } else if (a == "--hold-resolution") {
+      o.holdResolution = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--screenshot") {
       if (v.empty()) return bad("--screenshot expects a file name");
       o.screenshotFile = v;
+    } else if (a == "--audio") {
+      if (v.empty()) return bad("--audio expects a file name");
+      o.audioFile = v;
     } else if (a == "--classes") {
       o.listClasses = true;
     } else if (a == "--version") {

@@ -31,6 +31,7 @@ struct Options {
   bool fullscreen = false;     // windowed runs only
   std::string screenshotFile;  // windowed runs: PNG of the last frame
   bool reportFps = false;      // windowed runs: print the frame rate at the end
+  bool holdResolution = false;  // windowed runs: the 3D pass keeps its quality's size whatever the frame time
   bool listClasses = false;  // print every registered class with its fields and operations
   int fps = 60;
   std::optional<long> frames;
@@ -42,6 +43,7 @@ struct Options {
   std::vector<PrefSetting> prefs;
   std::vector<StateSetting> sets;
   std::string inputFile, logFile, stateFile;
+  std::string audioFile;  // headless runs: what a player would hear, as a WAV file
   std::string replayFile, replayUrl;  // a run to watch as a ghost: a file, or a shared address
   bool version = false;               // print the build version
 };

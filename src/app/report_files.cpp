@@ -72,7 +72,8 @@ std::string writable(const std::string& path) {
 
 std::string checkReportFiles(const Options& options, const std::string& storeFolder) {
   const std::pair<const char*, const std::string*> reports[] = {
-      {"--log", &options.logFile}, {"--state", &options.stateFile}, {"--screenshot", &options.screenshotFile}};
+      {"--log", &options.logFile}, {"--state", &options.stateFile}, {"--screenshot", &options.screenshotFile},
+      {"--audio", &options.audioFile}};
   for (const auto& [option, file] : reports)
     if (std::string err = landsOnTheStore(option, *file, storeFolder); !err.empty()) return err;
   if (!options.stateFile.empty()) return writable(options.stateFile);

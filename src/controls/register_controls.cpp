@@ -12,6 +12,7 @@
 #include "controls/new_controls.h"
 #include "controls/scheme_controls.h"
 #include "controls/scheme_in_force.h"
+#include "controls/speed_readout.h"
 #include "controls/steering_gui.h"
 #include "controls/swipe_script.h"
 #include "controls/swipe_scriptnew.h"
@@ -38,6 +39,7 @@ void registerControlsClasses() {
   rl::registerClass<FingerPosi>("FingerPosi");
   rl::registerClass<ClickEventManager>("ClickEventManager");
   rl::registerClass<GUIClickDetector>("GUIClickDetector");
+  rl::registerClass<SpeedReadout>("SpeedReadout");
 }
 
 }  // namespace game

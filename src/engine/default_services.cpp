@@ -1,6 +1,7 @@
 #include "engine/adverts/advert_service.h"
 #include "engine/audio/audio_service.h"
 #include "engine/gui/gui_service.h"
+#include "engine/haptics/haptics_service.h"
 #include "engine/gui/picture_catalogue.h"
 #include "engine/input/input_service.h"
 #include "engine/platform_classes.h"
@@ -40,6 +41,7 @@ void installDefaultServices(World& world) {
   world.addService(std::make_unique<SaveNoticeService>(world));
   world.addService(std::make_unique<RenderService>());
   world.addService(std::make_unique<AudioService>(world));
+  world.addService(std::make_unique<HapticsService>(world));
   world.addService(std::make_unique<AdvertService>(world));
   installTweenService(world);
   installPathMoverService(world);

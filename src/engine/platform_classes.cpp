@@ -23,6 +23,7 @@ void registerPlatformClasses() {
   registerClass<Renderer>("Renderer");
   registerClass<MeshRenderer>("MeshRenderer");
   registerClass<MeshFilter>("MeshFilter");
+  registerClass<DrawnSpin>("DrawnSpin");
   registerClass<Light>("Light");
   registerClass<Camera>("Camera");
   registerClass<ImageEffect>("ImageEffect");

@@ -75,7 +75,15 @@ void Transform::rotate(Vec3 eulerDegrees, Space space) {
 }
 
 void Transform::rotate(Vec3 axis, float degrees, Space space) {
-  Quat r = math::angleAxis(degrees, axis);
+  // Spinners turn by the same angle about the same axis all frame long: the turn is worked out once.
+  thread_local Vec3 lastAxis{0, 0, 0};
+  thread_local float lastDegrees = 0;
+  thread_local Quat lastTurn{1, 0, 0, 0};
+  if (axis != lastAxis || degrees != lastDegrees) {
+    lastAxis = axis, lastDegrees = degrees;
+    lastTurn = math::angleAxis(degrees, axis);
+  }
+  const Quat r = lastTurn;
   if (space == Space::Self) setLocalRotation(m_localRotation * r);
   else setRotation(r * rotation());
 }

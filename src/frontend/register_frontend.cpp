@@ -1,3 +1,4 @@
+#include "frontend/locked_drive_notice.h"
 #include "frontend/quality_in_force.h"
 #include "frontend/resolution_choice.h"
 #include "frontend/car_display.h"
@@ -25,6 +26,7 @@ void registerFrontendClasses() {
   rl::registerClass<Settings>("Settings");
   rl::registerClass<ResolutionChoice>("ResolutionChoice");
   rl::registerClass<QualityInForce>("QualityInForce");
+  rl::registerClass<LockedDriveNotice>("LockedDriveNotice");
   rl::registerClass<SettingsLoader>("SettingsLoader");
   rl::registerClass<SoundControl>("SoundControl");
   rl::registerClass<SoundOnOffCanvas>("SoundOnOffCanvas");

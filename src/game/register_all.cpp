@@ -6,6 +6,7 @@
 #include "ghost/register_ghost.h"
 #include "loading/register_loading.h"
 #include "progression/register_progression.h"
+#include "sound/register_sound.h"
 #include "state/register_state.h"
 #include "uianim/register_uianim.h"
 #include "world/register_world.h"
@@ -21,6 +22,7 @@ void registerAll() {
   registerUianimClasses();
   registerLoadingClasses();
   registerWorldClasses();
+  registerSoundClasses();
   registerGhostClasses();
 }
 

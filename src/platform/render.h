@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/render/camera.h"
+#include "platform/render/drawn_spin.h"
 #include "platform/render/image_effect.h"
 #include "platform/render/light.h"
 #include "platform/render/material.h"

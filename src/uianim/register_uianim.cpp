@@ -1,3 +1,4 @@
+#include "uianim/portrait_hint.h"
 #include "uianim/register_uianim.h"
 #include "platform/engine.h"
 #include "uianim/back_ground_load.h"
@@ -21,6 +22,7 @@ namespace game {
 // Every behaviour class of this subsystem, by the name scene data uses.
 void registerUianimClasses() {
   rl::registerClass<MoveUIBase>("MoveUIBase");
+  rl::registerClass<PortraitHint>("PortraitHint");
   rl::registerClass<UIparent>("UIparent");
   rl::registerClass<ButtonAnims>("ButtonAnims");
   rl::registerClass<completeanim>("completeanim");

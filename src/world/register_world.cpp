@@ -2,6 +2,7 @@
 #include "world/airport_gate.h"
 #include "world/brake_lights.h"
 #include "world/car_ai_movement_controller.h"
+#include "world/face_camera.h"
 #include "world/intro_car_stop.h"
 #include "world/obstacles_main_cs.h"
 #include "world/rain_in_scene.h"
@@ -20,6 +21,7 @@ void registerWorldClasses() {
   rl::registerClass<AirportGate>("AirportGate");
   rl::registerClass<IntroCarStop>("IntroCarStop");
   rl::registerClass<ObstaclesMainCs>("ObstaclesMainCs");
+  rl::registerClass<FaceCamera>("FaceCamera");
 }
 
 }  // namespace game

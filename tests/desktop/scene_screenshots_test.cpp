@@ -49,6 +49,10 @@ std::vector<Shot> shots() {
   const std::string open = "@0.5 tap TutorialOverlay\n";
   out.push_back({"MainMenu-Selection", "MainMenu", 8, "", ""});
   out.push_back({"CarSelection-Locked", "CarSelection", 2, "@1 tap Car10\n", ""});
+  // DRIVE on a locked vehicle: the reason over the button, mid-shake.
+  out.push_back({"CarSelection-LockedDrive", "CarSelection", 1.7f, "@1 tap Car10\n+0.5 tap Drive\n", ""});
+  out.push_back({"MainMenu-LockedDrive", "MainMenu", 7.6f, "@3.5 tap Btn_Traffic\n+3.5 tap Btn_Car05\n+0.3 tap Btn_Drive\n", ""});
+  out.push_back({"MainMenu-Settings", "MainMenu", 5, "@3.3 tap Btn_Settings\n", ""});
   out.push_back({"Traffic-Controls", "Traffic", 2, open, ""});
   out.push_back({"Traffic-CheckpointBoard", "Traffic", 2, open + "+0.5 teleport CheckPointLvl3_Activator\n", ""});
   out.push_back({"Traffic-StuntBoard", "Traffic", 2, open + "+0.5 teleport StuntLvl1_Activator\n", ""});
@@ -136,18 +140,56 @@ TEST_P(SceneScreenshots, EachSizeIsDrawnCleanly) {
   }
 }
 
+// A virtual display of a size, a work folder of the test's own and the
+// screenshots folder, for the tests that shoot a set of pictures in one go.
+class ShotSet : public ::testing::Test {
+ protected:
+  void open(int width, int height) {
+    if (VirtualDisplay::findServer().empty()) GTEST_SKIP() << "Xvfb is not installed (package xvfb): no screenshots";
+    display = std::make_unique<VirtualDisplay>(width, height);
+    ASSERT_TRUE(display->running()) << display->error();
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    work = fs::temp_directory_path() / ("rl_shots_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
+    fs::create_directories(work);
+    fs::create_directories(out);
+  }
+  void TearDown() override {
+    display.reset();
+    std::error_code ec;
+    if (!work.empty()) fs::remove_all(work, ec);
+  }
+  std::unique_ptr<VirtualDisplay> display;
+  fs::path work;
+  const fs::path out = fs::path(RL_BINARY_DIR) / "screenshots";
+};
+
+using PortraitWindow = ShotSet;
+using SettingsLook = ShotSet;
+
+// A window taller than it is wide: the hint to turn the phone over the game,
+// on a menu, the showcase and the open world, at two phone sizes.
+TEST_F(PortraitWindow, TheGameAsksForThePhoneToBeTurned) {
+  open(1200, 2400);
+  if (!display) return;
+  for (const char* scene : {"Menu", "MainMenu", "Traffic"})
+    for (const char* size : {"480x800", "1080x2400"}) {
+      SCOPED_TRACE(std::string(scene) + " at " + size);
+      const fs::path png = out / (std::string(scene) + "-Portrait-" + size + ".png");
+      const ShotRun run = shoot(display->name(), work, scene, 1.5f, size, "", "--set sv_btnController=true", png);
+      ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.text;
+      const std::optional<ImagePixels> p = readPicture(png);
+      ASSERT_TRUE(p);
+      EXPECT_GT(distinctColours(*p), 60);
+    }
+}
+
 // Every choice the settings panel offers shows on the picture: each switch's
 // look, each quality level, each resolution differs from the picture without
 // it, all else the same (a still vehicle in the showcase, the same frame).
 // The pictures are kept beside the screenshots for review.
-TEST(SettingsLook, EveryChoiceChangesWhatThePlayerSees) {
-  if (VirtualDisplay::findServer().empty()) GTEST_SKIP() << "Xvfb is not installed (package xvfb): no screenshots";
-  VirtualDisplay display(1280, 800);
-  ASSERT_TRUE(display.running()) << display.error();
-  const fs::path work = fs::temp_directory_path() / ("rl_settings_look_" + std::to_string(::getpid()));
-  const fs::path out = fs::path(RL_BINARY_DIR) / "screenshots";
-  fs::create_directories(work);
-  fs::create_directories(out);
+TEST_F(SettingsLook, EveryChoiceChangesWhatThePlayerSees) {
+  open(1280, 800);
+  if (!display) return;
   struct Choice {
     const char* name;
     const char* prefs;
@@ -168,7 +210,7 @@ TEST(SettingsLook, EveryChoiceChangesWhatThePlayerSees) {
     SCOPED_TRACE(c.name);
     const fs::path png = out / (std::string("Settings-") + c.name + "-1280x720.png");
     // Parked in the open world, facing along the track: near ground, far hills and the sky.
-    const ShotRun run = shoot(display.name(), work, "FreeRoam", 1.0f, "1280x720", "@0.3 tap TutorialOverlay\n",
+    const ShotRun run = shoot(display->name(), work, "FreeRoam", 1.0f, "1280x720", "@0.3 tap TutorialOverlay\n",
                               std::string("--set sv_btnController=true ") + c.prefs, png);
     ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.text;
     std::optional<ImagePixels> p = readPicture(png);
@@ -203,8 +245,6 @@ TEST(SettingsLook, EveryChoiceChangesWhatThePlayerSees) {
                 softer * 100);
     EXPECT_TRUE(share > 0.01 || softer > 0.1) << choices[i].name << " changes nothing a player sees";
   }
-  std::error_code ec;
-  fs::remove_all(work, ec);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, SceneScreenshots, ::testing::ValuesIn(shots()),

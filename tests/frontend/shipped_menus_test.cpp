@@ -3,6 +3,7 @@
 // menu opens as a sequence, its settings panel only when asked for.
 #include <cctype>
 
+#include "engine/audio/audio_service.h"
 #include "engine/gui/gui_service.h"
 #include "frontend/car_display.h"
 #include "frontend/credits.h"
@@ -178,6 +179,63 @@ TEST_F(ShippedMenus, TheSettingsTakeNoTapWhileTheCreditsShowInTheirPlace) {
   tap(listAt);
   EXPECT_NE(shaft.isOn(), on) << "back after the credits";
   EXPECT_NE(quality.value(), entry);
+}
+
+// DRIVE on a locked vehicle is refused (MenuHandler.StartGame) and says
+// why, from the vehicle's own unlock distance, shaking the button with the
+// refusal sound; the notice goes again after a few seconds. Both front ends.
+TEST_F(ShippedMenus, DriveOnALockedVehicleSaysWhyWithAShakeAndASound) {
+  struct Case {
+    const char* scene;
+    std::vector<std::string> taps;  // after the screen settles: the vehicle, then the drive
+    bool screenTextures;
+    const char* reason;
+    float settle;  // frames before the first tap
+  } cases[] = {
+      {"CarSelection", {"Car10", "Drive"}, false, "Drive 1450 km to unlock", 60},
+      {"MainMenu", {"Btn_Traffic", "Btn_Car05", "Btn_Drive"}, true, "Drive 50 km to unlock", 210},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    StaticVariables::sv_gameModeSelected = "Traffic";
+    ASSERT_TRUE(open(c.scene));
+    frames(static_cast<int>(c.settle));
+    GameObject* drive = object(c.taps.back());
+    ASSERT_NE(drive, nullptr);
+    Vec3 rest;
+    for (const std::string& t : c.taps) {
+      rest = drive->transform().localPosition();
+      tap(c.screenTextures ? middleOf<ScreenTexture>(t) : middleOf<Button>(t));
+      frames(t == "Btn_Traffic" ? 200 : 10);
+    }
+    EXPECT_GT(math::distance(drive->transform().localPosition(), rest), c.screenTextures ? 1e-3f : 1.0f)
+        << "the drive button shakes";
+    EXPECT_EQ(world.activeSceneName(), c.scene) << "the locked vehicle does not start";
+    GameObject* text = object("DriveNoticeText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->activeInHierarchy()) << "the reason shows";
+    const std::string said = c.screenTextures ? text->getComponent<ScreenText>()->text() : text->getComponent<Label>()->text();
+    EXPECT_EQ(said, c.reason);
+    const std::vector<std::string> played = world.service<AudioService>()->playedClips();
+    EXPECT_NE(std::find(played.begin(), played.end(), "drive_refused"), played.end()) << "with the refusal sound";
+    frames(60);
+    EXPECT_LT(math::distance(drive->transform().localPosition(), rest), 1e-3f) << "the shake settles where it began";
+    frames(150);
+    EXPECT_FALSE(text->activeInHierarchy()) << "and the notice goes again";
+  }
+}
+
+// A vehicle that may start starts: no notice, no shake.
+TEST_F(ShippedMenus, DriveOnAnUnlockedVehicleStartsWithoutANotice) {
+  Prefs::setInt(GameSaveData::prefs_v10, 1);
+  StaticVariables::sv_gameModeSelected = "Traffic";
+  ASSERT_TRUE(open("CarSelection"));
+  frames(60);
+  press("Car10");
+  frames(20);
+  press("Drive");
+  EXPECT_FALSE(object("DriveNoticeText") && object("DriveNoticeText")->activeInHierarchy());
+  EXPECT_EQ(sceneAfter(2), "LoadingScene");
 }
 
 // A copy of "MainMenu" whose credits name no settings panel: "Btn_About"

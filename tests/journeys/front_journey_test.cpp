@@ -354,6 +354,30 @@ TEST(Journeys, TheScreenTextureMenuOffersOnlyButtonsThatActAndShowsTheStoredSoun
   EXPECT_FALSE(drawn.count("SoundOnIcon"));
 }
 
+// A portrait window: every scene lays the hint to turn the phone over the
+// game, and a landscape one shows none.
+TEST(Journeys, APortraitWindowAsksForThePhoneToBeTurned) {
+  Install install("portrait");
+  auto hint = [](const Outcome& run) {
+    for (const json& e : run.state["ui"])
+      if (e["name"] == "PortraitHintText") return e["text"].get<std::string>();
+    return std::string();
+  };
+  for (const char* s : {"Splash", "Menu", "CarSelection", "MainMenu", "Traffic", "StuntScene01"}) {
+    SCOPED_TRACE(s);
+    const std::vector<std::string> args = {"--scene", s, "--set", "sv_levelTypeStunt=true", "--set",
+                                           std::string("sv_levelName=") + s};
+    std::vector<std::string> portrait = args, landscape = args;
+    portrait.insert(portrait.end(), {"--size", "480x800"});
+    landscape.insert(landscape.end(), {"--size", "800x480"});
+    Outcome tall = install.play("@0.5 quit\n", portrait);
+    EXPECT_EQ(tall.exitCode, 0);
+    EXPECT_EQ(hint(tall), "Turn your phone");
+    Outcome wide = install.play("@0.5 quit\n", landscape);
+    EXPECT_EQ(hint(wide), "");
+  }
+}
+
 // The engine's own level until the player picks one; a stored level past the
 // engine's levels is held to the nearest.
 TEST(Journeys, TheStoredQualityLevelHoldsFromTheFirstFrameOfEveryScene) {

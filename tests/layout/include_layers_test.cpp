@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 // The game's folders, lowest first: a folder may include itself and the
 // folders before it, never one after it (the build's targets follow the same
 // order). "game" registers every class, so it comes last.
-const std::vector<std::string> kGameOrder = {"state",    "progression", "uianim",   "loading", "driving",
-                                             "frontend", "world",       "controls", "ghost",   "game"};
+const std::vector<std::string> kGameOrder = {"state",    "sound",    "progression", "uianim", "loading", "driving",
+                                             "frontend", "world",    "controls",    "ghost",  "game"};
 
 bool startsWith(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 

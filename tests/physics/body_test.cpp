@@ -85,6 +85,38 @@ TEST_F(BodyTest, KinematicStopsABodyWhereItIs) {
   EXPECT_EQ(rb->transform().position(), held);  // let go, it starts at rest
 }
 
+// Held traffic rests outside the step's work; it must still be hit where it stands, and push
+// and be hit again once it drives on.
+TEST_F(BodyTest, AKinematicBodyHeldStillIsHitAndPushesAgainOnceItMoves) {
+  load(groundScene(box(10, "Traffic", "Traffic", {0, 1, 0}, {2, 2, 4}, false,
+                       R"({"type":"Rigidbody","fields":{"isKinematic":true,"useGravity":false}})")));
+  GameObject* traffic = world.find("Traffic");
+  auto* recorder = traffic->addComponent<ContactRecorder>();
+  steps(30);  // held long enough to rest
+  Rigidbody* rb = ball({-6, 1, 0});
+  rb->gameObject().setTag("Ball");
+  rb->setVelocity({4, 0, 0});
+  steps(60);
+  EXPECT_EQ(recorder->count("hit Ball"), 1) << "a resting vehicle is still hit";
+  EXPECT_LT(rb->transform().position().x, -1.4f) << "and still blocks";
+  EXPECT_EQ(traffic->transform().position(), Vec3(0, 1, 0));
+
+  // It drives on into the ball, now at rest beside it: the ball is pushed along.
+  rb->setVelocity({0, 0, 0});
+  steps(30);
+  const float before = rb->transform().position().x;
+  for (int i = 0; i < 40; ++i) {
+    traffic->transform().setPosition(traffic->transform().position() + Vec3(-0.1f, 0, 0));
+    steps(1);
+  }
+  EXPECT_LT(rb->transform().position().x, before - 2.5f);
+  EXPECT_LT(rb->velocity().x, -2.0f) << "pushed at the vehicle's speed, 5 m/s";
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::raycast({-4, 1, 30}, {0, 0, -1}, 100, &hit));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Traffic") << "found where it went";
+  EXPECT_NEAR(hit.point.z, 2.0f, 1e-3f);
+}
+
 TEST_F(BodyTest, ShowcaseVehicleStopsWhenMadeKinematicWithWheelsDisabled) {
   load(groundScene(vehicleEntries()));
   drive(0, 1, 100);

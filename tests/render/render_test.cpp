@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/render/render_service.h"
 #include "platform/render.h"
 #include "support/world_fixture.h"
@@ -137,6 +139,36 @@ TEST_F(RenderTest, TheDrawListFollowsChangesBetweenFrames) {
   world.destroy(car);
   frames(2);  // drawn in the frame that destroys it
   EXPECT_EQ(draws().size(), 3u);
+}
+
+// A traffic wheel's spin is the draw's: the draw turns with game time, the transform stays.
+TEST_F(RenderTest, ADrawnSpinTurnsTheDrawWithGameTimeAndLeavesTheTransform) {
+  world.addScene("W", R"({"objects":[
+    {"name":"Hub","position":[1,0,0],"components":[{"type":"MeshFilter","fields":{"mesh":"Wheel"}},
+      {"type":"MeshRenderer"},{"type":"DrawnSpin","fields":{"axis":[1,0,0],"degreesPerSecond":200}}]},
+    {"name":"Slow","components":[{"type":"MeshRenderer"},{"type":"DrawnSpin","fields":{"degreesPerSecond":-30}}]},
+    {"name":"Still","components":[{"type":"MeshRenderer"}]}]})");
+  ASSERT_EQ(world.loadSceneNow("W"), "");
+  GameObject* hub = world.find("Hub");
+  const uint64_t version = hub->transform().worldVersion();
+  auto draw = [&](size_t i) { return world.service<RenderService>()->frame().draws.at(i); };
+  for (int f = 0; f < 3; ++f) {
+    frames(30);
+    const double t = world.time().time;
+    SCOPED_TRACE(t);
+    EXPECT_NEAR(draw(0).spinDegrees, std::fmod(200 * t, 360.0), 1e-3);
+    EXPECT_EQ(draw(0).spinAxis, Vec3(1, 0, 0));
+    EXPECT_NEAR(draw(1).spinDegrees, std::fmod(-30 * t, 360.0), 1e-3) << "each rate its own turn";
+    EXPECT_EQ(draw(2).spinDegrees, 0);
+  }
+  EXPECT_EQ(hub->transform().worldVersion(), version) << "the hierarchy never moved";
+  EXPECT_EQ(Vec3(draw(0).world[3]), Vec3(1, 0, 0));
+  hub->getComponent<DrawnSpin>()->setEnabled(false);
+  frames(1);
+  EXPECT_EQ(draw(0).spinDegrees, 0) << "a disabled spin holds the wheel still";
+  world.destroy(hub->getComponent<DrawnSpin>());
+  frames(2);
+  EXPECT_EQ(draw(0).spinDegrees, 0);
 }
 
 TEST_F(RenderTest, BadMaterialDataNamesTheKey) {

@@ -18,7 +18,15 @@
 namespace rl::test {
 namespace {
 
-using ShippedWorld = ShippedSceneTest;
+class ShippedWorld : public ShippedSceneTest {
+ protected:
+  // "Traffic" as the menu leaves it: the mode recorded, the button scheme in force.
+  bool openTraffic() {
+    StaticVariables::sv_gameModeSelected = "Traffic";
+    StaticVariables::sv_btnController = true;
+    return open("Traffic");
+  }
+};
 
 TEST_F(ShippedWorld, TheIntroVehicleStopsAtItsTriggerAndTheCameraTurnsBackToTheIntro) {
   ASSERT_TRUE(open("MainMenu"));
@@ -42,9 +50,7 @@ TEST_F(ShippedWorld, TheIntroVehicleStopsAtItsTriggerAndTheCameraTurnsBackToTheI
 }
 
 TEST_F(ShippedWorld, RainComesAndGoesOverTheOpenWorldWithItsSoundAndLight) {
-  StaticVariables::sv_gameModeSelected = "Traffic";
-  StaticVariables::sv_btnController = true;
-  ASSERT_TRUE(open("Traffic"));
+  ASSERT_TRUE(openTraffic());
   GameObject* cycle = object("RainCycle");
   ASSERT_NE(cycle, nullptr);
   RainInScene& rain = *cycle->getComponent<RainInScene>();
@@ -69,9 +75,7 @@ TEST_F(ShippedWorld, RainComesAndGoesOverTheOpenWorldWithItsSoundAndLight) {
 // into it: every vehicle has a closed route of its own, and no two routes
 // come closer than a vehicle's width and a margin.
 TEST_F(ShippedWorld, EveryTrafficVehicleDrivesARouteNoOtherComesNear) {
-  StaticVariables::sv_gameModeSelected = "Traffic";
-  StaticVariables::sv_btnController = true;
-  ASSERT_TRUE(open("Traffic"));
+  ASSERT_TRUE(openTraffic());
   GameObject* traffic = object("TrafficVehicles");
   ASSERT_NE(traffic, nullptr);
   const std::vector<PathMover*> movers = traffic->getComponentsInChildren<PathMover>(true);

@@ -6,7 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "sound_synth.h"
 
 namespace artgen {
 
@@ -55,20 +54,13 @@ void readPictureIndex(const std::string& path, ArtIndex& out) {
 
 void readSoundIndex(const std::string& path, ArtIndex& out) {
   forEachEntry(path, out, [&](const std::string& name, const nlohmann::json& v, const std::string& where) {
-    if (!v.is_object() || !v.contains("kind") || !v["kind"].is_string() || !v.contains("seconds") ||
-        !v["seconds"].is_number() || !std::isfinite(v["seconds"].get<double>()) || v["seconds"].get<double>() <= 0 ||
-        v["seconds"].get<double>() > 120) {
-      out.errors.push_back(where + ": expected {\"kind\": name, \"seconds\": length above 0 and up to 120}");
+    rl::SoundDescription sound;
+    const std::string error = rl::readSoundDescription(v, sound);
+    if (!error.empty()) {
+      out.errors.push_back(where + ": " + error);
       return;
     }
-    const std::string kind = v["kind"].get<std::string>();
-    if (!SoundSynth::make(kind, 0)) {
-      std::string known;
-      for (const std::string& k : SoundSynth::kinds()) known += (known.empty() ? "" : ", ") + k;
-      out.errors.push_back(where + ": unknown kind '" + kind + "' (known: " + known + ")");
-      return;
-    }
-    out.sounds.push_back({name, kind, v["seconds"].get<double>()});
+    out.sounds.push_back({name, std::move(sound)});
   });
 }
 

@@ -1,19 +1,19 @@
 // Reads the lists of pictures (name -> {"size", "style", ...}, see
-// picture_spec.h) and sounds (name -> {"kind", "seconds"}) that the scenes
+// picture_spec.h) and sounds (name -> {"kind", "seconds", ...}, see engine/audio/sound_description.h) that the scenes
 // use, checking every entry.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/audio/sound_description.h"
 #include "picture_spec.h"
 
 namespace artgen {
 
 struct SoundEntry {
   std::string name;
-  std::string kind;
-  double seconds = 0;
+  rl::SoundDescription sound;
 };
 
 struct ArtIndex {

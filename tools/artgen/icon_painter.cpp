@@ -111,6 +111,22 @@ void paintIcon(Canvas& c, const std::string& name, float cx, float cy, float siz
           c.line({cx + rr * std::sin(a0), cy - rr * std::cos(a0)}, {cx + rr * std::sin(a1), cy - rr * std::cos(a1)},
                  t * 0.8f, ink);
         }
+  } else if (name == "speed") {
+    // A speedometer: the dial's arc, its ticks, and the needle well up it.
+    const float dial = r * 0.78f;
+    for (int i = 0; i < 24; ++i) {
+      const float a0 = kPi * (-0.75f + 1.5f * i / 24), a1 = kPi * (-0.75f + 1.5f * (i + 1) / 24);
+      c.line({cx + dial * std::sin(a0), cy - dial * std::cos(a0)}, {cx + dial * std::sin(a1), cy - dial * std::cos(a1)},
+             t * 0.8f, ink);
+    }
+    for (int i = 0; i <= 4; ++i) {
+      const float a = kPi * (-0.75f + 1.5f * i / 4);
+      c.line({cx + dial * 0.62f * std::sin(a), cy - dial * 0.62f * std::cos(a)},
+             {cx + dial * 0.8f * std::sin(a), cy - dial * 0.8f * std::cos(a)}, t * 0.6f, ink);
+    }
+    const float needle = kPi * 0.3f;
+    c.line({cx, cy}, {cx + dial * 0.75f * std::sin(needle), cy - dial * 0.75f * std::cos(needle)}, t * 0.75f, ink);
+    c.circle(cx, cy, r * 0.16f, ink);
   } else if (name == "settings") {
     c.polygon(star(cx, cy, r * 0.92f, r * 0.7f, 8, kPi / 8), ink);
     c.circle(cx, cy, r * 0.62f, ink);

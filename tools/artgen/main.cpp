@@ -13,7 +13,8 @@
 #include "art_index.h"
 #include "font.h"
 #include "picture_painter.h"
-#include "sound_synth.h"
+#include "engine/audio/synth/sound_synth.h"
+#include "engine/audio/wav_file.h"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -78,7 +79,8 @@ int main(int argc, char** argv) {
   }
   for (const auto& s : index.sounds) {
     const std::string file = (fs::path(outDir) / "sounds" / (s.name + ".wav")).string();
-    if (!artgen::writeWav(file, *artgen::SoundSynth::make(s.kind, s.seconds), artgen::SoundSynth::kSampleRate)) {
+    const auto samples = rl::SoundSynth::make(s.sound.kind, s.sound.seconds, s.sound.params);
+    if (!samples || !rl::writeWav(file, *samples, rl::SoundSynth::kSampleRate)) {
       std::fprintf(stderr, "artgen: cannot write '%s'\n", file.c_str());
       ++failures;
     }

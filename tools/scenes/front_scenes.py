@@ -8,7 +8,9 @@ the operation they are bound to; screen-texture buttons after their entry
 in the click dispatcher's table."""
 import math
 
-from scenelib import Obj, anchored, image_effects, mesh, picture, write_scene
+from scenelib import Obj, anchored, image_effects, mesh, picture, sound, write_scene
+from scenelib import write_template as scenelib_write_template
+import sounds
 import terrain
 import vehicles
 import world_scenes
@@ -224,7 +226,7 @@ def menu():
     more = menu_button("More", "BtnMore", 220, 90, 1120, 80, actions, anchor="LowerRight")
     snd = sound_switch(110, 90, "LowerLeft")
     actions.add("menuanim", title=title.ref(), Play=play.ref(), sound=snd.ref(), more=more.ref())
-    write_scene("Menu", [cam, bg, title, play, more, snd, actions])
+    write_scene("Menu", [cam, bg, title, play, more, snd, actions, sounds.menu_music()])
 
 
 # ---------------------------------------------------------------- ModeSelection
@@ -240,7 +242,7 @@ def mode_selection():
     home = menu_button("Home", "BtnHome", 120, 120, 90, 700, actions, anchor="UpperLeft")
     actions.add("Modeselanim", title=title.ref(), trafic=traffic.ref(), freemode=free.ref(), check=check.ref(),
                 home=home.ref())
-    write_scene("ModeSelection", [cam, bg, title, traffic, free, check, home, actions])
+    write_scene("ModeSelection", [cam, bg, title, traffic, free, check, home, actions, sounds.menu_music(True)])
 
 
 # ---------------------------------------------------------------- shared by both vehicle selections
@@ -252,6 +254,30 @@ def selection_texts():
     lock = text("LockText", "", 0.19 * W, 0.27 * H, size=24, color=(1, 0.9, 0.3, 1), held="LowerLeft")
     lock.add("UnlockText", _levelDescription=lock.ref())
     return km, lock
+
+
+# Where a refused drive says why: over the drive button, at the lower right.
+NOTICE_X, NOTICE_Y, NOTICE_W, NOTICE_H = 1010, 284, 480, 76
+
+
+def drive_notice(drive_button, screen_textures, shake):
+    """The reason a locked vehicle does not start, shown over the drive button
+    when it is pressed, with the button's shake and the refusal sound
+    (LockedDriveNotice, bound beside the drive). Pictures of the screen's
+    own kind: screen textures in the screen-texture menu, elements in the
+    button-based one. Returns the notice's root object."""
+    root = anchored(Obj("DriveNotice"), "LowerRight")
+    card = root.child(Obj("DriveNoticeCard"))
+    if screen_textures:
+        card.child(tex("DriveNoticePanel", "notice_panel", NOTICE_W, NOTICE_H, NOTICE_X, NOTICE_Y, z=7, tag="BG"))
+        words = card.child(text("DriveNoticeText", "", NOTICE_X, NOTICE_Y, z=8, size=28, color=(1, 0.85, 0.3, 1)))
+    else:
+        card.child(image("DriveNoticePanel", "notice_panel", NOTICE_W, NOTICE_H, NOTICE_X, NOTICE_Y))
+        words = card.child(label("DriveNoticeText", "", NOTICE_X, NOTICE_Y, w=NOTICE_W - 30, h=NOTICE_H - 16, size=28,
+                                 color=(1, 0.85, 0.3, 1)))
+    root.add("LockedDriveNotice", mg_driveButton=drive_button.ref(), mg_notice=card.ref(), mtext_notice=words.ref(),
+             mf_shake=shake, _refused=sound("drive_refused", "fail", 0.5))
+    return root
 
 
 def intro_call(obj, op, after=0.2):
@@ -300,8 +326,14 @@ def car_selection():
         badge = button.child(image("Car%dLock" % n, "Badge_Lock", 40, 40, cx + 40, 82))
         button.add("VehicleLockBadge", mi_carNumber=n, mg_lock=badge.ref())
     drive = menu_button("Drive", "BtnDrive", 240, 100, 1140, 190, actions, anchor="LowerRight")
+    # Design pixels: the button's own motion moves it on the screen.
+    notice = drive_notice(drive, screen_textures=False, shake=26)
+    for c in drive.components:
+        if c["type"] == "Button":
+            c["fields"]["onClick"].append(binding(notice, "Refused", "LockedDriveNotice"))
     home = menu_button("Home", "BtnHome", 120, 120, 90, 710, actions, anchor="UpperLeft")
-    finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6, anchor="LowerLeft")
+    # Pointing at the strip, clear of the lock text above it.
+    finger = tex("FingerHint", "FingerHint", 96, 96, 100, 128, z=6, anchor="LowerLeft")
 
     panels = Obj("CarSelectUI").add("UIparent")
     panels.child(selection_panel("TitleBanner", "Choose_Your_Ride", 600, 100, 640, 740, "up", anchor="UpperCenter"))
@@ -318,7 +350,8 @@ def car_selection():
     finger.add("TweenAnimation", type="fadeTo", alpha=0, time=0.5, delay=2.2)
     handler.add("RecordedVehicleShow")
     write_scene("CarSelection", [cam, sun(), backdrop_ground(), platform, table] + models +
-                [actions, progress, km, lock, strip, drive, home, finger, panels, handler, sounds_registry()])
+                [actions, progress, km, lock, strip, drive, notice, home, finger, panels, handler, sounds_registry(),
+                 sounds.menu_music(True)])
 
 
 # ---------------------------------------------------------------- MainMenu (screen textures)
@@ -392,7 +425,7 @@ def mode_and_drive_panels(settings_switch):
     the menu. The group the showcase camera brings in when its flight ends
     (the mode panel moment): the modes along the top and the menu column on
     the left. The drive button is apart: it enters with the vehicle strip.
-    Returns (the group, the drive panel)."""
+    Returns (the group, the drive panel, the refused drive's notice)."""
     panels = Obj("CarSelectUI").add("UIparent")
 
     modes = group("ModePanel", anchor="UpperCenter")
@@ -420,9 +453,15 @@ def mode_and_drive_panels(settings_switch):
     panels.child(side)
 
     drive = group("DrivePanel", anchor="LowerRight")
-    drive.child(menu_tex("Btn_Drive", 240, 96, 1130, 190))
+    button = drive.child(menu_tex("Btn_Drive", 240, 96, 1130, 190))
     drive.add("MoveUIBase", xDir=True, time=0.6, delay=0.3, effectType="easeOutBack")
-    return panels, drive
+    # Fractions of the screen: how screen textures move.
+    notice = drive_notice(button, screen_textures=True, shake=0.02)
+    # Beside the dispatcher's "Btn_Drive" (the advert and StartGame): the notice of a refusal.
+    button.child(Obj("DriveButtonArea")).add("Button", rect=rect(1130, 190, 240, 96), clickOnAnyRelease=True,
+                                             hitArea=True,
+                                             onClick=[binding(notice, "Refused", "LockedDriveNotice")])
+    return panels, drive, notice
 
 
 def vehicle_strip():
@@ -444,10 +483,11 @@ def vehicle_strip():
 
 
 # The settings panel and the credits shown in its place: a 330 x 330 picture
-# drawn 380 x 390 at the right; its title band covers the top 60 / 330 of it.
-PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 1085, 455, 380, 390
+# drawn 380 x 480 at the right; its title band covers the top 60 / 330 of it.
+# Each switch and list is a thumb's size on a tablet too (68 design pixels).
+PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 1085, 455, 380, 480
 PANEL_BAND = PANEL_H * 60 / 330
-ROW_PITCH, ROW_H, ROW_GAP = 58, 54, 14
+ROW_PITCH, ROW_H, ROW_GAP = 72, 68, 15
 
 
 def settings_rows():
@@ -479,9 +519,10 @@ def settings_panel():
         # The ambient-sound switch has no operation of its own to bind.
         changed = [] if name == "AmbientSound" else [binding(panel, "Set_" + name[0].upper() + name[1:], "Settings")]
         toggle.add("Toggle", rect=rect(1220, y, ROW_H, ROW_H), isOn=False, graphic=tick.ref(), onValueChanged=changed)
-    # The resolution entries are named for the screen they are shown on (ResolutionChoice).
-    lists = [("Resolution", ["Full", "Three quarters", "Half"], "SetResolution"),
-             ("Quality", ["Fastest", "Simple", "Good", "Beautiful"], "SetQualityLevel")]
+    # The resolution entries are named for the screen they are shown on (ResolutionChoice); its
+    # row is the last, so where it is not offered (a browser) no gap is left.
+    lists = [("Quality", ["Fastest", "Simple", "Good", "Beautiful"], "SetQualityLevel"),
+             ("Resolution", ["Full", "Three quarters", "Half"], "SetResolution")]
     drops, captions = {}, {}
     for (name, options, op), y in zip(lists, ys[3:]):
         captions[name] = panel.child(label(name + "Label", name, 975, y, w=130, size=22, align="MiddleLeft"))
@@ -531,10 +572,10 @@ def main_menu():
     settings, settings_switch, toggles = settings_panel()
     # The looks the panel's switches turn on show at once behind it.
     image_effects(rig[0], shaft_toggle=toggles["Shaft"], grade_toggle=toggles["amplifyColor"])
-    panels, drive = mode_and_drive_panels(settings_switch)
+    panels, drive, notice = mode_and_drive_panels(settings_switch)
     strip, row = vehicle_strip()
     km, lock = selection_texts()
-    finger = tex("FingerHint", "FingerHint", 96, 96, 200, 150, z=6, alpha=0, anchor="LowerLeft")
+    finger = tex("FingerHint", "FingerHint", 96, 96, 100, 128, z=6, alpha=0, anchor="LowerLeft")
     finger.add("MoveUIBase", alphaFade=True, time=0.6, delay=0.6)
     # The texts beside the turntable tell of the vehicle on show: hidden while there is none.
     km.active = lock.active = False
@@ -546,13 +587,38 @@ def main_menu():
     # The start screen's switch: the stored setting, shown as stored (the
     # screen-texture switch starts on at every launch, whatever was stored).
     sound_btn = sound_switch(80, 720, "UpperLeft")
+    # The start screen's title over the intro flight, gone as the mode panel comes in: one game.
+    title = tex("MainMenuTitle", "MenuTitle", 760, 220, 640, 585, z=2, tag="BG", anchor="UpperCenter")
+    title.add("TweenAnimation", type="fadeTo", alpha=0, time=0.35, delay=1.8)
     progress = Obj("Progress").add("LockCheck")
     write_scene("MainMenu", rig + [sun(), backdrop_ground(), road, platform, table] + models +
-                [car, stop, detector, panels, drive, strip, km, lock, finger, handler, sound_btn] + settings +
-                [progress, sounds_registry()])
+                [car, stop, detector, panels, drive, notice, strip, km, lock, finger, handler, sound_btn, title] +
+                settings +
+                [progress, sounds_registry(), sounds.menu_music(True), sounds.ambience(toggles["AmbientSound"])])
+
+
+# ---------------------------------------------------------------- PortraitHint (every scene)
+
+def portrait_hint():
+    """The card a portrait window shows over the game: the turned phone and
+    the words, held to the middle of the screen; hidden in landscape."""
+    root = Obj("PortraitHint").add("PortraitHint")
+    # Elements of the button-based screens, last in the scene: drawn over everything else.
+    # Laid out large: the anchor holds it to the short side, the width of a portrait window.
+    card = root.child(anchored(Obj("PortraitHintCard", active=False), "MiddleCenter"))
+    card.child(image("PortraitHintPanel", "portrait_hint_panel", 1120, 680, 640, 400))
+    card.child(image("PortraitHintIcon", "portrait_hint_phone", 280, 280, 640, 560))
+    card.child(label("PortraitHintText", "Turn your phone", 640, 330, w=1000, h=110, size=84))
+    card.child(label("PortraitHintWhy", "Ridgeline is played in landscape", 640, 210, w=1000, h=60, size=44,
+                     color=(0.85, 0.88, 0.95, 1)))
+    for c in root.components:
+        if c["type"] == "PortraitHint":
+            c["fields"] = {"mg_hint": card.ref()}
+    return root
 
 
 def build():
+    scenelib_write_template("PortraitHint", portrait_hint())
     splash()
     loading_scene()
     menu()

@@ -94,6 +94,16 @@ def screen_text(name, text, x, y, z=5, tag=None, anchor="MiddleLeft", size=28, c
     return anchored(o, held)
 
 
+def speedometer():
+    """The vehicle's speed in km/h, under the diamond count and the distance."""
+    group = anchored(_group("Speedometer"), "UpperRight")
+    group.child(screen_texture("SpeedIcon", "icon_speed", 56, 56, 1020, 584, z=3))
+    speed = group.child(Obj("SpeedText", pos=_fraction(1086, 612, 5), scale=[0, 0, 1]))
+    speed.add("ScreenText", text="0 km/h", anchor="MiddleLeft", alignment="MiddleLeft", fontSize=30, color=[1, 1, 1, 1])
+    group.add("SpeedReadout", mtext_speed=speed.ref(), ms_unit=" km/h")
+    return group
+
+
 def _group(name, tag=None, active=True):
     return Obj(name, tag=tag, pos=[0, 0, 0], active=active)
 
@@ -183,6 +193,8 @@ def _page(name, slots, pictures, title_picture, backdrop_picture, anim, z=30):
         b = page.child(page_element(button, pictures[slot], 130, 130, x, 330, z=z + 2))
         elements[slot] = b.ref()
     page.add(anim, **elements)
+    # The player feels the end of a level as well as seeing it.
+    page.add("PulseOnShow", ms_felt="win" if name == "WinPage" else "fail")
     return page
 
 
@@ -260,6 +272,7 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     play.child(screen_texture("DistanceIcon", "icon_car_distance", 56, 56, 1020, 652, z=3, anchor="UpperRight"))
     hud.distance_text = play.child(screen_text("DistanceText", "0", 1086, 680, size=30, held="UpperRight"))
     hud.distance_text.add("DrivenDistance", mtext_km=hud.distance_text.ref())
+    hud.speed_text = play.child(speedometer())
     # The stopwatch runs on a label of the button-based screens.
     watch = play.child(anchored(Obj("Stopwatch", pos=[0, 0, 0]), "UpperCenter"))
     watch.add("Label", rect=[560, 744, 160, 40], text="00 : 00 : 00", fontSize=26, alignment="MiddleCenter",

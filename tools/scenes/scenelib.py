@@ -325,7 +325,8 @@ def write_doc(kind, name, roots):
 
 
 def write_scene(name, roots):
-    return write_doc("scenes", name, roots)
+    # Every scene carries the hint a portrait window shows (front_scenes.portrait_hint).
+    return write_doc("scenes", name, roots + [Obj("PortraitHint", template="PortraitHint")])
 
 
 def write_template(name, root):
@@ -390,9 +391,14 @@ def picture(name, width, height):
     return name
 
 
-def sound(name, kind, seconds):
-    """Names a sound clip; the art tool synthesises it."""
-    _SOUNDS[name] = {"kind": kind, "seconds": seconds}
+def sound(name, kind, seconds, **params):
+    """Names a sound clip; the game's sound generator makes it from its kind,
+    length and any further numbers the kind takes (an engine's "rpm"...)."""
+    entry = {"kind": kind, "seconds": seconds}
+    entry.update(params)
+    if _SOUNDS.get(name, entry) != entry:
+        raise ValueError("sound %s is described twice, differently" % name)
+    _SOUNDS[name] = entry
     return name
 
 

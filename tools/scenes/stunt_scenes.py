@@ -15,6 +15,7 @@ import front_scenes as ui
 import ghosts
 import hud
 import layout
+import sounds
 import vehicles
 
 THICK = 1.0        # slab thickness
@@ -282,7 +283,8 @@ def build_scene(name, course, shared_hud):
     # made before the manager looks for the player.
     car = Obj("StartPosition", pos=[0.0, START_HEIGHT + 0.3, 8.0], rot=[0, 0, 0])
     car.add("ChosenVehicle", mg_carArray=[template_ref(v.name) for v in vehicles.VEHICLES])
-    extras = [Obj("Achievements").add("AchievementHandler"), ui.sounds_registry(), ui.sun()] + ghosts.race_objects()
+    extras = [Obj("Achievements").add("AchievementHandler"), ui.sounds_registry(), sounds.drive_music(), ui.sun()]
+    extras += ghosts.race_objects()
     write_scene(name, [car, manager] + extras + h.roots + track)
 
 

@@ -10,6 +10,7 @@ override: {"path": "GuideArrow", "components": [{"type": "MeshRenderer",
 from dataclasses import dataclass
 
 from scenelib import DesignError, Obj, design, emit, image_effects, mesh, model_size, write_template
+import sounds
 
 
 @dataclass(frozen=True)
@@ -26,6 +27,12 @@ class Vehicle:
     wheel_radius: float
     body_mesh: str
     picture: str
+    engine: dict
+    revs: tuple
+
+
+# What an engine's sound is made of (the sound generator's kind "engine").
+ENGINE_NUMBERS = ("cylinders", "tone", "tone2", "rough", "hiss", "burble", "whine")
 
 
 def _read():
@@ -44,6 +51,19 @@ def _read():
             if not isinstance(v, list) or len(v) != count or not all(
                     isinstance(x, (int, float)) and not isinstance(x, bool) for x in v):
                 raise DesignError("%s: %s: expected %d numbers, got %r" % (where, key, count, v))
+        revs = fields["revs"]
+        if not isinstance(revs, list) or len(revs) != 3 or not all(isinstance(x, int) and x > 0 for x in revs) or \
+                revs[0] >= revs[1]:
+            raise DesignError("%s: revs: expected [idle rpm, red line rpm, gears], whole numbers above 0 with the "
+                              "idle below the red line, got %r" % (where, revs))
+        engine = fields["engine"]
+        engine = {k: engine[k] for k in list(engine)} if isinstance(engine, dict) else engine
+        if not isinstance(engine, dict) or not all(
+                k in ENGINE_NUMBERS and isinstance(x, (int, float)) and not isinstance(x, bool) for k, x in engine.items()):
+            raise DesignError("%s: engine: expected numbers named among %s, got %r" % (where, ", ".join(ENGINE_NUMBERS),
+                                                                                       engine))
+        fields["engine"] = engine
+        fields["revs"] = tuple(revs)
         fields["size"] = tuple(fields["size"])
         fields["colour"] = list(fields["colour"])
         out.append(Vehicle(**fields))
@@ -151,6 +171,7 @@ def vehicle(spec, extra=None):
     arrow = root.child(Obj("GuideArrow", tag="ArrowDirection", pos=[0, h + 1.5, 0.5], scale=[1.6, 2.5, 1.6]))
     arrow.add("MeshFilter", mesh=mesh("Arrow")).add("MeshRenderer", material={"name": "Arrow",
                                                                          "color": [1, 0.8, 0.1, 1]})
+    sounds.vehicle_sounds(spec, root)
     if extra:
         extra(root, parts)
     return root

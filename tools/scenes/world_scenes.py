@@ -21,6 +21,7 @@ import math
 import ghosts
 import hud
 import layout
+import sounds
 import terrain
 import vehicles
 from scenelib import Obj, emit, mesh, mesh_centre, model_size, sound, template_ref, wedge_collider, write_scene, write_template
@@ -173,9 +174,7 @@ def weather():
     veil = rain.child(Obj("Rain", pos=[0, 0, 0]))
     veil.child(Obj("RainStreaks")).add("MeshFilter", mesh=mesh("Rain")).add(
         "MeshRenderer", material={"name": "Rain", "color": [0.78, 0.82, 0.9, 0.55]})
-    rain_sound = Obj("RainSound", tag="RainSound", pos=[0, 0, 0]).add(
-        "AudioSource", clip=sound("rain_loop", "rain", 8.0), loop=True, playOnAwake=False, volume=0.6)
-    return [sun, rain, rain_sound]
+    return [sun, rain, sounds.rain_sound()]
 
 
 def sounds_manager():
@@ -342,8 +341,9 @@ def traffic_car_template():
     next(c for c in model.components if c["type"] == "MeshRenderer")["fields"]["castShadows"] = True
     for tag, sx, sz in (("FL", -1, 1), ("FR", 1, 1), ("RL", -1, -1), ("RR", 1, -1)):
         w = car.child(Obj("Wheel" + tag, pos=[sx * 1.0, 0.36, sz * 1.45]))
-        w.add("WheelRotation")  # hubs turning about their axle
-        w.child(_shape("Hub", "Wheel", [0, 0, 0], [0.32, 0.74, 0.74], (0.1, 0.1, 0.1)))
+        # Hubs turning about their axle as drawn: the hierarchy of hundreds of vehicles stays still.
+        w.child(_shape("Hub", "Wheel", [0, 0, 0], [0.32, 0.74, 0.74], (0.1, 0.1, 0.1))).add(
+            "DrawnSpin", axis=[1, 0, 0], degreesPerSecond=200.0)
     # Each vehicle of the scene gives its mover a path; a hit from the player's
     # vehicle (its chassis, tagged "Player") stops it for good.
     car.add("PathMover", speed=9.0, loopMode="loop", closeLoop=True, startOnLoad=True)
@@ -402,7 +402,8 @@ def scene(mode, heightmap, shared_hud):
     # up when the scene starts there (the manager hides it); elsewhere it starts hidden.
     if mode == "Traffic":
         h.show("timer_group")
-    roots = [sounds_manager()] + weather() + [ground(heightmap), props(), obstacles(), airfield(), diamonds()]
+    roots = [sounds_manager(), sounds.drive_music(), sounds.ambience()] + weather()
+    roots += [ground(heightmap), props(), obstacles(), airfield(), diamonds()]
     boards, levels = boards_and_levels(mode)
     roots += [boards, levels]
     locks, markers = lock_markers()
@@ -422,10 +423,17 @@ def scene(mode, heightmap, shared_hud):
 
 
 def diamond_effect():
-    """The sparkle left where a diamond was taken: it grows and fades away."""
+    """The sparkle left where a diamond was taken: it shrinks away while a
+    "+1" rises out of it and fades; the player feels a tick."""
     e = Obj("DaimondEffect", pos=[0, 0, 0], scale=[1, 1, 1])
-    e.child(_shape("Sparkle", "Sphere", [0, 0, 0], [1.5, 1.5, 1.5], (0.6, 1.0, 1.0, 0.8)))
-    e.add("TweenAnimation", type="scaleTo", value=[0, 0, 0], time=0.6, easeType="easeInBack")
+    sparkle = e.child(_shape("Sparkle", "Sphere", [0, 0, 0], [1.5, 1.5, 1.5], (0.6, 1.0, 1.0, 0.8)))
+    sparkle.add("TweenAnimation", type="scaleTo", value=[0, 0, 0], time=0.6, easeType="easeInBack")
+    plus = e.child(Obj("PlusOne", pos=[0, 1.2, 0]))
+    plus.add("TextMesh", text="+1", color=[1, 0.92, 0.3, 1], fontSize=40, characterSize=0.12, anchor="MiddleCenter")
+    plus.add("FaceCamera")
+    plus.add("TweenAnimation", type="moveTo", value=[0, 3.2, 0], isLocal=True, time=1.2, easeType="easeOutCubic")
+    plus.add("TweenAnimation", type="fadeTo", alpha=0, time=0.6, delay=0.6, easeType="linear")
+    e.add("PulseOnShow", ms_felt="diamond")
     return e
 
 

@@ -13,6 +13,11 @@ const TYPES = {
   '.png': 'image/png', '.wav': 'audio/wav',
 };
 
+// Cross-origin isolation: without it the browser rounds the page's clock to a tenth of a
+// millisecond, too coarse to time a frame. Every file of the game is the site's own, so
+// requiring it of embedded resources costs nothing.
+const ISOLATION = { 'Cross-Origin-Opener-Policy': 'same-origin', 'Cross-Origin-Embedder-Policy': 'require-corp' };
+
 function serve(root, port, onListening) {
   root = path.resolve(root);
   const server = http.createServer((req, res) => {
@@ -24,7 +29,8 @@ function serve(root, port, onListening) {
     if (file !== root && !file.startsWith(root + path.sep)) { res.writeHead(403); res.end(); return; }
     fs.readFile(file, (err, body) => {
       if (err) { res.writeHead(404, { 'Content-Type': 'text/plain' }); res.end('not found'); return; }
-      const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+      const headers = { 'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache',
+        ...ISOLATION };
       // Compressed as a phone would fetch it from any real host.
       if (/\bgzip\b/.test(req.headers['accept-encoding'] || '') && body.length > 1024) {
         body = zlib.gzipSync(body, { level: 6 });
@@ -39,7 +45,7 @@ function serve(root, port, onListening) {
   return server;
 }
 
-module.exports = { serve };
+module.exports = { serve, ISOLATION };
 
 if (require.main === module) {
   const [dir = 'build/web', port = '8080'] = process.argv.slice(2);

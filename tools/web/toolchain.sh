@@ -143,7 +143,7 @@ web_pictures() {
 }
 
 # The static site in build/web: ridgeline.js/.wasm/.data and index.html. The
-# sounds come from the native build's generator, the pictures from web_pictures.
+# pictures come from web_pictures; the game makes its sounds itself at run time.
 web_build() {
   web_toolchain
   local launcher=()

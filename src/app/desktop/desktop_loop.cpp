@@ -11,13 +11,16 @@
 #include "app/frame_pacer.h"
 #include "app/game_session.h"
 #include "app/printable_text.h"
+#include "backends/desktop/adaptive_resolution.h"
 #include "backends/desktop/desktop_renderer.h"
 #include "backends/desktop/drive_controls.h"
 #include "backends/desktop/screenshot.h"
 #include "backends/desktop/sdl_audio.h"
 #include "backends/desktop/sdl_input.h"
+#include "backends/desktop/sdl_rumble.h"
 #include "backends/desktop/sdl_window.h"
 #include "engine/adverts/advert_service.h"
+#include "engine/haptics/haptics_service.h"
 #include "engine/input/input_service.h"
 
 #ifndef RL_GENERATED_DIR
@@ -94,8 +97,8 @@ std::optional<int> runDesktop(const Options& options) {
     const std::string assets = world.assetRoot();
     renderer = &world.addService(std::make_unique<rl::DesktopRenderer>(
         world, rl::DesktopRenderConfig{{folderIn(RL_GENERATED_DIR, "pictures"), folderIn(assets, "pictures")}, RL_FONT_FILE}));
-    world.addService(std::make_unique<rl::SdlAudio>(
-        world, std::vector<std::string>{folderIn(RL_GENERATED_DIR, "sounds"), folderIn(assets, "sounds")}));
+    world.addService(std::make_unique<rl::SdlAudio>(world));
+    if (auto* haptics = world.service<rl::HapticsService>()) haptics->setOutput(std::make_unique<rl::SdlRumble>());
     sizes(world);
   });
   if (!err.empty()) {
@@ -113,6 +116,7 @@ std::optional<int> runDesktop(const Options& options) {
   inputService->setSource(std::move(ownedInput));
 
   FramePacer pacer(options);
+  rl::AdaptiveResolution resolution;
   // A screenshot run draws only the frame it saves: drawing every frame in software is slow at large sizes.
   const bool drawOnlyLast = pacer.fixedStep() && !options.screenshotFile.empty() && !options.reportFps;
   long done = 0;
@@ -134,6 +138,10 @@ std::optional<int> runDesktop(const Options& options) {
     const bool drawn = !drawOnlyLast || session.over(done + 1);
     renderer->setDrawing(drawn);
     pacer.step(world);
+    if (!options.holdResolution) {
+      resolution.frame(pacer.wallSeconds());
+      renderer->setSceneShare(resolution.share());
+    }
     if (options.reportFps && done > kWarmUp) frameSeconds.push_back(pacer.wallSeconds());
     ++done;
     const bool last = closing || session.over(done);
@@ -156,6 +164,8 @@ std::optional<int> runDesktop(const Options& options) {
       };
       std::printf("frame times: median %.2f ms, p99 %.2f ms, max %.2f ms\n", ms(0.5), ms(0.99), ms(1.0));
     }
+    std::printf("3D pass at the end: %.2f of the screen's width and height (%.2f of the quality's pixels)\n",
+                renderer->sceneScale(), options.holdResolution ? 1.0f : resolution.share());
   }
   int code = session.finish();
   if (!screenshotError.empty()) {

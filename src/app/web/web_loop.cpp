@@ -12,13 +12,16 @@
 #include "app/game_session.h"
 #include "app/state_record.h"
 #include "app/tap_point.h"
+#include "backends/desktop/adaptive_resolution.h"
 #include "backends/desktop/desktop_renderer.h"
 #include "backends/desktop/drive_controls.h"
 #include "backends/web/web_audio.h"
 #include "backends/web/web_canvas.h"
 #include "backends/web/web_input.h"
 #include "backends/web/web_url_opener.h"
+#include "backends/web/web_vibration.h"
 #include "engine/adverts/advert_service.h"
+#include "engine/haptics/haptics_service.h"
 #include "engine/input/input_service.h"
 
 EM_JS(void, rl_web_exit, (int code), { Module.rlExit(code); });
@@ -29,14 +32,14 @@ namespace {
 
 // Where the page's data file puts the built-in files.
 constexpr const char* kGeneratedPictures = "/generated/pictures";
-constexpr const char* kGeneratedSounds = "/generated/sounds";
 constexpr const char* kFont = "/font/DejaVuSans.ttf";
 // A frame after a long stall counts as this long at most.
 constexpr float kLongestFrame = 0.1f;
 
 class WebRun {
  public:
-  explicit WebRun(const Options& options) : m_session(options), m_pacer(options, kLongestFrame) {}
+  explicit WebRun(const Options& options)
+      : m_session(options), m_pacer(options, kLongestFrame), m_holdResolution(options.holdResolution) {}
 
   int start() {
     if (!m_canvas.error().empty()) {
@@ -52,7 +55,8 @@ class WebRun {
       const std::string assets = world.assetRoot();
       m_renderer = &world.addService(std::make_unique<rl::DesktopRenderer>(
           world, rl::DesktopRenderConfig{{kGeneratedPictures, assets + "/pictures"}, kFont}));
-      world.addService(std::make_unique<rl::WebAudio>(world, std::vector<std::string>{kGeneratedSounds, assets + "/sounds"}));
+      world.addService(std::make_unique<rl::WebAudio>(world));
+      if (auto* haptics = world.service<rl::HapticsService>()) haptics->setOutput(std::make_unique<rl::WebVibration>());
       if (auto* adverts = world.service<rl::AdvertService>()) adverts->setOpener(std::make_unique<rl::WebUrlOpener>());
       fitScreen(world);
     });
@@ -82,23 +86,28 @@ class WebRun {
   }
 
   // The frames' timings since the last reset, as JSON: {"frames": N, "stepMs": S, "drawMs": D,
-  // "gameMedianMs": G}, the mean wall time of a frame's step (logic, physics and drawing) and of its
-  // drawing alone, and the median of a frame's step without its drawing (a busy machine's stalls
-  // leave the median alone).
+  // "gameMedianMs": G, "gameTrimmedMs": T, "sceneScale": K}, the mean wall time of a frame's step
+  // (logic, physics and drawing) and of its drawing alone, the median and the mean of the inner
+  // four fifths of a frame's steps without their drawing (a busy machine's stalls leave both
+  // alone; the mean is finer than the clock's steps), and the 3D pass's size against the canvas.
   std::string timingsJson(bool reset) {
     if (!m_renderer) return "null";
     const double n = static_cast<double>(m_done - m_timed.frames);
     const double step = n > 0 ? 1000.0 * (m_stepSeconds - m_timed.stepSeconds) / n : 0;
     const double draw = n > 0 ? 1000.0 * (m_renderer->drawSeconds() - m_timed.drawSeconds) / n : 0;
-    double median = 0;
+    double median = 0, trimmed = 0;
     if (!m_gameSeconds.empty()) {
-      auto mid = m_gameSeconds.begin() + static_cast<std::ptrdiff_t>(m_gameSeconds.size() / 2);
-      std::nth_element(m_gameSeconds.begin(), mid, m_gameSeconds.end());
-      median = 1000.0 * *mid;
+      std::sort(m_gameSeconds.begin(), m_gameSeconds.end());
+      const size_t n = m_gameSeconds.size(), cut = n / 10;
+      median = 1000.0 * m_gameSeconds[n / 2];
+      double sum = 0;
+      for (size_t i = cut; i < n - cut; ++i) sum += m_gameSeconds[i];
+      trimmed = 1000.0 * sum / static_cast<double>(n - 2 * cut);
     }
     std::string json = "{\"frames\": " + std::to_string(m_done - m_timed.frames) + ", \"stepMs\": " +
                        std::to_string(step) + ", \"drawMs\": " + std::to_string(draw) +
-                       ", \"gameMedianMs\": " + std::to_string(median) + "}";
+                       ", \"gameMedianMs\": " + std::to_string(median) + ", \"gameTrimmedMs\": " +
+                       std::to_string(trimmed) + ", \"sceneScale\": " + std::to_string(m_renderer->sceneScale()) + "}";
     if (reset) {
       m_timed = {m_done, m_stepSeconds, m_renderer->drawSeconds()};
       m_gameSeconds.clear();
@@ -140,6 +149,10 @@ class WebRun {
     const double started = emscripten_get_now();
     const double drawnBefore = m_renderer->drawSeconds();
     m_pacer.step(world);
+    if (!m_holdResolution) {
+      m_resolution.frame(m_pacer.wallSeconds());
+      m_renderer->setSceneShare(m_resolution.share());
+    }
     const double seconds = (emscripten_get_now() - started) / 1000.0;
     m_stepSeconds += seconds;
     // Kept for the benchmark's median, a few minutes' worth at most.
@@ -156,6 +169,8 @@ class WebRun {
   rl::WebCanvas m_canvas;
   GameSession m_session;
   FramePacer m_pacer;
+  rl::AdaptiveResolution m_resolution;
+  bool m_holdResolution;
   rl::WebInputSource* m_input = nullptr;
   rl::DesktopRenderer* m_renderer = nullptr;
   bool m_hidden = false, m_ended = false;

@@ -8,8 +8,9 @@
   page.state = function() {
     return runtimeInitialized ? Module.ccall('rl_web_state_json', 'string', [], []) : 'null';
   };
-  // {frames, stepMs, drawMs, gameMedianMs} since the last reset: a frame's mean step and its
-  // drawing, and its median step without the drawing, in ms.
+  // {frames, stepMs, drawMs, gameMedianMs, gameTrimmedMs, sceneScale} since the last reset: a
+  // frame's mean step and its drawing, its median and trimmed mean step without the drawing, in
+  // ms, and the 3D pass's size against the canvas's.
   page.timings = function(reset) {
     return runtimeInitialized ? JSON.parse(Module.ccall('rl_web_timings_json', 'string', ['number'], [reset ? 1 : 0])) : null;
   };
@@ -89,6 +90,8 @@
     canvas.style.transform = turned ? 'translate(' + vw + 'px, 0) rotate(90deg)' : 'none';
     canvas.width = Math.max(1, Math.round(w * dpr));
     canvas.height = Math.max(1, Math.round(h * dpr));
+    // The hint to turn the phone, upright over the turned game (index.html's #turn).
+    document.body.classList.toggle('turned', turned);
     layout = { vw: vw, vh: vh, dpr: dpr, cssWidth: w, cssHeight: h,
                pixelWidth: canvas.width, pixelHeight: canvas.height, turned: turned };
     return layout;

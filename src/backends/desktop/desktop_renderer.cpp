@@ -41,12 +41,14 @@ void DesktopRenderer::drawNow() {
   const int w = m_world.screenWidth(), h = m_world.screenHeight();
   const RenderQuality quality = renderQualityFor(m_world.qualityLevel());
   if (auto* r = m_world.service<RenderService>()) {
-    // The resolution the player chose scales the 3D pass; the level's pixels cap it.
+    // The resolution the player chose scales the 3D pass; the level's pixels cap it, and the
+    // share the frame time allows takes it down from there.
     const float scale = m_world.renderScale();
     const SceneSize size = sceneSizeFor(quality, std::max(1, static_cast<int>(std::lround(w * scale))),
-                                        std::max(1, static_cast<int>(std::lround(h * scale))));
+                                        std::max(1, static_cast<int>(std::lround(h * scale))), m_share);
     const int sw = size.width, sh = size.height;
     const bool scaled = (sw < w || sh < h) && m_target->begin(sw, sh);
+    m_sceneScale = scaled ? static_cast<float>(sw) / static_cast<float>(std::max(1, w)) : 1.0f;
     m_scene->draw(r->frame(), scaled ? sw : w, scaled ? sh : h, quality);
     if (scaled) m_target->finish(w, h);
   }

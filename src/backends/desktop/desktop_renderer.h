@@ -35,6 +35,10 @@ class DesktopRenderer final : public Service {
   void setDrawing(bool on) { m_drawing = on; }
   // Draws the last frame's lists now, whatever setDrawing says.
   void drawNow();
+  // The share of the quality's pixels the 3D pass draws (AdaptiveResolution); 1 by default.
+  void setSceneShare(float share) { m_share = share; }
+  // The 3D pass's size against the screen's in the last frame (1: the screen's own).
+  float sceneScale() const { return m_sceneScale; }
 
   // Draw calls of the last frame, 3D and screen layer together.
   int drawCalls() const { return m_drawCalls; }
@@ -52,6 +56,7 @@ class DesktopRenderer final : public Service {
   std::unique_ptr<GuiRenderer> m_gui;
   std::unique_ptr<ScaledTarget> m_target;
   bool m_drawing = true;
+  float m_share = 1, m_sceneScale = 1;
   int m_drawCalls = 0;
   long m_triangles = 0;
   double m_drawSeconds = 0;

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include <string>
+
 #include <glm/gtc/type_ptr.hpp>
+
+#include "backends/desktop/world_shader.h"
 
 namespace rl {
 
@@ -11,7 +15,7 @@ namespace {
 const char* const kVertex = R"(
 out vec2 vUv;
 void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec2 p = screenCorner();
   vUv = p * 0.5 + 0.5;
   gl_Position = vec4(p, 0.0, 1.0);
 }
@@ -58,7 +62,7 @@ LightShafts::~LightShafts() {
 
 std::string LightShafts::build() {
   glGenVertexArrays(1, &m_vao);
-  return m_program.build(kVertex, kFragment);
+  return m_program.build((std::string(world_shader::kScreenTriangle) + kVertex).c_str(), kFragment);
 }
 
 void LightShafts::draw(const Mat4& viewProj, const Mat4& cameraWorld, Vec3 toSun, Vec3 sunColor, float aspect,

@@ -20,10 +20,12 @@ RenderQuality renderQualityFor(int level) {
   }
 }
 
-SceneSize sceneSizeFor(const RenderQuality& quality, int screenWidth, int screenHeight) {
+SceneSize sceneSizeFor(const RenderQuality& quality, int screenWidth, int screenHeight, float share) {
   const double pixels = static_cast<double>(screenWidth) * screenHeight;
-  if (quality.scenePixels <= 0 || pixels <= static_cast<double>(quality.scenePixels)) return {screenWidth, screenHeight};
-  const double scale = std::sqrt(static_cast<double>(quality.scenePixels) / pixels);
+  double budget = quality.scenePixels > 0 ? std::min(pixels, static_cast<double>(quality.scenePixels)) : pixels;
+  if (share < 1) budget = std::max(budget * std::max(0.0f, share), std::min(pixels, static_cast<double>(kFewestScenePixels)));
+  if (pixels <= budget) return {screenWidth, screenHeight};
+  const double scale = std::sqrt(budget / pixels);
   return {std::max(1, static_cast<int>(screenWidth * scale)), std::max(1, static_cast<int>(screenHeight * scale))};
 }
 

@@ -22,8 +22,13 @@ struct SceneSize {
   int width, height;
 };
 
+// The fewest pixels a share below 1 takes the 3D pass down to (about 680 x 370; a smaller
+// screen keeps its own).
+inline constexpr long kFewestScenePixels = 250'000;
+
 // The size the 3D pass is drawn at on a screen of that size: the screen's own
-// when it fits the quality's pixels, else the screen's shape scaled down to fit.
-SceneSize sceneSizeFor(const RenderQuality& quality, int screenWidth, int screenHeight);
+// when it fits the quality's pixels (times `share`, the part of them the frame
+// time allows), else the screen's shape scaled down to fit.
+SceneSize sceneSizeFor(const RenderQuality& quality, int screenWidth, int screenHeight, float share = 1);
 
 }  // namespace rl

@@ -67,7 +67,7 @@ SceneRenderer::SceneRenderer(TextureCache& textures, FontAtlas& font, SpriteBatc
     : m_textures(textures), m_font(font), m_sprites(sprites), m_log(std::move(log)) {
   m_error = m_programs.build();
   if (m_error.empty())
-    m_error = m_skyProgram.build(world_shader::kSkyVertex,
+    m_error = m_skyProgram.build((std::string(world_shader::kScreenTriangle) + world_shader::kSkyVertex).c_str(),
                                  (std::string(world_shader::kGrade) + world_shader::kSkyFragment).c_str());
   if (m_error.empty()) m_error = m_shafts.build();
   glGenVertexArrays(1, &m_skyVao);
@@ -148,6 +148,8 @@ struct SceneRenderer::CameraView {
   float farClip;
   // Bounds of this radius at distance 1 span this many pixels (0: orthographic).
   float pixelsPerRadius;
+  // A pixel's width in metres at a metre from the camera (for an orthographic camera, anywhere).
+  float pixelMetres;
 };
 
 SceneRenderer::CameraView SceneRenderer::viewOf(const RenderCamera& cam, int width, int height,
@@ -167,7 +169,9 @@ SceneRenderer::CameraView SceneRenderer::viewOf(const RenderCamera& cam, int wid
   const float pixelsPerRadius =
       cam.orthographic ? 0.0f
                        : static_cast<float>(height) / std::tan(glm::radians(std::clamp(cam.fieldOfView, 1.0f, 179.0f)) / 2);
-  return {projection * view, Vec3(cam.world[3]), farClip, pixelsPerRadius};
+  const float pixelMetres = cam.orthographic ? 2 * cam.orthographicSize / static_cast<float>(std::max(1, height))
+                                           : 2 / std::max(pixelsPerRadius, 1e-3f);
+  return {projection * view, Vec3(cam.world[3]), farClip, pixelsPerRadius, pixelMetres};
 }
 
 // Gather: the draws this camera sees, batched by mesh and picture; the
@@ -193,7 +197,10 @@ void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, co
     if (!aroundCamera && view.pixelsPerRadius > 0 && radius * view.pixelsPerRadius < quality.smallestPixels * distance)
       continue;
     const GLuint texture = d.texture ? m_textures.get(d.texture->name()) : m_textures.white();
-    const MeshInstance inst = instanceOf(d.world, d.color, d.textureOffset);
+    // A spinning draw turns about its mesh's own axis; only what is in view pays for it.
+    const MeshInstance inst =
+        instanceOf(d.spinDegrees != 0 ? d.world * glm::mat4_cast(math::angleAxis(d.spinDegrees, d.spinAxis)) : d.world,
+                   d.color, d.textureOffset);
     if (d.color.a < 0.99f) {
       m_transparent.push_back({mesh, texture, inst, distance});
     } else {
@@ -264,8 +271,11 @@ void SceneRenderer::setUniforms(const RenderFrame& frame, const RenderCamera& ca
   const float fogDensity = cam.orthographic ? 0.0f : 1.7f / view.farClip;
   const float seconds = std::chrono::duration<float>(std::chrono::steady_clock::now() - m_started).count();
   const float time = std::fmod(seconds, 3600.0f);
+  const float detailTexels = view.pixelMetres * static_cast<float>(ground_detail::kSize) / ground_detail::kFbmCells;
   const float grade = cam.colorGrading ? 1.0f : 0.0f;
-  m_programs.beginCamera([light, fogDensity, time, grade, viewProj = view.viewProj, position = view.position](GlProgram& p) {
+  m_programs.beginCamera([light, fogDensity, time, detailTexels, grade, viewProj = view.viewProj,
+                          position = view.position](GlProgram& p) {
+    glUniform1f(p.uniform("uDetailTexels"), detailTexels);
     glUniformMatrix4fv(p.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(p.uniform("uCameraPos"), 1, glm::value_ptr(position));
     glUniform3fv(p.uniform("uLightDirection"), 1, glm::value_ptr(light.direction));
@@ -277,6 +287,8 @@ void SceneRenderer::setUniforms(const RenderFrame& frame, const RenderCamera& ca
     glUniform1f(p.uniform("uTime"), time);
     glUniform1f(p.uniform("uGrade"), grade);
   });
+  glActiveTexture(GL_TEXTURE0 + WorldPrograms::kDetailUnit);
+  glBindTexture(GL_TEXTURE_2D, m_groundDetail.texture());
   glActiveTexture(GL_TEXTURE0);
 }
 

@@ -15,6 +15,7 @@
 
 #include "backends/desktop/gl_program.h"
 #include "backends/desktop/gpu_mesh.h"
+#include "backends/desktop/ground_detail.h"
 #include "backends/desktop/light_shafts.h"
 #include "backends/desktop/render_quality.h"
 #include "backends/desktop/world_programs.h"
@@ -100,6 +101,7 @@ class SceneRenderer {
   SpriteBatch& m_sprites;
   std::function<void(const std::string&)> m_log;
   WorldPrograms m_programs;
+  GroundDetail m_groundDetail;
   GlProgram m_skyProgram;
   GLuint m_skyVao = 0;
   LightShafts m_shafts;

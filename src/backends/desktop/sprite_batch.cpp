@@ -60,18 +60,16 @@ SpriteBatch::~SpriteBatch() {
 void SpriteBatch::begin(const Mat4& projection) {
   m_projection = projection;
   m_vertices.clear();
-  m_texture = 0;
+  m_runs.clear();
   m_calls = 0;
 }
 
 void SpriteBatch::quad(GLuint texture, const Vec3 c[4], Vec2 uvMin, Vec2 uvMax, Color color) {
-  if (texture != m_texture) {
-    flush();
-    m_texture = texture;
-  }
+  if (m_runs.empty() || m_runs.back().texture != texture) m_runs.push_back({texture, m_vertices.size(), 0});
   const uint32_t packed = packColor(color.r, color.g, color.b, color.a);
   const Vec2 uv[4] = {{uvMin.x, uvMin.y}, {uvMax.x, uvMin.y}, {uvMax.x, uvMax.y}, {uvMin.x, uvMax.y}};
   for (int i : {0, 1, 2, 0, 2, 3}) m_vertices.push_back({c[i].x, c[i].y, c[i].z, uv[i].x, uv[i].y, packed});
+  m_runs.back().count += 6;
 }
 
 void SpriteBatch::flush() {
@@ -80,14 +78,17 @@ void SpriteBatch::flush() {
   glUniformMatrix4fv(m_program.uniform("uProjection"), 1, GL_FALSE, glm::value_ptr(m_projection));
   glUniform1i(m_program.uniform("uTexture"), 0);
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, m_texture);
   glBindVertexArray(m_vao);
   glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(Vertex)), m_vertices.data(),
                GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_vertices.size()));
-  ++m_calls;
+  for (const Run& r : m_runs) {
+    glBindTexture(GL_TEXTURE_2D, r.texture);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(r.first), static_cast<GLsizei>(r.count));
+    ++m_calls;
+  }
   m_vertices.clear();
+  m_runs.clear();
 }
 
 }  // namespace rl

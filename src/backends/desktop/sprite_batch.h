@@ -1,5 +1,8 @@
 // Batches textured, tinted quads (GUI pictures, glyphs, 3D texts) into as
-// few draw calls as the textures allow, under one projection matrix.
+// few draw calls as the textures allow, under one projection matrix. The
+// quads of a whole batch go up in one buffer upload at the flush: a software
+// driver waits for the pass so far to finish before it refills a buffer a
+// queued draw still reads.
 #pragma once
 
 #include <vector>
@@ -23,6 +26,7 @@ class SpriteBatch {
   // Corners in order bottom-left, bottom-right, top-right, top-left with the
   // picture coordinates of the bottom-left and top-right corners.
   void quad(GLuint texture, const Vec3 corners[4], Vec2 uvMin, Vec2 uvMax, Color color);
+  // Draws the quads since begin (or the last flush) in order, a draw call for each run of one texture.
   void flush();
   // Draw calls issued since the last begin (for the benchmark).
   int drawCalls() const { return m_calls; }
@@ -35,8 +39,12 @@ class SpriteBatch {
   GlProgram m_program;
   std::string m_error;
   GLuint m_vao = 0, m_vbo = 0;
+  struct Run {
+    GLuint texture;
+    size_t first, count;  // vertices
+  };
   std::vector<Vertex> m_vertices;
-  GLuint m_texture = 0;
+  std::vector<Run> m_runs;
   Mat4 m_projection{1.0f};
   int m_calls = 0;
 };

@@ -15,6 +15,7 @@ std::string WorldPrograms::build() {
       if (std::string err = slot.program.build(vertex.c_str(), fragment.c_str()); !err.empty()) return err;
       slot.program.use();
       glUniform1i(slot.program.uniform("uTexture"), 0);
+      glUniform1i(slot.program.uniform("uDetail"), kDetailUnit);
     }
   return {};
 }

@@ -15,6 +15,8 @@ namespace rl {
 
 class WorldPrograms {
  public:
+  // The texture unit the ground's baked detail is read from (the material's picture is unit 0).
+  static constexpr int kDetailUnit = 1;
   // Builds every program; the compiler's message, or empty.
   std::string build();
   // Starts a camera's passes: `setCamera` gives a program the uniforms the

@@ -21,11 +21,24 @@ layout(location = 9) in vec2 iOffset;
 uniform mat4 uViewProj;
 uniform vec3 uCameraPos;
 uniform float uTime;
+uniform sampler2D uDetail;
+// A pixel's width in metres at a metre from the camera, times the detail tile's texels per
+// metre at one fbm cell a metre (the tile holds 4 cells in kSize texels).
+uniform float uDetailTexels;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec2 vUv;
 out vec4 vColor;
 out float vGlow;
+#if SURFACE == 1 || SURFACE == 2 || SURFACE == 5
+// The detail tile's mipmap level for one fbm cell a metre, by distance: worked out at the
+// vertices, which spares the pixels the slopes a texture read would otherwise measure.
+out float vDetailLod;
+#endif
+#if SURFACE == 1
+// The terrain's broad patches, read at the vertices: they span many metres.
+out float vBroad;
+#endif
 const vec3 kRainBox = vec3(44.0, 26.0, 44.0);
 void main() {
   vec4 world;
@@ -56,6 +69,13 @@ void main() {
   // (trim: glass, tyres, chrome), and well below it also glows (lamps).
   vColor = aColor.a > 0.95 ? aColor * iColor : vec4(aColor.rgb, iColor.a);
   vGlow = aColor.a < 0.65 ? 1.0 : 0.0;
+#if SURFACE == 1 || SURFACE == 2 || SURFACE == 5
+  vDetailLod = log2(max(length(uCameraPos - world.xyz), 0.05) * uDetailTexels);
+#endif
+#if SURFACE == 1
+  // 0.018 fbm cells a metre, blurred to about the spacing of the ground's vertices.
+  vBroad = textureLod(uDetail, world.xz * (0.018 / 4.0), 3.0).r;
+#endif
   gl_Position = uViewProj * world;
 }
 )";
@@ -101,27 +121,30 @@ float hash(vec2 p) {
   p3 += dot(p3, p3.yzx + 33.33);
   return fract((p3.x + p3.y) * p3.z);
 }
-float noise(vec2 p) {
-  vec2 i = floor(p), f = fract(p);
-  vec2 u = f * f * (3.0 - 2.0 * f);
-  return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), u.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0, 1.0)), u.x), u.y);
-}
-float fbm(vec2 p) {
-  float s = 0.0, a = 0.5;
-  for (int i = 0; i < 4; ++i) {
-    s += a * noise(p);
-    p = p * 2.03 + vec2(17.0, 9.0);
-    a *= 0.5;
-  }
-  return s;
-}
 
+// The ground's detail, baked into one repeating tile (GroundDetail): red broad fbm, green fine
+// fbm, blue grain. Each surface reads it at its own scale: a tile holds 4 cells of the fbm's
+// base octave and 32 of the grain.
+uniform sampler2D uDetail;
+#if SURFACE == 1 || SURFACE == 2 || SURFACE == 5
+in float vDetailLod;
+// Fine fbm and grain at `fbmCells` fbm cells a metre (the grain eight times as fine), read a
+// level and a half sharper than the distance alone asks: grass, ruts and gravel keep the grain
+// they had when every pixel worked out its own noise.
+vec2 fineDetail(vec2 p, float fbmCells) {
+  return textureLod(uDetail, p * (fbmCells / 4.0), vDetailLod + log2(fbmCells) - 1.5).gb;
+}
+#endif
+
+#if SURFACE == 1
+in float vBroad;
 // Grass on the flat, dirt on gentle slopes and in patches, rock on steep slopes and high up.
 vec3 terrainColor(vec3 n) {
   float slope = 1.0 - clamp(n.y, 0.0, 1.0);
-  float large = fbm(vWorld.xz * 0.018);
-  float fine = fbm(vWorld.xz * 0.35);
-  float grain = noise(vWorld.xz * 3.1);
+  float large = vBroad;
+  vec2 detail = fineDetail(vWorld.xz, 0.35);
+  float fine = detail.x;
+  float grain = detail.y;
   vec3 grass = mix(vec3(0.24, 0.42, 0.13), vec3(0.43, 0.55, 0.2), large) * (0.82 + 0.3 * fine);
   grass = mix(grass, vec3(0.55, 0.55, 0.25), smoothstep(0.62, 0.8, fine) * 0.5);
   vec3 dirt = mix(vec3(0.42, 0.31, 0.19), vec3(0.58, 0.45, 0.29), fine) * (0.9 + 0.2 * grain);
@@ -133,11 +156,14 @@ vec3 terrainColor(vec3 n) {
   vec3 c = mix(grass, dirt, dirtWeight);
   return mix(c, rock, rockWeight);
 }
+#endif
 
+#if SURFACE == 2
 // Packed dirt: wheel ruts along the track, loose gravel, grassy verges at its sides.
 vec3 trackColor() {
-  float fine = fbm(vWorld.xz * 0.5);
-  float grain = noise(vWorld.xz * 4.7);
+  vec2 detail = fineDetail(vWorld.xz, 0.5);
+  float fine = detail.x;
+  float grain = detail.y;
   vec3 dirt = mix(vec3(0.47, 0.35, 0.22), vec3(0.62, 0.49, 0.33), fine) * (0.88 + 0.22 * grain);
   float across = abs(vUv.x - 0.5) * 2.0;
   float ruts = smoothstep(0.18, 0.0, abs(across - 0.45));
@@ -146,16 +172,20 @@ vec3 trackColor() {
   vec3 grass = mix(vec3(0.28, 0.43, 0.15), vec3(0.4, 0.5, 0.2), fine);
   return mix(dirt, grass, verge);
 }
+#endif
 
+#if SURFACE == 5
 // Cast concrete in the material's colour: mottled, with a joint every four metres.
 vec3 slabColor(vec3 base, vec3 n) {
   vec2 p = abs(n.y) > 0.5 ? vWorld.xz : (abs(n.x) > 0.5 ? vWorld.zy : vWorld.xy);
-  float fine = fbm(p * 0.6);
-  float grain = noise(p * 5.0);
+  vec2 detail = fineDetail(p, 0.6);
+  float fine = detail.x;
+  float grain = detail.y;
   vec2 cell = abs(fract(p / 4.0) - 0.5);
   float joint = smoothstep(0.48, 0.5, max(cell.x, cell.y));
   return base * (0.86 + 0.2 * fine + 0.06 * grain) * (1.0 - 0.35 * joint);
 }
+#endif
 
 void main() {
 #ifdef PICTURED
@@ -207,11 +237,15 @@ void main() {
 // The sky: a triangle over the whole screen at the far plane, coloured by the height of
 // each pixel's view direction, with a glow round the sun. The direction is linear across
 // the screen, so the corners' directions are worked out once and interpolated.
+const char* const kScreenTriangle = R"(
+vec2 screenCorner() { return vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0; }
+)";
+
 const char* const kSkyVertex = R"(
 uniform mat4 uInverseViewProj;
 out vec3 vDirection;
 void main() {
-  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vec2 p = screenCorner();
   vec4 a = uInverseViewProj * vec4(p, -1.0, 1.0);
   vec4 b = uInverseViewProj * vec4(p, 1.0, 1.0);
   vDirection = b.xyz / b.w - a.xyz / a.w;
@@ -227,14 +261,26 @@ uniform vec3 uHorizon;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 out vec4 fragColor;
+// Powers by multiplication: a software rasteriser takes a pow() as a logarithm and an
+// exponential, and the sky covers a third of the screen.
 void main() {
   vec3 dir = normalize(vDirection);
   float up = clamp(dir.y, 0.0, 1.0);
-  vec3 c = mix(uHorizon, uZenith, pow(up, 0.55));
+  // up^0.55, within a hundredth.
+  float root = sqrt(up);
+  vec3 c = mix(uHorizon, uZenith, root * (0.89 + 0.11 * root));
   // Below the horizon the haze thickens to the horizon colour.
   c = mix(c, uHorizon * 0.96, clamp(-dir.y * 4.0, 0.0, 1.0));
   float sun = max(dot(dir, -uSunDirection), 0.0);
-  c += uSunColor * (pow(sun, 600.0) * 1.2 + pow(sun, 12.0) * 0.18);
+  float s4 = sun * sun;
+  s4 *= s4;
+  float s8 = s4 * s4, s16 = s8 * s8, s64 = s16 * s16;
+  s64 *= s64;
+  float s512 = s64 * s64;
+  s512 *= s512;
+  s512 *= s512;
+  // sun^600 (the disc) and sun^12 (its glow).
+  c += uSunColor * (s512 * s64 * s16 * s8 * 1.2 + s8 * s4 * 0.18);
   fragColor = vec4(grade(c), 1.0);
 }
 )";

@@ -18,6 +18,9 @@ extern const char* const kPicturedDefine;
 extern const char* const kFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+// screenCorner(): the corner of a triangle that covers the screen, by
+// gl_VertexID (three vertices, no buffer), for the passes over the whole picture.
+extern const char* const kScreenTriangle;
 // The colour-grading look, grade(c) under the uniform uGrade (0 off, 1 on):
 // put before kFragment and kSkyFragment, so the world and the sky share it.
 extern const char* const kGrade;

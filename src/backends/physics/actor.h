@@ -45,6 +45,9 @@ struct Actor {
   int layer = 0;
   bool needsRebuild = false;
   bool kinematic = false;  // Body: built as kinematic
+  // Kinematic body or fixed trigger: steps since game code last moved it. After two it rests,
+  // outside Bullet's per-step work, until it moves again.
+  int stillSteps = 0;
   Vec3 builtScale{1, 1, 1};  // Body: lossy scale of its object when built
   BodyMotion motion;         // Body: its velocities while no simulated body holds them
 

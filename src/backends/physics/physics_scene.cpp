@@ -295,7 +295,7 @@ void Scene::buildSingle(Collider& c, ActorKind kind, Rigidbody* owner) {
   obj->setCollisionFlags(flags);
   // Ground and fixed triggers rest, as Bullet's own static bodies do, so the
   // step leaves their bounds alone; the sync below renews them when game code moves one.
-  if (kind == ActorKind::Static) obj->setActivationState(ISLAND_SLEEPING);
+  if (kind == ActorKind::Static || (kind == ActorKind::Trigger && !owner)) obj->setActivationState(ISLAND_SLEEPING);
   a->layer = c.gameObject().layer();
   a->version = t.worldVersion();
   m_dynamics->addCollisionObject(obj.get(), a->group, a->mask);
@@ -467,6 +467,11 @@ void Scene::syncActor(Actor& a) {
     if (sphere && (f.getOrigin() - placed).length2() < 1e-12f) return;
     a.object->setWorldTransform(f);
     m_dynamics->updateSingleAabb(a.object.get());
+    // A trigger moved onto a body at rest must still find it: awake for the next steps.
+    if (a.kind == ActorKind::Trigger && !a.body) {
+      a.stillSteps = 0;
+      a.object->forceActivationState(ACTIVE_TAG);
+    }
     return;
   }
   Transform& t = a.body->transform();
@@ -480,6 +485,8 @@ void Scene::syncActor(Actor& a) {
     }
     const btTransform f = frameOf(t) * a.comOffset;
     if (a.kinematic) {
+      a.stillSteps = 0;
+      if (b->getActivationState() == ISLAND_SLEEPING) b->forceActivationState(DISABLE_DEACTIVATION);
       b->setWorldTransform(f);
       if ((f.getOrigin() - b->getInterpolationWorldTransform().getOrigin()).length() > kTeleportDistance)
         b->setInterpolationWorldTransform(f);
@@ -489,22 +496,37 @@ void Scene::syncActor(Actor& a) {
     }
     m_dynamics->updateSingleAabb(b);
   }
-  // Colliders on children moved by game code relative to the body.
-  const btTransform toBody = (frameOf(t) * a.comOffset).inverse();
+  // Colliders on children moved by game code relative to the body. One on the body's own
+  // object moves with it and never relative to it.
+  std::optional<btTransform> toBody;
   for (size_t i = 0; i < a.children.size(); ++i) {
     Transform& ct = a.children[i]->transform();
     if (ct.worldVersion() == a.childVersions[i]) continue;
     a.childVersions[i] = ct.worldVersion();
+    if (&ct == &t) continue;
+    if (!toBody) toBody = (frameOf(t) * a.comOffset).inverse();
     if (ct.lossyScale() != a.shapes[i].scale) {
       a.needsRebuild = true;
       m_structureDirty = true;
       continue;
     }
-    const btTransform rel = toBody * frameOf(ct) * a.shapes[i].local;
+    const btTransform rel = *toBody * frameOf(ct) * a.shapes[i].local;
     if (!sameFrame(rel, a.compound->getChildTransform(static_cast<int>(i)))) {
       a.compound->updateChildTransform(static_cast<int>(i), rel, true);
       m_dynamics->updateSingleAabb(b);
     }
+  }
+}
+
+// Held traffic, parked platforms and fixed triggers: Bullet takes their velocity and renews their
+// bounds every step while they are awake, and keeps them among the moving objects of the
+// broadphase. A kinematic body's velocity is zero after one still step.
+void Scene::restStill() {
+  for (auto& ap : m_actors) {
+    Actor& a = *ap;
+    const bool movedByGameCode = a.kind == ActorKind::Body ? a.kinematic : a.kind == ActorKind::Trigger && !a.body;
+    if (!movedByGameCode || !a.object) continue;
+    if (++a.stillSteps == 2) a.object->forceActivationState(ISLAND_SLEEPING);
   }
 }
 
@@ -536,6 +558,7 @@ void Scene::step(float dt) {
   for (VehicleController* v : vehicles) m_vehicleStates[v]->beforeStep(*this, *v, dt);
   // An empty world has nothing to simulate: skip the solver's fixed cost.
   if (m_dynamics->getNumCollisionObjects() > 0) m_dynamics->stepSimulation(dt, 0, dt);
+  restStill();
   writeBack();
   for (VehicleController* v : vehicles) m_vehicleStates[v]->afterStep(*this, *v, dt);
   m_contacts.update(*m_dispatcher, [this](const Collider& c) { return recordOf(c).serial; });

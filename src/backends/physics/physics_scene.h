@@ -100,6 +100,7 @@ class Scene {
   void rebuildBody(Actor& a);
   void applyBodySettings(Actor& a);
   void syncActor(Actor& a);
+  void restStill();
   void writeBack();
   void reportShapeError(const Collider& c, const std::string& err);
 

@@ -1,14 +1,12 @@
 #include "backends/web/web_audio.h"
 
-#include <filesystem>
-
-#include "engine/asset_name.h"
 #include "engine/audio/audio_service.h"
 
 extern "C" {
 int rl_web_audio_open();
-void rl_web_audio_load(const char* name, const char* path);
-void rl_web_audio_play(const char* key, const char* name, float volume, int loop);
+void rl_web_audio_load(const char* name, const float* samples, int count, int rate);
+void rl_web_audio_play(const char* key, const char* name, float volume, float rate, int loop, float from);
+void rl_web_audio_set(const char* key, float volume, float rate);
 void rl_web_audio_stop(const char* key);
 void rl_web_audio_one_shot(const char* name, float volume);
 void rl_web_audio_master(float volume);
@@ -16,7 +14,7 @@ void rl_web_audio_master(float volume);
 
 namespace rl {
 
-WebAudio::WebAudio(World& world, std::vector<std::string> folders) : m_world(world), m_folders(std::move(folders)) {
+WebAudio::WebAudio(World& world) : m_world(world) {
   m_open = rl_web_audio_open() != 0;
   if (!m_open) m_world.log().write("[audio] this browser offers no Web Audio; running silent");
 }
@@ -24,19 +22,15 @@ WebAudio::WebAudio(World& world, std::vector<std::string> folders) : m_world(wor
 bool WebAudio::load(const std::string& name) {
   if (m_loaded.count(name)) return true;
   if (m_missing.count(name)) return false;
-  if (isSafeAssetPath(name)) {
-    for (const std::string& folder : m_folders) {
-      const std::string path = (std::filesystem::path(folder) / (name + ".wav")).string();
-      std::error_code ec;
-      if (!std::filesystem::is_regular_file(path, ec)) continue;
-      rl_web_audio_load(name.c_str(), path.c_str());
-      m_loaded.insert(name);
-      return true;
-    }
+  auto* audio = m_world.service<AudioService>();
+  const ClipData clip = audio ? audio->clips().samples(name) : nullptr;
+  if (!clip || clip->samples.empty()) {
+    m_missing.insert(name);
+    return false;
   }
-  m_world.log().write("[audio] sound '" + name + "' has no readable .wav file; it stays silent");
-  m_missing.insert(name);
-  return false;
+  rl_web_audio_load(name.c_str(), clip->samples.data(), static_cast<int>(clip->samples.size()), clip->rate);
+  m_loaded.insert(name);
+  return true;
 }
 
 void WebAudio::endFrame() {
@@ -50,10 +44,11 @@ void WebAudio::endFrame() {
     const std::string key = r.objectPath + "\n" + r.clip;
     switch (r.kind) {
       case AudioRecord::Kind::Play:
-        if (load(r.clip)) rl_web_audio_play(key.c_str(), r.clip.c_str(), r.volume, r.loop ? 1 : 0);
+        if (load(r.clip)) rl_web_audio_play(key.c_str(), r.clip.c_str(), r.volume, r.pitch, r.loop ? 1 : 0, r.from);
         else rl_web_audio_stop(key.c_str());
         break;
       case AudioRecord::Kind::Stop: rl_web_audio_stop(key.c_str()); break;
+      case AudioRecord::Kind::Change: rl_web_audio_set(key.c_str(), r.volume, r.pitch); break;
       case AudioRecord::Kind::OneShot:
         if (load(r.clip)) rl_web_audio_one_shot(r.clip.c_str(), r.volume);
         break;

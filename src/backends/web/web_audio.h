@@ -1,13 +1,13 @@
 // Plays the world's sounds through the browser's Web Audio: at the end of
-// each frame it takes what the audio service recorded (sources started and
-// stopped, one-shots) and starts or stops voices at the listener's master
-// volume. The browser starts sound on the first touch; where no sound is
-// possible the game runs silent, said once in the log.
+// each frame it takes what the audio service recorded (sources started,
+// stopped and changed, one-shots) and starts, stops or retunes voices at the
+// listener's master volume; a clip's samples come from the engine's clip
+// bank and are handed over once. The browser starts sound on the first
+// touch; where no sound is possible the game runs silent, said once in the log.
 #pragma once
 
 #include <set>
 #include <string>
-#include <vector>
 
 #include "engine/world.h"
 
@@ -15,8 +15,7 @@ namespace rl {
 
 class WebAudio final : public Service {
  public:
-  // `folders`: where <clip>.wav files are looked for, in order.
-  WebAudio(World& world, std::vector<std::string> folders);
+  explicit WebAudio(World& world);
   bool hasDevice() const { return m_open; }
   void endFrame() override;
 
@@ -24,7 +23,6 @@ class WebAudio final : public Service {
   bool load(const std::string& name);
 
   World& m_world;
-  std::vector<std::string> m_folders;
   bool m_open = false;
   float m_master = -1;
   std::set<std::string> m_loaded, m_missing;

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_service.h"
 #include "engine/asset_name.h"
+#include "engine/audio/wav_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +11,7 @@
 
 namespace rl {
 
-AudioService::AudioService(World& world) : m_world(world) { readIndex(); }
+AudioService::AudioService(World& world) : m_world(world), m_clips(world) { readIndex(); }
 
 void AudioService::setListenerVolume(float v) {
   m_listenerVolume = std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f);
@@ -18,6 +19,15 @@ void AudioService::setListenerVolume(float v) {
   r.kind = AudioRecord::Kind::Volume;
   r.frame = m_world.time().frameCount;
   r.volume = m_listenerVolume;
+  record(std::move(r));
+}
+
+void AudioService::record(AudioRecord r) {
+  if (m_records.size() >= kKeptRecords) {
+    const size_t drop = kKeptRecords / 2;
+    m_records.erase(m_records.begin(), m_records.begin() + static_cast<std::ptrdiff_t>(drop));
+    m_dropped += drop;
+  }
   m_records.push_back(std::move(r));
 }
 
@@ -41,6 +51,9 @@ void AudioService::readIndex() {
       continue;
     }
     m_lengths[it.key()] = v.get<float>();
+    // A full description is a sound the generator makes; a bare length is only a length.
+    SoundDescription sound;
+    if (it.value().is_object() && readSoundDescription(it.value(), sound).empty()) m_clips.describe(it.key(), std::move(sound));
   }
 }
 
@@ -52,27 +65,9 @@ std::optional<float> AudioService::readWavLength(const std::string& name) const 
     if (!file.missing) m_world.log().write("[error] " + refusedFileText(rel, file));
     return std::nullopt;
   }
-  const std::string& wav = *file.bytes;
-  auto u32 = [&wav](size_t at) {
-    const auto* p = reinterpret_cast<const unsigned char*>(wav.data() + at);
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-  };
-  if (wav.size() < 12 || wav.compare(0, 4, "RIFF") != 0 || wav.compare(8, 4, "WAVE") != 0) return std::nullopt;
-  uint32_t byteRate = 0;
-  size_t at = 12;
-  // Walk the chunks; a bounded count keeps a damaged file from looping long.
-  for (int guard = 0; guard < 64 && at + 8 <= wav.size(); ++guard) {
-    const uint32_t size = u32(at + 4);
-    if (wav.compare(at, 4, "fmt ") == 0) {
-      if (size < 16 || at + 8 + 16 > wav.size()) return std::nullopt;
-      byteRate = u32(at + 8 + 8);
-    } else if (wav.compare(at, 4, "data") == 0) {
-      if (byteRate == 0) return std::nullopt;
-      return static_cast<float>(static_cast<double>(size) / byteRate);
-    }
-    at += 8 + static_cast<size_t>(size) + (size & 1);
-  }
-  return std::nullopt;
+  const std::optional<WavLayout> layout = readWavLayout(*file.bytes);
+  if (!layout) return std::nullopt;
+  return layout->seconds();
 }
 
 std::optional<float> AudioService::clipLength(std::string_view name) {
@@ -91,7 +86,10 @@ std::optional<float> AudioService::clipLength(std::string_view name) {
   return std::nullopt;
 }
 
-void AudioService::started(AudioSource& s) {
+void AudioService::started(AudioSource& s, float from) {
+  const float len = s.clip().length();
+  from = std::isfinite(from) && from > 0 ? from : 0.0f;
+  if (s.loop() && len > 0) from = std::fmod(from, len);
   AudioRecord r;
   r.kind = AudioRecord::Kind::Play;
   r.frame = m_world.time().frameCount;
@@ -100,9 +98,11 @@ void AudioService::started(AudioSource& s) {
   r.position = s.transform().position();
   r.volume = s.volume();
   r.loop = s.loop();
-  m_records.push_back(std::move(r));
+  r.pitch = s.pitch();
+  r.from = from;
+  record(std::move(r));
   s.m_playing = true;
-  s.m_time = 0;
+  s.m_time = from;
   if (std::find(m_playing.begin(), m_playing.end(), &s) == m_playing.end()) m_playing.emplace_back(&s);
 }
 
@@ -112,8 +112,19 @@ void AudioService::stopped(AudioSource& s) {
   r.frame = m_world.time().frameCount;
   r.clip = s.clip().name();
   r.objectPath = s.gameObject().path();
-  m_records.push_back(std::move(r));
+  record(std::move(r));
   std::erase_if(m_playing, [&](const Ref<AudioSource>& p) { return p.get() == &s; });
+}
+
+void AudioService::changed(AudioSource& s) {
+  AudioRecord r;
+  r.kind = AudioRecord::Kind::Change;
+  r.frame = m_world.time().frameCount;
+  r.clip = s.clip().name();
+  r.objectPath = s.gameObject().path();
+  r.volume = s.volume();
+  r.pitch = s.pitch();
+  record(std::move(r));
 }
 
 void AudioService::playOneShot(const AudioClip& clip, Vec3 position, float volume) {
@@ -124,7 +135,7 @@ void AudioService::playOneShot(const AudioClip& clip, Vec3 position, float volum
   r.clip = clip.name();
   r.position = position;
   r.volume = volume;
-  m_records.push_back(std::move(r));
+  record(std::move(r));
 }
 
 void AudioService::endFrame() {
@@ -133,7 +144,7 @@ void AudioService::endFrame() {
   std::erase_if(m_playing, [&](const Ref<AudioSource>& ref) {
     AudioSource* s = ref.get();
     if (!s || !s->m_playing) return true;
-    s->m_time += dt;
+    s->m_time += dt * s->pitch();  // a faster source gets through its clip sooner
     const float len = s->clip().length();
     if (s->loop()) {
       if (len > 0) s->m_time = std::fmod(s->m_time, len);

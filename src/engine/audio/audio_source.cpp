@@ -1,21 +1,41 @@
 #include "platform/audio/audio_source.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_service.h"
 
 namespace rl {
 
-void AudioSource::setVolume(float v) { m_volume = std::clamp(v, 0.0f, 1.0f); }
+void AudioSource::setVolume(float v) {
+  v = std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f);
+  if (v == m_volume) return;
+  m_volume = v;
+  tellChanged();
+}
 
-void AudioSource::play() {
+void AudioSource::setPitch(float p) {
+  p = std::clamp(std::isfinite(p) ? p : 1.0f, kLowestPitch, kHighestPitch);
+  if (p == m_pitch) return;
+  m_pitch = p;
+  tellChanged();
+}
+
+void AudioSource::tellChanged() {
+  if (!m_playing) return;
+  if (auto* a = gameObject().world().service<AudioService>()) a->changed(*this);
+}
+
+void AudioSource::play() { playFrom(0); }
+
+void AudioSource::playFrom(float seconds) {
   if (!m_clip) return;
   if (!isActiveAndEnabled()) {
     gameObject().world().log().write("[warning] audio source on '" + gameObject().path() +
                                      "' is disabled or hidden; play ignored");
     return;
   }
-  if (auto* a = gameObject().world().service<AudioService>()) a->started(*this);
+  if (auto* a = gameObject().world().service<AudioService>()) a->started(*this, seconds);
 }
 
 void AudioSource::stop() {
@@ -41,6 +61,7 @@ void AudioSource::reflect(ClassBuilder<AudioSource>& c) {
       .field("loop", &AudioSource::m_loop)
       .field("playOnAwake", &AudioSource::m_playOnAwake)
       .field("mute", &AudioSource::m_mute)
+      .field("pitch", &AudioSource::m_pitch)
       .op("Play", &AudioSource::play)
       .op("Stop", &AudioSource::stop);
 }

@@ -1,6 +1,7 @@
 #include "engine/render/render_service.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/render/builtin_meshes.h"
 #include "platform/physics/terrain_collider.h"
@@ -45,10 +46,12 @@ void RenderService::render() {
     m_frame.lights.push_back(
         {l->gameObject().path(), l->gameObject().transform().localToWorldMatrix(), l->intensity(), l->color()});
   compactSlots();
-  if (m_meshChanges != MeshFilter::changes()) {
-    m_meshChanges = MeshFilter::changes();
+  if (m_meshChanges != MeshFilter::changes() + DrawnSpin::changes()) {
+    m_meshChanges = MeshFilter::changes() + DrawnSpin::changes();
     for (Slot& slot : m_renderers) findMesh(slot);
   }
+  m_gameSeconds = World::current().time().time;
+  m_spinRate = std::numeric_limits<float>::quiet_NaN();
   m_frame.draws.resize(m_renderers.size());
   // Renderers and transforms lie all over the heap: their loads are started a few slots ahead.
   constexpr size_t kAhead = 8;
@@ -82,6 +85,7 @@ void RenderService::findMesh(Slot& slot) {
   const MeshFilter* f = slot.object->getComponent<MeshFilter>();
   slot.mesh = f ? std::string_view(f->sharedMesh().name()) : std::string_view();
   slot.terrainMesh = slot.mesh == kTerrainMesh;
+  slot.spin = slot.object->getComponent<DrawnSpin>();
 }
 
 void RenderService::remove(Renderer& r) {
@@ -115,6 +119,16 @@ void RenderService::fill(Slot& slot, RenderDraw& d) {
   d.texture = texture ? &texture : nullptr;
   d.textureOffset = m.mainTextureOffset();
   d.castShadows = r.castShadows();
+  d.spinDegrees = 0;
+  if (const DrawnSpin* spin = slot.spin.get(); spin && spin->enabled()) {
+    // Spins of one rate (every traffic wheel) share the frame's turn.
+    if (spin->degreesPerSecond != m_spinRate) {
+      m_spinRate = spin->degreesPerSecond;
+      m_spinDegrees = spin->degreesAt(m_gameSeconds);
+    }
+    d.spinAxis = spin->axis;
+    d.spinDegrees = m_spinDegrees;
+  }
   d.terrain = nullptr;
   if (slot.terrainMesh) {
     TerrainCollider* t = slot.terrain.get();

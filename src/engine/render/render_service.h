@@ -32,6 +32,9 @@ struct RenderDraw {
   const Texture* texture = nullptr;  // the material's main picture; null when it has none
   Vec2 textureOffset{0, 0};
   bool castShadows = false;
+  // A turn of the mesh about its own axis, drawn after `world` (the object's DrawnSpin).
+  Vec3 spinAxis{1, 0, 0};
+  float spinDegrees = 0;
   // The height field of a "Terrain" mesh (the object's terrain collider).
   const TerrainCollider* terrain = nullptr;
   // For messages only: walks the parents.
@@ -106,6 +109,7 @@ class RenderService final : public Service {
     std::string_view mesh;  // the mesh filter's mesh name, as of the last look (see MeshFilter::changes)
     bool terrainMesh = false;
     Ref<TerrainCollider> terrain;
+    Ref<DrawnSpin> spin;
   };
   static void findMesh(Slot& slot);
   void compactSlots();
@@ -113,7 +117,9 @@ class RenderService final : public Service {
 
   std::vector<Slot> m_renderers;
   bool m_holes = false;
-  uint64_t m_meshChanges = 0;  // MeshFilter::changes() when the slots' meshes were looked up
+  uint64_t m_meshChanges = 0;  // MeshFilter::changes() + DrawnSpin::changes() when the slots' meshes were looked up
+  double m_gameSeconds = 0;    // the frame's game time, which spins are drawn at
+  float m_spinRate = 0, m_spinDegrees = 0;  // the last spin rate seen this frame, and its turn
   LiveList<Light> m_lights;
   LiveList<Camera> m_cameras;
   LiveList<TextMesh> m_texts;

@@ -1,7 +1,8 @@
 // Plays a clip from its object. With "playOnAwake" it starts whenever it is
 // enabled; a looping source plays until stopped, another one for its clip's
 // length in unscaled time.
-// Scene fields: "clip", "volume", "loop", "playOnAwake", "mute".
+// Scene fields: "clip", "volume", "loop", "playOnAwake", "mute", "pitch"
+// (playback speed: 2 plays an octave higher in half the time).
 #pragma once
 
 #include "platform/audio/audio_clip.h"
@@ -16,7 +17,11 @@ class AudioSource final : public Component {
   const AudioClip& clip() const { return m_clip; }
   void setClip(const AudioClip& c) { m_clip = c; }
   float volume() const { return m_volume; }
+  // Both may change while the clip plays; the sound follows smoothly.
   void setVolume(float v);
+  static constexpr float kLowestPitch = 0.05f, kHighestPitch = 4.0f;
+  float pitch() const { return m_pitch; }
+  void setPitch(float p);
   bool loop() const { return m_loop; }
   void setLoop(bool on) { m_loop = on; }
   bool playOnAwake() const { return m_playOnAwake; }
@@ -26,6 +31,8 @@ class AudioSource final : public Component {
   // Starts the clip from its beginning (again, when playing). Without a
   // clip nothing plays.
   void play();
+  // Starts the clip `seconds` into it (a looping clip wraps round).
+  void playFrom(float seconds);
   void stop();
   bool isPlaying() const { return m_playing; }
   // Seconds played of the current clip.
@@ -40,8 +47,10 @@ class AudioSource final : public Component {
 
  private:
   friend class AudioService;
+  void tellChanged();
   AudioClip m_clip;
   float m_volume = 1;
+  float m_pitch = 1;
   bool m_loop = false;
   bool m_playOnAwake = true;
   bool m_mute = false;

@@ -1,14 +1,15 @@
 // Speed and size of the browser build, printed as a table:
 //   node tools/web/test/bench.js SITE_DIR NATIVE_RIDGELINE WASM_RIDGELINE_JS
 // - download: gzip sizes of ridgeline.wasm, .data and .js (goal: at most 2.5 MB together);
-// - first frame: from navigation to the first drawn frame, on loopback (goal: 3 s);
+// - first frame: from navigation to the first drawn frame, on loopback (goal: 1 s);
 // - game step: wall time of a frame of the open world at the fixed frame
-//   time, without its drawing: the median frame in the page against the mean
-//   of the native headless executable (goal: 1.5x), and the headless
-//   executable as wasm under node;
-// - frame rate of the open world with software WebGL at 844 x 390 (goal: 60),
-//   a phone's 844 x 390 at device pixel ratio 3 (drawn at 2x) and 2532 x 1170,
-//   with the step and drawing time of a frame in the page.
+//   time, without its drawing: the trimmed mean frame in the cross-origin
+//   isolated page (whose clock is fine enough) against the mean of the native
+//   headless executable (goal: 1.5x), and the headless executable as wasm under node;
+// - frame rate of the open world with software WebGL, counted by the page's
+//   animation frames, at 844 x 390 and at a phone's 844 x 390 at device pixel
+//   ratio 3 (drawn at 2x; goal: 60 each), and at 2532 x 1170, with the step and
+//   drawing time of a frame in the page and the 3D pass's share of the pixels.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -60,14 +61,21 @@ function headlessStepMs(command, args) {
   } finally { fs.rmSync(tmp, { recursive: true, force: true }); }
 }
 
-// The page's own timings over `ms` after `settle` ms: frames per second, and a frame's step and drawing.
+// The page's own timings over `ms` after `settle` ms: frames per second counted by the page's
+// animation frames, a frame's step and drawing, and the 3D pass's scale at the end.
 async function timed(page, settle, ms) {
   await sleep(settle);
-  await page.evaluate(() => window.ridgeline.timings(true));
+  await page.evaluate(() => {
+    window.benchFrames = 0;
+    const count = () => { window.benchFrames++; requestAnimationFrame(count); };
+    requestAnimationFrame(count);
+    window.ridgeline.timings(true);
+  });
   const t0 = Date.now();
   await sleep(ms);
-  const t = await page.evaluate(() => window.ridgeline.timings(true));
-  return { fps: t.frames * 1000 / (Date.now() - t0), stepMs: t.stepMs, drawMs: t.drawMs, gameMedianMs: t.gameMedianMs };
+  const [t, frames] = await page.evaluate(() => [window.ridgeline.timings(true), window.benchFrames]);
+  return { fps: frames * 1000 / (Date.now() - t0), stepMs: t.stepMs, drawMs: t.drawMs, gameMs: t.gameTrimmedMs,
+    sceneScale: t.sceneScale };
 }
 
 async function openWorld(browser, w, h, dpr, words) {
@@ -87,26 +95,30 @@ async function inBrowser(nativeStep) {
     await page.goto(pageUrl(browserBase, []));
     const first = await page.waitForFunction(() => window.ridgeline && window.ridgeline.firstFrame, { timeout: 60000 });
     const ms = await first.jsonValue();
-    row('first frame after navigation', `${(ms / 1000).toFixed(2)} s`, '<= 3 s', ms <= 3000);
+    row('first frame after navigation', `${(ms / 1000).toFixed(2)} s`, '<= 1 s', ms <= 1000);
+    const isolated = await page.evaluate(() => window.crossOriginIsolated);
+    row('page cross-origin isolated (a clock fine enough)', isolated ? 'yes' : 'no', 'yes', isolated);
     await page.close();
 
     page = await openWorld(browser, 844, 390, 1, FIXED_STEP);
     const s = await timed(page, 3000, 5000);
     await page.close();
-    // The median frame: a busy machine's stalls inflate the mean, never the median.
-    const step = s.gameMedianMs;
-    row('game step, page at the fixed frame time (median)', `${step.toFixed(3)} ms (${(step / nativeStep).toFixed(2)}x native)`,
+    // The inner four fifths of the frames: a busy machine's stalls inflate the mean, and the
+    // median of a clock that counts in 5 us steps is as coarse as its steps.
+    const step = s.gameMs;
+    row('game step, page at the fixed frame time (trimmed mean)', `${step.toFixed(3)} ms (${(step / nativeStep).toFixed(2)}x native)`,
       '<= 1.5x', step / nativeStep <= 1.5);
-    row('  its mean', `${(s.stepMs - s.drawMs).toFixed(3)} ms`, '');
+    row('  its mean with the stalls', `${(s.stepMs - s.drawMs).toFixed(3)} ms`, '');
 
-    for (const [w, h, dpr, goal] of [[844, 390, 1, true], [844, 390, 3, false], [2532, 1170, 1, false]]) {
+    for (const [w, h, dpr, goal] of [[844, 390, 1, true], [844, 390, 3, true], [2532, 1170, 1, false]]) {
       page = await openWorld(browser, w, h, dpr, []);
       const f = await timed(page, 3000, 5000);
       await page.close();
       const pixels = `${w * Math.min(dpr, 2)} x ${h * Math.min(dpr, 2)}`;
       const what = `frame rate, open world ${w} x ${h}${dpr > 1 ? ` at DPR ${dpr} (${pixels})` : ''}`;
+      // 60 a second is the display's own rate: 57 allows for the count's edges.
       row(what, `${f.fps.toFixed(1)} fps`, goal ? '60 fps' : '', goal ? f.fps >= 57 : undefined);
-      row(`  its step / drawing in the page`, `${f.stepMs.toFixed(2)} / ${f.drawMs.toFixed(2)} ms`, '');
+      row(`  its step / drawing in the page, 3D pass scale`, `${f.stepMs.toFixed(2)} / ${f.drawMs.toFixed(2)} ms, ${f.sceneScale.toFixed(2)}`, '');
     }
   } finally { await browser.close(); }
   // The same page with its layers composited on SwiftShader too: no read-back of the canvas each frame.

@@ -16,6 +16,33 @@ const { seedPlayerStore } = require('./stores.js');
 
 const [site = 'build/web', native = 'build/release/ridgeline'] = process.argv.slice(2);
 
+// What a player hears: the loudness of the game's mix now (a meter the test
+// puts on the master output), and the clips playing with their speeds.
+async function heard(page) {
+  return page.evaluate(() => {
+    if (!window.testMeter) {
+      window.testMeter = RlAudio.ctx.createAnalyser();
+      window.testMeter.fftSize = 4096;
+      RlAudio.master.connect(window.testMeter);
+    }
+    const d = new Float32Array(window.testMeter.fftSize);
+    window.testMeter.getFloatTimeDomainData(d);
+    let sum = 0;
+    for (const v of d) sum += v * v;
+    const playing = {};
+    for (const key of Object.keys(RlAudio.voices)) playing[key.split('\n')[1]] = RlAudio.voices[key].src.playbackRate.value;
+    return { level: Math.sqrt(sum / d.length), playing };
+  });
+}
+
+async function untilHeard(page, what, test) {
+  let last;
+  await until(what, async () => { last = await heard(page); return test(last); }, 5000).catch(() => {
+    throw new Error(what + ': ' + JSON.stringify(last));
+  });
+  return last;
+}
+
 // ------------------------------------------------------------------ journeys
 
 async function menusToADrive(browser, base) {
@@ -29,9 +56,17 @@ async function menusToADrive(browser, base) {
   await g.scene('Traffic', 90000);
   await g.tap('TutorialOverlay');
   await sleep(300);
+  // Standing, the engine idles under the drive's music.
+  const idle = await untilHeard(g.page, 'the engine idling and the music', (h) =>
+    h.playing.engine_car01 > 0 && h.playing.drive_music === 1 && h.level > 0.01);
   // Two fingers at once: the pedal held while the other steers.
   const pedal = await g.down('CarAccelerator');
   await g.gameSeconds(1.5);
+  const revving = await heard(g.page);
+  check(revving.playing.engine_car01 > idle.playing.engine_car01 * 1.5 && revving.level > 0.01,
+    'the engine climbs with the speed (' + JSON.stringify(idle.playing) + ' then ' + JSON.stringify(revving.playing) + ')');
+  console.log('  heard: the engine at ' + idle.playing.engine_car01.toFixed(2) + 'x standing, ' +
+    revving.playing.engine_car01.toFixed(2) + 'x on the pedal; the mix at ' + revving.level.toFixed(3) + ' rms');
   const before = await g.state();
   const steer = await g.down('SteerLeft');
   await g.gameSeconds(1.5);
@@ -49,6 +84,7 @@ async function menusToADrive(browser, base) {
   check((await g.exitCode()) === null, 'the game is still running');
   const backing = await g.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   check(backing[0] === 844 * 2 && backing[1] === 390 * 2, 'the backing store is capped at twice the CSS pixels (' + backing + ')');
+  check(await g.page.evaluate(() => window.crossOriginIsolated), 'the page is cross-origin isolated, so its clock can time a frame');
   await g.page.close();
 }
 
@@ -355,6 +391,7 @@ async function soundStartsOnTheFirstTouch(browser, base) {
   check((await audio()) === 'suspended', 'no sound before a touch (' + (await audio()) + ')');
   await g.tapTo('Play', 'ModeSelection');
   await until('the sound to start after the first touch', async () => (await audio()) === 'running', 5000);
+  await untilHeard(g.page, 'the menu music heard after the first touch', (h) => h.playing.menu_music === 1 && h.level > 0.01);
   await g.page.close();
 
   const silent = await GamePage.open(browser, pageUrl(base, []), PHONE, () => { window.AudioContext = undefined; window.webkitAudioContext = undefined; });
@@ -367,6 +404,72 @@ async function soundStartsOnTheFirstTouch(browser, base) {
   await silent.page.close();
 }
 
+// The screens a phone player meets in the screen-texture menu and the open
+// world, at a phone's size (844 x 390 at three device pixels a CSS pixel),
+// each kept as a screenshot (build/web-screenshots, or RL_WEB_SHOTS): only
+// buttons that act, a refused drive that says why, settings without the
+// resolution a browser does not offer, the scheme readout, the cliff at the
+// world's edge, and the card that asks for the phone to be turned.
+async function phoneScreens(browser, base) {
+  const dir = process.env.RL_WEB_SHOTS || path.join(site, '..', 'web-screenshots');
+  fs.mkdirSync(dir, { recursive: true });
+  const names = (s) => s.ui.map((e) => e.name);
+  const g = await GamePage.open(browser, pageUrl(base, ['--scene', 'MainMenu']));
+  await g.scene('MainMenu');
+  await g.tap('Btn_Traffic');
+  await g.where('Btn_Car05');
+  await g.shot('MainMenu-Selection-844x390', dir);
+  let s = await g.state();
+  for (const idle of ['Btn_Start', 'Btn_Levels', 'Btn_MoreGames', 'Btn_slideUp', 'Btn_slideDown'])
+    check(!names(s).includes(idle), idle + ' does nothing and is not offered');
+  await g.tap('Btn_Car05');
+  await g.gameSeconds(0.3);
+  await g.tap('Btn_Drive');
+  await until('the reason of the refused drive', async () => {
+    const t = (await g.state()).ui.find((e) => e.name === 'DriveNoticeText');
+    return t && t.text === 'Drive 50 km to unlock';
+  }, 20000);
+  await g.page.screenshot({ type: 'png', path: path.join(dir, 'MainMenu-LockedDrive-844x390.png') });
+  check((await g.state()).scene === 'MainMenu', 'the locked vehicle does not start');
+  await g.tap('Btn_Settings');
+  await g.where('Quality');
+  await g.shot('MainMenu-Settings-844x390', dir);
+  s = await g.state();
+  check(names(s).includes('Shaft') && !names(s).includes('Resolution'),
+    'the settings offer no resolution in a browser: ' + names(s).filter((n) => /Resolution|Quality|Shaft/.test(n)));
+  // Turned to portrait: the page turns the canvas and asks for the phone to be turned.
+  const turn = () => g.page.evaluate(() => {
+    const e = document.getElementById('turn');
+    return getComputedStyle(e).display !== 'none' && e.textContent.includes('Turn your phone');
+  });
+  check(!(await turn()), 'no hint in landscape');
+  await g.page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  await until('the hint to turn the phone', turn, 10000);
+  await g.gameSeconds(0.3);
+  await g.page.screenshot({ type: 'png', path: path.join(dir, 'MainMenu-Portrait-390x844.png') });
+  await g.page.setViewport(PHONE);
+  await until('the hint to go in landscape', async () => !(await turn()), 10000);
+  await g.page.close();
+
+  // The open world with the scheme readout, driven out to see the cliff.
+  const script = '@0.5 tap TutorialOverlay\n+0.3 teleport Diamond13\n+0.2 hold CarAccelerator 5\n';
+  const auto = path.join(site, 'automation');
+  fs.mkdirSync(auto, { recursive: true });
+  fs.writeFileSync(path.join(auto, 'edge.txt'), script);
+  try {
+    const w = await GamePage.open(browser, pageUrl(base, ['--scene', 'FreeRoam', '--set', 'sv_btnController=true',
+      '--input', 'automation/edge.txt']));
+    await w.scene('FreeRoam', 90000);
+    await until('the drive out', async () => (await w.state()).time > 6, 120000);
+    const t = (await w.state()).ui.find((e) => e.name === 'SchemeName');
+    check(t && t.text === 'BUTTONS', 'the readout names the scheme in force: ' + JSON.stringify(t));
+    await w.page.screenshot({ type: 'png', path: path.join(dir, 'FreeRoam-WorldEdge-844x390.png') });
+    await w.page.close();
+  } finally {
+    fs.rmSync(auto, { recursive: true, force: true });
+  }
+}
+
 const JOURNEYS = [
   ['a stunt course won by touch from the splash, kept after a reload', aStuntCourseWonByTouch],
   ['an address never touches the player\'s store; only this site\'s files are fetched', anAddressNeverTouchesThePlayersStore],
@@ -377,6 +480,7 @@ const JOURNEYS = [
   ['a reload keeps every returned write; a mouse click is one click', reloadKeepsProgress],
   ['a second tab on the same store is refused, one on another store plays', secondTabRefused],
   ['a scripted run matches the native game', automationMatchesNative],
+  ['the menus and the open world at a phone\'s size, kept as screenshots', phoneScreens],
 ];
 
 (async () => {
