@@ -21,16 +21,17 @@ rl_warnings(ridgeline_web)
 set_target_properties(ridgeline_web PROPERTIES OUTPUT_NAME ridgeline SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY "${RL_WEB_SITE_DIR}")
 set(RL_WEB_PAGE_JS "${CMAKE_SOURCE_DIR}/src/app/web/web_page.js")
+set(RL_WEB_STORE_JS "${CMAKE_SOURCE_DIR}/src/app/web/web_store.js")
 set(RL_WEB_AUDIO_JS "${CMAKE_SOURCE_DIR}/src/backends/web/web_audio.js")
 target_link_options(ridgeline_web PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1
   "-sEXPORTED_FUNCTIONS=[_main,_rl_web_state_json,_rl_web_tap_point_json,_rl_web_timings_json]" "-sEXPORTED_RUNTIME_METHODS=[ccall]"
-  -lidbfs.js "--js-library=${RL_WEB_AUDIO_JS}" "--pre-js=${RL_WEB_PAGE_JS}"
+  "--js-library=${RL_WEB_AUDIO_JS}" "--pre-js=${RL_WEB_STORE_JS}" "--pre-js=${RL_WEB_PAGE_JS}"
   "--preload-file=${CMAKE_SOURCE_DIR}/assets@/assets"
   "--preload-file=${RL_WEB_PICTURES_DIR}@/generated/pictures"
   "--preload-file=${RL_WEB_FONT_FILE}@/font/DejaVuSans.ttf")
-set_property(TARGET ridgeline_web APPEND PROPERTY LINK_DEPENDS "${RL_WEB_PAGE_JS}" "${RL_WEB_AUDIO_JS}")
+set_property(TARGET ridgeline_web APPEND PROPERTY LINK_DEPENDS "${RL_WEB_PAGE_JS}" "${RL_WEB_STORE_JS}" "${RL_WEB_AUDIO_JS}")
 
 # The page itself, and the list of asset files a run given --assets fetches.
 add_custom_command(TARGET ridgeline_web POST_BUILD

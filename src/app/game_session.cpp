@@ -108,6 +108,7 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
   m_prefs = folder.empty() || m_replay
                 ? rl::makeMemoryPrefStore()
                 : rl::openPrefStore(folder, [this](const std::string& l) { m_world->log().write(l); });
+  if (m_wrapStore) m_prefs = m_wrapStore(std::move(m_prefs));
   rl::Prefs::setStore(m_prefs.get());
   for (const PrefSetting& p : m_options.prefs)
     std::visit(

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "app/options.h"
 #include "engine/world.h"
@@ -20,7 +21,12 @@ class ScriptRunner;
 
 class GameSession {
  public:
-  explicit GameSession(const Options& options) : m_options(options) {}
+  // Takes the store once it is opened, before anything is written to it, and gives the one the
+  // game uses (the browser's reports each change to the page that keeps it).
+  using StoreWrapper = std::function<std::unique_ptr<rl::PrefStore>(std::unique_ptr<rl::PrefStore>)>;
+
+  explicit GameSession(const Options& options, StoreWrapper wrapStore = {})
+      : m_options(options), m_wrapStore(std::move(wrapStore)) {}
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -41,6 +47,7 @@ class GameSession {
 
  private:
   Options m_options;
+  StoreWrapper m_wrapStore;
   std::ofstream m_logFile;
   std::unique_ptr<rl::PrefStore> m_prefs;
   std::unique_ptr<rl::World> m_world;

@@ -111,12 +111,13 @@ std::string GameManager::TimerText(float t) {
 }
 
 Transform* GameManager::ArrowTarget() {
-  if (mb_showDirection) return mt_driveDirection.get();
-  if (!inTraffic()) return nullptr;
-  if (levelnumber > kBoards) {
+  if (!mb_showDirection && inTraffic() && levelnumber > kBoards)
     game::setOn(mrend_arrow, false);  // every level is open: nothing to point at
-    return nullptr;
-  }
+  return GuideTarget();
+}
+
+Transform* GameManager::GuideTarget() const {
+  if (mb_showDirection) return mt_driveDirection.get();
   return NextBoard();
 }
 
@@ -132,10 +133,7 @@ bool GameManager::PointsAtBoard() const {
 }
 
 void GameManager::TurnArrow(const Transform& target) {
-  if (!mg_arrow) return;
-  Transform& arrow = mg_arrow->transform();
-  const Quat desired = math::lookRotation(target.position() - arrow.position());
-  arrow.setRotation(math::slerp(arrow.rotation(), desired, Time::deltaTime() * 25));
+  if (mg_arrow) game::turnToward(mg_arrow->transform(), target.position());
 }
 
 void GameManager::TapTutorial() {

@@ -70,6 +70,9 @@ class GameManager : public rl::Component {
 
   // Whether the guide arrow is up and turns toward a level board (not a gate).
   bool PointsAtBoard() const;
+  // What the guide arrow turns toward this frame (the gate of the running level, else the
+  // next board in "Traffic"), or nullptr.
+  rl::Transform* GuideTarget() const;
 
   // The countdown text for t seconds left: whole minutes and seconds.
   static std::string TimerText(float t);

@@ -3,13 +3,20 @@
 #include "driving/check_point_manager.h"
 #include "driving/checkpoint_trig.h"
 #include "driving/chosen_vehicle.h"
+#include "driving/countdown_alarm.h"
 #include "driving/daimond_trig.h"
 #include "driving/forced_reset.h"
 #include "driving/game_manager.h"
+#include "driving/gate_counter.h"
 #include "driving/guide_arrow_hint.h"
+#include "driving/guide_distance.h"
 #include "driving/level_detector.h"
 #include "driving/level_lock_manager.h"
 #include "driving/level_manager.h"
+#include "driving/result_camera.h"
+#include "driving/ring_gate_guide.h"
+#include "driving/result_panel.h"
+#include "driving/run_clock.h"
 #include "driving/save_point.h"
 #include "driving/set_level_objectives.h"
 #include "driving/stunt_complete.h"
@@ -39,6 +46,13 @@ void registerDrivingClasses() {
   rl::registerClass<ForcedReset>("ForcedReset");
   rl::registerClass<ChosenVehicle>("ChosenVehicle");
   rl::registerClass<GuideArrowHint>("GuideArrowHint");
+  rl::registerClass<RunClock>("RunClock");
+  rl::registerClass<ResultPanel>("ResultPanel");
+  rl::registerClass<ResultCamera>("ResultCamera");
+  rl::registerClass<GateCounter>("GateCounter");
+  rl::registerClass<CountdownAlarm>("CountdownAlarm");
+  rl::registerClass<GuideDistance>("GuideDistance");
+  rl::registerClass<RingGateGuide>("RingGateGuide");
 }
 
 }  // namespace game

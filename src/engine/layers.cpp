@@ -1,5 +1,6 @@
-// The game's layer table: the standard layers and the layer of the
-// obstacle copies that the eye cameras draw.
+// The game's layer table: the standard layers, the layer of the obstacle
+// copies that the eye cameras draw, and the guides (arrows and their distances)
+// that only the follow camera draws.
 #include "platform/engine/layers.h"
 
 #include <array>
@@ -8,13 +9,14 @@
 namespace rl {
 
 namespace {
-constexpr std::array<std::pair<int, std::string_view>, 6> kLayers = {{
+constexpr std::array<std::pair<int, std::string_view>, 7> kLayers = {{
     {0, "Default"},
     {1, "TransparentFX"},
     {2, "Ignore Raycast"},
     {4, "Water"},
     {5, "UI"},
     {8, "EyeCamLayer"},
+    {9, "Guides"},
 }};
 }  // namespace
 

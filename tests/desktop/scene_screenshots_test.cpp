@@ -60,8 +60,21 @@ std::vector<Shot> shots() {
   // Out on the north track, the cliff that ends the world ahead.
   out.push_back({"FreeRoam-WorldEdge", "FreeRoam", 5.5f, open + "+0.3 teleport Diamond13\n+0.2 hold CarAccelerator 5\n",
                  "--set sv_btnController=true"});
-  out.push_back({"StuntScene01-Complete", "StuntScene01", 2.5f, "@0.5 teleport Finish\n", ""});
-  out.push_back({"StuntScene01-Failed", "StuntScene01", 2.5f, "@0.5 teleport FailZone1\n", ""});
+  // The stunt course as a board starts it, so its result pages know their level.
+  const std::string course = "--set sv_levelName=StuntScene01 --set sv_levelTypeStunt=true";
+  out.push_back({"StuntScene01-Complete", "StuntScene01", 2.5f, "@0.5 teleport Finish\n", course});
+  out.push_back({"StuntScene01-Failed", "StuntScene01", 2.5f, "@0.5 teleport FailZone1\n", course});
+  // The guide arrows, the level's clock and the open world's result pages; a best time to beat.
+  const std::string traffic = "--set sv_gameModeSelected=Traffic --set sv_btnController=true --pref z2=int:3 --pref BestTime_Level3=float:9.5";
+  const std::string level = open + "+0.5 teleport CheckPointLvl3_Activator\n+0.5 tap PlayGame\n";
+  std::string gates;
+  for (int n = 1; n <= 6; ++n) gates += "+0.4 teleport Checkpoint" + std::to_string(n) + "\n";
+  out.push_back({"Traffic-GuideArrow", "Traffic", 2, open, traffic});
+  out.push_back({"Traffic-LevelClock", "Traffic", 3.5f, level + "+0.5 teleport Checkpoint1\n+0.5 teleport Checkpoint2\n",
+                 traffic});
+  out.push_back({"Traffic-LevelComplete", "Traffic", 6, level + gates, traffic});
+  out.push_back({"Traffic-LevelFailed", "Traffic", 40, level + "+0.5 teleport Checkpoint1\n", traffic});
+  out.push_back({"CheckPoint-RingArrow", "CheckPoint", 2, open, "--set sv_gameModeSelected=CheckPoint --set sv_btnController=true"});
   return out;
 }
 

@@ -12,6 +12,7 @@ class ArrowHint : public DrivingTest {
     GameObject* g = world.createObject("Hint");
     ScreenText* text = g->addComponent<ScreenText>();
     g->addComponent<GuideArrowHint>();
+    tap({1100, 650});  // the tutorial overlay, which the hints wait for
     frames(1);
     return *text;
   }
@@ -41,6 +42,23 @@ TEST_F(ArrowHint, LeavesWhenTheArrowTurnsToAGateAndStaysAwayWithTheHiddenArrow) 
   manager().BackToGame();
   frames(1);
   EXPECT_FALSE(hint.enabled()) << "the open world after a level hides the arrow";
+}
+
+TEST_F(ArrowHint, WaitsForTheTutorialTapAndStaysOffThePausePage) {
+  load(3);
+  GameObject* g = world.createObject("Hint");
+  ScreenText* hint = g->addComponent<ScreenText>();
+  g->addComponent<GuideArrowHint>();
+  frames(1);
+  EXPECT_FALSE(hint->enabled()) << "the overlay says what to do first";
+  tap({1100, 650});
+  EXPECT_TRUE(hint->enabled());
+  manager().PauseGame();
+  frames(1);
+  EXPECT_FALSE(hint->enabled());
+  manager().ResumeGame();
+  frames(1);
+  EXPECT_TRUE(hint->enabled());
 }
 
 }  // namespace

@@ -110,23 +110,27 @@ TEST_F(ShippedDrive, OnlyTheSteeringControlsOfTheSchemeInForceShow) {
 }
 
 TEST_F(ShippedDrive, TheFollowTheArrowHintShowsOnlyWhereTheArrowPointsAtABoard) {
-  auto hintDrawn = [&] {
+  auto drawn = [&](const std::string& start) {
     for (const GuiDraw& d : world.service<GuiService>()->drawList())
-      if (d.text == "Follow the arrow to a level board") return true;
+      if (d.text.rfind(start, 0) == 0) return true;
     return false;
   };
   struct Case {
     const char* scene;
     int unlocked;
     bool hint;
+    bool ringHint;
   };
-  for (const Case& c : {Case{"Traffic", 0, true}, Case{"Traffic", 11, false}, Case{"FreeRoam", 0, false},
-                        Case{"CheckPoint", 0, false}}) {
+  for (const Case& c : {Case{"Traffic", 0, true, false}, Case{"Traffic", 11, false, false},
+                        Case{"FreeRoam", 0, false, false}, Case{"CheckPoint", 0, false, true}}) {
     SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.unlocked));
     StaticVariables::restoreStartValues();
     Prefs::setInt(GameSaveData::prefs_unlockedLevels, c.unlocked);
     ASSERT_TRUE(drive(c.scene));
-    EXPECT_EQ(hintDrawn(), c.hint);
+    EXPECT_FALSE(drawn("Follow the arrow") || drawn("Drive through the ring")) << "the tutorial overlay comes first";
+    tapOn("TutorialOverlay");
+    EXPECT_EQ(drawn("Follow the arrow to a level board"), c.hint);
+    EXPECT_EQ(drawn("Drive through the ring: gate 1 / 18"), c.ringHint);
   }
 }
 

@@ -34,7 +34,7 @@ const Size kSizes[] = {{800, 480}, {1280, 720}, {1920, 1080}, {2400, 1080}, {204
 struct View {
   const char* label;
   std::vector<std::string> args;
-  const char* script;
+  std::string script;
 };
 
 std::vector<std::string> drive(const char* scene, bool stunt) {
@@ -70,6 +70,16 @@ std::vector<View> views() {
     out.push_back({s, drive(s, true), "@1.5 quit\n"});
   out.push_back({"StuntScene01 pause", drive("StuntScene01", true), "@1.2 tap Btn_Pause\n+1 quit\n"});
   out.push_back({"StuntScene01 fail", drive("StuntScene01", true), "@1.2 teleport FailZone1\n+2 quit\n"});
+  out.push_back({"StuntScene01 win", drive("StuntScene01", true), "@1.2 teleport Finish\n+2 quit\n"});
+  // A timed level: its clock, then its result pages.
+  std::vector<std::string> level = drive("Traffic", false);
+  level.insert(level.end(), {"--pref", "z2=int:3"});
+  const std::string start = "@1.2 tap TutorialOverlay\n+0.3 teleport CheckPointLvl3_Activator\n+0.5 tap PlayGame\n";
+  out.push_back({"Traffic level", level, start + "+0.5 teleport Checkpoint1\n+1 quit\n"});
+  std::string gates;
+  for (int n = 1; n <= 6; ++n) gates += "+0.3 teleport Checkpoint" + std::to_string(n) + "\n";
+  out.push_back({"Traffic level won", level, start + gates + "+2 quit\n"});
+  out.push_back({"Traffic level failed", level, start + "+37 quit\n"});
   return out;
 }
 

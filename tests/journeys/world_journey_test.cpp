@@ -166,6 +166,33 @@ TEST_F(WorldJourney, CheckpointLevelWonByPassingItsGates) {
   EXPECT_FALSE(r.state["state"]["sv_levelComplete"].get<bool>());  // cleared by the way back
 }
 
+TEST_F(WorldJourney, ACheckpointWinKeepsItsTimeAsTheLevelsBestUntilAFasterOne) {
+  const Objectives level3 = levelObjectives("Traffic", 3);
+  auto gates = [&](const char* step) {
+    std::string s;
+    for (int n = 1; n <= level3.gates; ++n) s += std::string(step) + " teleport Checkpoint" + std::to_string(n) + "\n";
+    return s;
+  };
+  auto play = [&](const char* step) {
+    return run("Traffic", "@0.5 teleport CheckPointLvl3_Activator\n+0.5 tap PlayGame\n" + gates(step) + "+1 quit\n",
+               "--pref z2=int:3");
+  };
+  const GameRun first = play("+0.5");
+  ASSERT_EQ(first.code, 0);
+  ASSERT_TRUE(first.state["prefs"].contains("BestTime_Level3")) << first.state["prefs"].dump();
+  const float best = first.pref("BestTime_Level3");
+  EXPECT_NEAR(best, 0.5f * static_cast<float>(level3.gates), 0.2f);
+  EXPECT_TRUE(first.has("New best time for Level3"));
+  const GameRun slower = play("+0.8");
+  EXPECT_TRUE(slower.has("LevelComplete"));
+  EXPECT_FALSE(slower.has("New best time for Level3"));
+  EXPECT_FLOAT_EQ(slower.pref("BestTime_Level3"), best);
+  const GameRun faster = play("+0.3");
+  EXPECT_LT(faster.pref("BestTime_Level3"), best);
+  // The progress keys keep their own meaning beside the new one.
+  EXPECT_EQ(faster.pref("z2"), 4);
+}
+
 TEST_F(WorldJourney, CheckpointLevelFailedByTheClockIsRetriedFromTheFailPage) {
   const Objectives level5 = levelObjectives("FreeRoam", 5);
   ASSERT_GT(level5.seconds, 0);

@@ -62,6 +62,7 @@ HandBrake and SteeringGUI (driving controls), DisplayDrivenDistance (pause
 page), completeanim and failanm (result pages).
 """
 from scenelib import Obj, anchored, picture
+from vehicles import EYE_CAM_LAYER, GUIDE_LAYER
 
 DESIGN_W, DESIGN_H = 1280.0, 800.0
 
@@ -182,15 +183,49 @@ def driving_controls():
     return group
 
 
-def _page(name, slots, pictures, title_picture, backdrop_picture, anim, z=30):
-    """A result page: backdrop, title and four buttons entering one by one."""
+# What each page button does, written under its icon.
+BUTTON_LABELS = {"Btn_RetryTimer": "Retry", "Btn_RetryStunt": "Retry", "Btn_RetryStuntStart": "Restart",
+                 "Btn_BackToGame": "Back to the world", "Btn_BackToGameStunt": "Back to the world",
+                 "Btn_HomeLevel": "Home", "Btn_MoreGames": "More", "Btn_Resume": "Resume", "Btn_ResumeStunt": "Resume",
+                 "Btn_Retry": "Retry"}
+# Fail pages say why; a fail in the open world is always the countdown running out.
+FAIL_REASONS = {False: "Time's up", True: "Off the course"}
+_CAPTION = (0.72, 0.78, 0.88, 1)
+_GOLD = (1, 0.84, 0.3, 1)
+
+
+def _figures(page, name, win, reason, z):
+    """The card of figures: time, best, and the difference (win) or the reason (fail)."""
+    page.child(page_element(name + "Card", "result_card", 440, 300, 300, 440, z=z, tag="BG"))
+    rows = [545, 470] if win else [460, 390]
+    figures = {}
+    for (field, caption, size, colour), y in zip((("mtext_time", "TIME", 40, (1, 1, 1, 1)),
+                                                  ("mtext_best", "BEST", 34, _GOLD)), rows):
+        page.child(screen_text(name + caption.title() + "Caption", caption, 110, y, z=z + 1, size=22, color=_CAPTION))
+        text = page.child(screen_text(name + caption.title(), "0:00.00", 490, y, z=z + 1, anchor="MiddleRight",
+                                      size=size, color=colour))
+        figures[field] = text.ref()
+    if win:
+        figures["mtext_difference"] = page.child(screen_text(name + "Difference", "", 300, 370, z=z + 1,
+                                                             anchor="MiddleCenter", size=32)).ref()
+    else:
+        figures["mtext_reason"] = page.child(screen_text(name + "Reason", reason, 300, 540, z=z + 1,
+                                                         anchor="MiddleCenter", size=40, color=(1, 0.6, 0.25, 1))).ref()
+    page.add("ResultPanel", mb_win=win, ms_reason=reason or "", **figures)
+
+
+def _page(name, slots, pictures, title_picture, anim, win, reason=None, z=30):
+    """A result page: title, the card of figures and the labelled buttons
+    entering one by one, the vehicle left in sight between them."""
     page = anchored(_group(name, active=False).add("GUIClickDetector"), "MiddleCenter")
-    page.child(page_element(name + "Backdrop", backdrop_picture, 720, 520, 640, 420, z=z, tag="BG"))
-    title = page.child(page_element(name + "Title", title_picture, 520, 110, 640, 510, z=z + 1))
-    xs = [370, 550, 730, 910]
+    title = page.child(page_element(name + "Title", title_picture, 520, 110, 640, 690, z=z + 1))
+    _figures(page, name, win, reason, z)
+    page.child(page_element(name + "Strip", "result_strip", 880, 220, 640, 135, z=z, tag="BG"))
     elements = {"title": title.ref()}
-    for (slot, button), x in zip(slots, xs):
-        b = page.child(page_element(button, pictures[slot], 130, 130, x, 330, z=z + 2))
+    for (slot, button), x in zip(slots, [355, 545, 735, 925]):
+        b = page.child(page_element(button, pictures[slot], 130, 130, x, 165, z=z + 2))
+        page.child(screen_text(button + "Label", BUTTON_LABELS[button], x, 64, z=z + 2, anchor="MiddleCenter",
+                               size=23))
         elements[slot] = b.ref()
     page.add(anim, **elements)
     # The player feels the end of a level as well as seeing it.
@@ -229,12 +264,13 @@ class PlacedHud:
 
 
 OPEN_WIN = {"back": "Btn_RetryTimer", "next": "Btn_BackToGame", "home": "Btn_HomeLevel", "more": "Btn_MoreGames"}
-OPEN_FAIL = {"back": "Btn_BackToGame", "retry": "Btn_RetryTimer", "home": "Btn_HomeLevel", "more": "Btn_MoreGames"}
+OPEN_FAIL = {"retry": "Btn_RetryTimer", "back": "Btn_BackToGame", "home": "Btn_HomeLevel", "more": "Btn_MoreGames"}
 OPEN_PAUSE = {"resume": "Btn_Resume", "retry": "Btn_Retry", "home": "Btn_HomeLevel"}
 STUNT_WIN = {"back": "Btn_RetryStuntStart", "next": "Btn_BackToGameStunt", "home": "Btn_HomeLevel",
              "more": "Btn_MoreGames"}
-STUNT_FAIL = {"back": "Btn_BackToGameStunt", "retry": "Btn_RetryStunt", "home": "Btn_HomeLevel",
-              "more": "Btn_RetryStuntStart"}
+# Retry from the save point first, then from the start: the two retries stand side by side, told apart by label.
+STUNT_FAIL = {"retry": "Btn_RetryStunt", "more": "Btn_RetryStuntStart", "back": "Btn_BackToGameStunt",
+              "home": "Btn_HomeLevel"}
 STUNT_PAUSE = {"resume": "Btn_ResumeStunt", "retry": "Btn_RetryStuntStart", "home": "Btn_HomeLevel"}
 # Pause-page buttons after which the drive goes on in the same scene: they also close the page.
 _STAYS = {"Btn_Resume", "Btn_ResumeStunt", "Btn_RetryStunt", "Btn_RetryStuntStart", "Btn_RetryTimer"}
@@ -257,7 +293,8 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     fail = dict(STUNT_FAIL if stunt else OPEN_FAIL, **(fail_buttons or {}))
     pause = dict(STUNT_PAUSE if stunt else OPEN_PAUSE, **(pause_buttons or {}))
 
-    root = _group("HUD").add("GUIClickDetector").add("ControlsInGameChange")
+    # The run clock times the level for the result pages.
+    root = _group("HUD").add("GUIClickDetector").add("ControlsInGameChange").add("RunClock")
     play = root.child(_group("PlayArea", tag="PlayAreaUI"))
     hud.play_area = play
 
@@ -274,9 +311,14 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     hud.distance_text.add("DrivenDistance", mtext_km=hud.distance_text.ref())
     hud.speed_text = play.child(speedometer())
     # The stopwatch runs on a label of the button-based screens.
+    # Small, on a dark pill of its own so it reads over the sky; in the open world beside the
+    # countdown a level shows, on a stunt course (no countdown) in the middle.
+    watch_x = 555 if stunt else 784
+    play.child(screen_texture("StopwatchPanel", "panel_stopwatch", 170, 44, watch_x, 714, z=2, tag="BG",
+                              anchor="UpperCenter"))
     watch = play.child(anchored(Obj("Stopwatch", pos=[0, 0, 0]), "UpperCenter"))
-    watch.add("Label", rect=[560, 744, 160, 40], text="00 : 00 : 00", fontSize=26, alignment="MiddleCenter",
-              color=[1, 1, 1, 1])
+    watch.add("Label", rect=[watch_x, 718, 170, 36], text="00 : 00 : 00", fontSize=20, alignment="MiddleCenter",
+              color=[1, 1, 1, 0.85])
     watch.add("Timer", timerLabel=watch.ref())
 
     # Beside pause and reset, the scheme in force: small icons on a tray with
@@ -298,23 +340,34 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     names = {"pause": "Btn_Pause", "reset": "Btn_Resetter", "accelerator": "CarAccelerator",
              "brake": "CarBrakePedal", "handbrake": "Btn_Break", "left": "SteerLeft", "right": "SteerRight"}
 
-    hud.timer_group = hud.open_world_group = hud.timer_text = hud.tutorial = hud.finger = None
+    hud.timer_group = hud.open_world_group = hud.timer_text = hud.gate_text = hud.tutorial = hud.finger = None
     if not stunt:
         # The countdown and open-world groups sit beside the play area: the
         # manager shows one of them while the game runs and neither on a result
         # page. Each holds a hotspot over the pause button that opens the pause
         # page, since the dispatcher hides the play area (and the button) first.
         timer = root.child(_group("CountdownUI", active=False))
-        timer.child(screen_texture("CountdownPanel", "panel_countdown", 220, 80, 530, 640, z=2, tag="BG",
+        # One clock that matters: the countdown large, the gate ahead under it; the stopwatch stays small beside.
+        timer.child(screen_texture("CountdownPanel", "panel_countdown", 280, 124, 500, 654, z=2, tag="BG",
                                    anchor="UpperCenter"))
-        hud.timer_text = timer.child(screen_text("CountdownText", "0:00", 640, 680, z=3, tag="Timer",
-                                                 anchor="MiddleCenter", size=40, held="UpperCenter"))
+        hud.timer_text = timer.child(screen_text("CountdownText", "0:00", 640, 736, z=3, tag="Timer",
+                                                 anchor="MiddleCenter", size=64, held="UpperCenter"))
+        hud.timer_text.add("CountdownAlarm")  # red for the last ten seconds
+        hud.gate_text = timer.child(screen_text("GateCount", "", 640, 679, z=3, anchor="MiddleCenter", size=24,
+                                                color=(1, 0.84, 0.3, 1), held="UpperCenter"))
+        hud.gate_text.add("GateCounter")
         timer.child(_hotspot("PauseHotspotLevel", PAUSE_RECT, root, "Pause", anchor="UpperLeft"))
         hud.timer_group = timer
         world_ui = root.child(_group("OpenWorldUI"))
-        # Shown only while the guide arrow turns toward a board.
-        world_ui.child(screen_text("OpenWorldHint", "Follow the arrow to a level board", 640, 620,
-                                   anchor="MiddleCenter", size=22)).add("GuideArrowHint")
+        # Shown only while the guide arrow turns toward a board; the ring's hint only where the ring is.
+        # Under the top row, on a pill, clear of the arrow that hangs over the horizon.
+        for name, text, ring in (("OpenWorldHint", "Follow the arrow to a level board", False),
+                                 ("RingHint", "Drive through the ring", True)):
+            pill = world_ui.child(screen_texture(name + "Panel", "panel_hint", 460, 44, 410, 668, z=2, tag="BG",
+                                                 enabled=False, anchor="UpperCenter"))
+            hint = world_ui.child(screen_text(name, text, 640, 690, z=3, anchor="MiddleCenter", size=22,
+                                              held="UpperCenter"))
+            hint.add("GuideArrowHint", mb_ring=ring, mgui_backing=pill.ref())
         world_ui.child(_hotspot("PauseHotspot", PAUSE_RECT, root, "Pause"))
         hud.open_world_group = world_ui
         # Board panels and the shared play button. The boards size the tagged textures against
@@ -344,10 +397,17 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
         # Nothing hides the play area on a stunt pause, so the button itself opens the page.
         _bind(pause_button, PAUSE_RECT, root, "Pause")
 
-    hud.win_page = root.child(_page("WinPage", win.items(), _slot_pictures(win), "LevelComplete",
-                                    "gui_result_panel", "completeanim"))
-    hud.fail_page = root.child(_page("FailPage", fail.items(), _slot_pictures(fail), "LevelFailed",
-                                     "gui_result_panel", "failanm"))
+    hud.win_page = root.child(_page("WinPage", win.items(), _slot_pictures(win), "LevelComplete", "completeanim",
+                                    win=True))
+    hud.fail_page = root.child(_page("FailPage", fail.items(), _slot_pictures(fail), "LevelFailed", "failanm",
+                                     win=False, reason=FAIL_REASONS[stunt]))
+
+    # The result pages frame the vehicle in the space they leave clear, without the guides.
+    cam = root.child(Obj("ResultCamera", pos=[0, 0, 0]))
+    cam.add("Camera", enabled=False, fieldOfView=50, nearClip=0.3, farClip=900,
+            cullingMask=-1 & ~(1 << EYE_CAM_LAYER) & ~(1 << GUIDE_LAYER),
+            backgroundColor=[0.55, 0.74, 0.95, 1])
+    cam.add("ResultCamera", mg_pages=[hud.win_page.ref(), hud.fail_page.ref()])
 
     page = root.child(anchored(_group("PausePage", active=False).add("GUIClickDetector"), "MiddleCenter"))
     page.child(page_element("PauseBackdrop", "pause_panel", 720, 520, 640, 420, z=40, tag="BG"))
@@ -356,6 +416,7 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     for (slot, button), x in zip(pause.items(), [460, 640, 820]):
         pic = pics.get(slot, "btn_" + slot)
         b = page.child(page_element(button, pic, 130, 130, x, 360, z=42))
+        page.child(screen_text(button + "Label", BUTTON_LABELS[button], x, 272, z=42, anchor="MiddleCenter", size=23))
         if button in _STAYS:
             _bind(b, [x - 65, 295, 130, 130], root, "Resume")
     total = page.child(screen_text("TotalDistance", "0.00 Km", 640, 230, z=42, anchor="MiddleCenter", size=30))

@@ -2,7 +2,10 @@
 a root collider tagged "Player", a body collider on a child tagged
 "PlayerBody", four tagged wheels, the brake lights ("LBrakeLight",
 "RBrakeLight"), the input reader, the follow camera (tag "MainCamera") and
-the guide arrow (tag "ArrowDirection") that the driving-scene manager turns.
+the guide arrow (tag "ArrowDirection") that the driving-scene manager turns,
+with the distance to its target beside it, and the "CheckPoint" mode's arrow
+to the ring's next gate (RingGateGuide). Where no manager turns the guide
+arrow (a stunt course), GuideDistance puts it away.
 
 A stunt scene that places a vehicle itself can switch the arrow off with an
 override: {"path": "GuideArrow", "components": [{"type": "MeshRenderer",
@@ -125,9 +128,27 @@ inline std::string_view nameOf(int carNumber) { return kNames[static_cast<size_t
 }  // namespace vehicles
 """ % {"n": len(VEHICLES), "last": len(VEHICLES) - 1, "rows": rows, "names": names}
 
+# The layer of the guide arrows and their distances: the follow camera draws them, the
+# result pages' camera leaves them out. The obstacle copies' layer, which only the eye
+# cameras draw.
+GUIDE_LAYER = 9
+EYE_CAM_LAYER = 8
 
 WHEELS = [("FrontLeft", -1, 1, True), ("FrontRight", 1, 1, True),
           ("BackLeft", -1, -1, False), ("BackRight", 1, -1, False)]
+
+
+def _arrow_at(h):
+    return [0, round(h + 2.7, 3), 2.5]
+
+
+def _distance(name, h):
+    """The 3D text beside a guide arrow, facing the follow camera."""
+    x, y, z = _arrow_at(h)
+    o = Obj(name, layer=GUIDE_LAYER, pos=[x + 1.7, y, z])
+    o.add("TextMesh", enabled=False, text="", anchor="MiddleLeft", fontSize=50, characterSize=0.1,
+          color=[1, 1, 1, 1])
+    return o
 
 
 def vehicle(spec, extra=None):
@@ -164,13 +185,22 @@ def vehicle(spec, extra=None):
             "MeshRenderer", material=red)
     cam = root.child(Obj("FollowCamera", tag="MainCamera", pos=[0, h + 2.2, -l - 4.5], rot=[14, 0, 0]))
     # The eye cameras draw the obstacle copies (layer 8); the follow camera leaves them out.
-    cam.add("Camera", fieldOfView=60, nearClip=0.3, farClip=900, cullingMask=-1 & ~(1 << 8),
+    cam.add("Camera", fieldOfView=60, nearClip=0.3, farClip=900, cullingMask=-1 & ~(1 << EYE_CAM_LAYER),
             backgroundColor=[0.55, 0.74, 0.95, 1])
     cam.add("AudioListener").add("CarReverseCamera")
     image_effects(cam)
-    arrow = root.child(Obj("GuideArrow", tag="ArrowDirection", pos=[0, h + 1.5, 0.5], scale=[1.6, 2.5, 1.6]))
+    # The guide arrow hangs above and ahead, where the follow camera sees sky over the horizon
+    # rather than the road, and lets what is behind it show through; the distance beside it.
+    arrow = root.child(Obj("GuideArrow", tag="ArrowDirection", layer=GUIDE_LAYER, pos=_arrow_at(h)))
     arrow.add("MeshFilter", mesh=mesh("Arrow")).add("MeshRenderer", material={"name": "Arrow",
-                                                                         "color": [1, 0.8, 0.1, 1]})
+                                                                         "color": [1, 0.78, 0.06, 0.9]})
+    root.child(_distance("GuideDistance", h)).add("GuideDistance", mg_arrow=arrow.ref())
+    # "CheckPoint" mode's own guide to the ring's next gate, in the gates' colour.
+    ring = root.child(Obj("RingArrow", layer=GUIDE_LAYER, pos=_arrow_at(h)))
+    ring_distance = root.child(_distance("RingDistance", h))
+    ring.add("MeshFilter", mesh=mesh("Arrow")).add("MeshRenderer", enabled=False, material={
+        "name": "RingArrow", "color": [0.2, 0.82, 1, 0.9]})
+    ring.add("RingGateGuide", mtext_distance=ring_distance.ref())
     sounds.vehicle_sounds(spec, root)
     if extra:
         extra(root, parts)

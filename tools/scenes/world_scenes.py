@@ -27,7 +27,7 @@ import vehicles
 from scenelib import Obj, emit, mesh, mesh_centre, model_size, sound, template_ref, wedge_collider, write_scene, write_template
 
 MODES = ("Traffic", "FreeRoam", "CheckPoint")
-EYE_CAM_LAYER = 8
+EYE_CAM_LAYER = vehicles.EYE_CAM_LAYER
 
 
 def _mat(name, colour):

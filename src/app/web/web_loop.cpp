@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/change_reporting_store.h"
 #include "app/frame_pacer.h"
 #include "app/game_session.h"
 #include "app/state_record.h"
@@ -25,6 +26,7 @@
 #include "engine/input/input_service.h"
 
 EM_JS(void, rl_web_exit, (int code), { Module.rlExit(code); });
+EM_JS(void, rl_web_store_changed, (int progress), { Module.rlStoreChanged(progress !== 0); });
 
 namespace app {
 
@@ -39,7 +41,7 @@ constexpr float kLongestFrame = 0.1f;
 class WebRun {
  public:
   explicit WebRun(const Options& options)
-      : m_session(options), m_pacer(options, kLongestFrame), m_holdResolution(options.holdResolution) {}
+      : m_session(options, &reportingStore), m_pacer(options, kLongestFrame), m_holdResolution(options.holdResolution) {}
 
   int start() {
     if (!m_canvas.error().empty()) {
@@ -122,6 +124,14 @@ class WebRun {
 
  private:
   static void frame(void* self) { static_cast<WebRun*>(self)->step(); }
+
+  // The page writes each change to IndexedDB as it is reported: progress at once, the distance
+  // driven within a moment.
+  static std::unique_ptr<rl::PrefStore> reportingStore(std::unique_ptr<rl::PrefStore> opened) {
+    return std::make_unique<ChangeReportingStore>(std::move(opened), [](StoreChange change) {
+      rl_web_store_changed(change == StoreChange::progress ? 1 : 0);
+    });
+  }
 
   static EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
     static_cast<WebRun*>(self)->background(e->hidden != 0);

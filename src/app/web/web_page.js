@@ -31,9 +31,15 @@
   var query = new URLSearchParams(location.search);
   Module.arguments = query.getAll('arg');
   var words = Module.arguments;
+  // Every value given to an option, in order; the game takes the last.
+  function optionValues(name) {
+    var out = [];
+    for (var i = 0; i + 1 < words.length; ++i) if (words[i] === name) out.push(words[++i]);
+    return out;
+  }
   function optionValue(name) {
-    var i = words.indexOf(name);
-    return i >= 0 && i + 1 < words.length ? words[i + 1] : null;
+    var all = optionValues(name);
+    return all.length ? all[all.length - 1] : null;
   }
 
   // A folder as an absolute path the way the game resolves it (from "/", no links).
@@ -88,6 +94,12 @@
     canvas.style.width = w + 'px';
     canvas.style.height = h + 'px';
     canvas.style.transform = turned ? 'translate(' + vw + 'px, 0) rotate(90deg)' : 'none';
+    var hud = document.getElementById('hud');
+    if (hud) {
+      hud.style.width = canvas.style.width;
+      hud.style.height = canvas.style.height;
+      hud.style.transform = canvas.style.transform;
+    }
     canvas.width = Math.max(1, Math.round(w * dpr));
     canvas.height = Math.max(1, Math.round(h * dpr));
     // The hint to turn the phone, upright over the turned game (index.html's #turn).
@@ -97,60 +109,97 @@
     return layout;
   };
 
-  // Every write to the store reaches IndexedDB soon after it returns, and at
-  // once when the tab is hidden or left.
-  var flushTimer = null, flushing = false, again = false;
-  function flush() {
-    if (flushTimer !== null) { clearTimeout(flushTimer); flushTimer = null; }
-    if (!page.storeMounted) return;
-    if (flushing) { again = true; return; }
-    flushing = true;
-    FS.syncfs(false, function(e) {
-      flushing = false;
-      if (e) err('[prefs] the store could not be saved to IndexedDB: ' + e);
-      page.storeWrites = (page.storeWrites || 0) + 1;
-      if (again) { again = false; flush(); }
-    });
-  }
-  page.flushStore = flush;
-  // Whether every change so far has reached IndexedDB (automation waits for it before a reload).
-  page.saved = function() { return flushTimer === null && !flushing; };
-  function soon() { if (flushTimer === null) flushTimer = setTimeout(flush, 50); }
+  // The store on IndexedDB (none for a scratch store). Progress the game
+  // writes (a diamond, a win, an unlock, a setting) is written to IndexedDB at
+  // once, in the same moment; the distance driven and whatever else changes
+  // the store's files within a moment; everything at once when the tab is
+  // hidden or left.
+  var BATCH_MS = 250;
+  var mirror = null;
+  function saveNow() { if (mirror) mirror.saveNow(true); }
+  Module.rlStoreChanged = function(progress) {
+    if (!mirror) return;
+    if (progress) mirror.saveNow(true); else mirror.saveSoon(BATCH_MS);
+  };
+  // Whether every change so far is in IndexedDB (automation waits for it before
+  // a reload): always for a scratch store, which keeps nothing; never for a
+  // store kept only in memory because IndexedDB failed.
+  page.saved = function() { return storeKept ? !!mirror && mirror.isSaved() : true; };
   function inStore(p) {
     if (p.indexOf(STORE + '/') === 0 && p.indexOf('/.') < 0) return true;
     return absolute(p.charAt(0) === '/' ? p : FS.cwd() + '/' + p).indexOf(STORE + '/') === 0;
   }
+  // The path a file system call changes: by name, open file, descriptor or node.
+  function changedPath(target) {
+    if (typeof target === 'string') return target;
+    if (typeof target === 'number') { var stream = FS.getStream(target); return stream && stream.path; }
+    if (target && typeof target.path === 'string') return target.path;
+    if (target && target.parent && target.name !== undefined) return FS.getPath(target);
+    return null;
+  }
   function watchStore() {
-    ['write', 'rename', 'unlink', 'truncate', 'ftruncate'].forEach(function(op) {
+    ['write', 'truncate', 'ftruncate', 'rename', 'open'].forEach(function(op) {
       var inner = FS[op];
-      FS[op] = function(target) {
+      FS[op] = function(target, second) {
         var r = inner.apply(this, arguments);
-        var p = typeof target === 'string' ? target : target && target.path;
-        if (typeof p === 'string' && inStore(p)) soon();
+        // A rename changes its new name; an open only when it empties the file.
+        if (op === 'open' && !(typeof second === 'string' ? /w/.test(second) : second & 512)) return r;
+        var p = changedPath(op === 'rename' ? second : target);
+        if (typeof p === 'string' && inStore(p)) {
+          mirror.changed(absolute(p.charAt(0) === '/' ? p : FS.cwd() + '/' + p));
+          mirror.saveSoon(BATCH_MS);
+        }
         return r;
       };
     });
   }
-  document.addEventListener('visibilitychange', function() { if (document.hidden) flush(); });
-  window.addEventListener('pagehide', flush);
+  document.addEventListener('visibilitychange', function() { if (document.hidden) saveNow(); });
+  window.addEventListener('pagehide', saveNow);
 
-  function refuse(text, code) {
-    page.exitCode = code || 5;
-    page.refused = text;
-    if (Module.rlShowMessage) Module.rlShowMessage(text);
-    err(text);
+  // The run stops before it starts: `shown` (and its `detail`) on the page, `logged` in the console.
+  function stop(code, shown, detail, logged) {
+    page.exitCode = code;
+    page.refused = shown + (detail ? '\n' + detail : '');
+    if (Module.rlShowMessage) Module.rlShowMessage(shown, detail);
+    if (logged) err(logged);
   }
+  function refuse(text) { stop(5, text, null, text); }
+  // An address the game cannot be started from: the way to the game itself,
+  // and the reason below it.
+  function refuseAddress(detail, code, alreadyLogged) {
+    stop(code, 'This address cannot start the game. Open the game at its plain address to play.', detail,
+         alreadyLogged ? null : 'ridgeline: ' + detail);
+  }
+  // The game's own refusals ("ridgeline: ..." on its error output, before its
+  // usage text) are shown the same way when the run ends on one.
+  var problems = [];
+  Module.printErr = function(text) {
+    if (/^ridgeline: /.test(text)) problems.push(text.substring(11));
+    console.warn(text);
+  };
 
-  // The store's folder on IndexedDB, read back before the game opens the store;
-  // a scratch store is a folder in memory only.
+  // What the player is told when progress cannot be kept, once, as the game starts.
+  var NOT_KEPT_HERE = 'This browser mode keeps no site data (a private window, or storage turned off), so ' +
+    'progress will not be kept. Play on, or open the game in a normal window to save it.';
+  var NOT_READ_NOW = 'Your saved progress could not be read just now. It is left as it is, but what you play ' +
+    'now will not be kept. Reload the page later to play on with it.';
+
+  // The store's folder, read back from IndexedDB before the game opens the
+  // store. When that fails the folder starts empty in memory and is never
+  // written to IndexedDB, so what is saved there stays as it was.
   function mountStore(done) {
     FS.mkdirTree(STORE);
     if (!storeKept) { done(); return; }
-    FS.mount(IDBFS, {}, STORE);
-    FS.syncfs(true, function(e) {
-      if (e) err('[prefs] the store could not be read from IndexedDB: ' + e);
-      page.storeMounted = true;
-      watchStore();
+    var reading = new Module.rlStoreMirror(STORE, err);
+    reading.read(function(failure) {
+      if (failure) {
+        err('[prefs] the store could not be read from IndexedDB; progress is kept in memory for this run only ' +
+            'and what IndexedDB holds is left as it is');
+        if (Module.rlShowNotice) Module.rlShowNotice('Progress is not saved', failure.unavailable ? NOT_KEPT_HERE : NOT_READ_NOW);
+      } else {
+        mirror = reading;
+        watchStore();
+      }
       done();
     });
   }
@@ -176,9 +225,9 @@
   }
   // The option whose file is not one of this site's, or null.
   function foreignFile() {
-    var input = optionValue('--input'), assets = optionValue('--assets');
-    if (input !== null && !ownUrl(input)) return '--input ' + input;
-    if (assets !== null && !ownUrl(assets + '/')) return '--assets ' + assets;
+    var inputs = optionValues('--input'), assets = optionValues('--assets');
+    for (var i = 0; i < inputs.length; ++i) if (!ownUrl(inputs[i])) return '--input ' + inputs[i];
+    for (var j = 0; j < assets.length; ++j) if (!ownUrl(assets[j] + '/')) return '--assets ' + assets[j];
     return null;
   }
   function fetchAutomationFiles() {
@@ -199,14 +248,14 @@
     addRunDependency('ridgeline-start');
     var unusable = unusableStore();
     if (unusable) {
-      refuse('ridgeline: --data-dir ' + namedStore + ': progress cannot be kept there (' + unusable +
-             '); name a folder of its own, such as /saves', 2);
+      refuseAddress('--data-dir ' + namedStore + ': progress cannot be kept there (' + unusable +
+                    '); name a folder of its own, such as /saves', 2);
       return;
     }
     var foreign = foreignFile();
     if (foreign) {
-      refuse('ridgeline: ' + foreign + ': only this site\'s own files can be fetched; name one by its path ' +
-             'beside the page, such as scripts/drive.txt', 2);
+      refuseAddress(foreign + ': only this site\'s own files can be fetched; name one by its path ' +
+                    'beside the page, such as scripts/drive.txt', 2);
       return;
     }
     var start = function() {
@@ -235,7 +284,13 @@
   });
 
   Module.rlExit = function(code) {
-    flush();
+    saveNow();
+    // A refusal of the game's (2: a bad option, a script or scene it cannot
+    // use; 4: a script command that found nothing) is shown; a signal's is not.
+    if ((code === 2 || code === 4) && problems.length && !page.refused) {
+      if (code === 2) refuseAddress(problems.join('\n'), 2, true);
+      else stop(4, 'The run stopped.', problems.join('\n'), null);
+    }
     page.exitCode = code;
   };
 })();

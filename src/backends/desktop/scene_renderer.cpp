@@ -21,6 +21,12 @@ namespace rl {
 
 namespace {
 
+// Whether the camera's culling mask holds the layer.
+bool seenBy(const RenderCamera& cam, int layer) {
+  return layer >= 0 && layer <= 31 && ((static_cast<uint32_t>(cam.cullingMask) >> layer) & 1u);
+}
+
+
 MeshInstance instanceOf(const Mat4& m, Color c, Vec2 offset) {
   MeshInstance i{};
   std::memcpy(i.model, glm::value_ptr(m), sizeof i.model);
@@ -183,7 +189,7 @@ void SceneRenderer::gather(const RenderFrame& frame, const RenderCamera& cam, co
   m_shadows.clear();
   const Frustum frustum(view.viewProj);
   for (const RenderDraw& d : frame.draws) {
-    if (d.layer < 0 || d.layer > 31 || !((static_cast<uint32_t>(cam.cullingMask) >> d.layer) & 1u)) continue;
+    if (!seenBy(cam, d.layer)) continue;
     const GpuMesh* mesh = meshFor(d);
     if (!mesh) continue;
     const float scale = std::max({glm::length(Vec3(d.world[0])), glm::length(Vec3(d.world[1])),
@@ -430,12 +436,13 @@ void SceneRenderer::drawSky(const Mat4& viewProj, const WorldLight& light, bool 
   ++m_stats.drawCalls;
 }
 
-void SceneRenderer::drawTexts(const RenderFrame& frame, const RenderCamera&, const Mat4& viewProj) {
+void SceneRenderer::drawTexts(const RenderFrame& frame, const RenderCamera& cam, const Mat4& viewProj) {
   if (frame.texts.empty()) return;
   glDisable(GL_CULL_FACE);
   m_sprites.begin(viewProj);
   constexpr int kBakeSize = 48;
   for (const RenderTextDraw& t : frame.texts) {
+    if (!seenBy(cam, t.layer)) continue;
     const TextLayout layout = m_font.layout(t.text, kBakeSize);
     if (layout.quads.empty()) continue;
     // A font pixel is a tenth of a unit at character size 1, as text meshes measure.

@@ -1,5 +1,6 @@
 #include "backends/desktop/world_models.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -112,36 +113,49 @@ void diamond(MeshBuilder& b) {
 }
 
 void arrow(MeshBuilder& b) {
-  // The outline of an arrow in (x, z), extruded 0.25 high: a wide head and a shaft behind it.
-  const float y0 = -0.125f, y1 = 0.125f;
-  const std::vector<Vec2> outline = {{0, 1.05f},      {0.75f, 0.15f},   {0.28f, 0.15f}, {0.28f, -0.95f},
-                                     {-0.28f, -0.95f}, {-0.28f, 0.15f}, {-0.75f, 0.15f}};
-  auto at = [](Vec2 p, float y) { return Vec3(p.x, y, p.y); };
-  // Faces put the way `out` points, whatever order the corners came in.
-  auto face = [&](Vec3 a, Vec3 bb, Vec3 c, Vec3 d, Vec3 out) {
-    if (glm::dot(glm::cross(bb - a, c - a), out) >= 0) b.quad(a, bb, c, d);
-    else b.quad(d, c, bb, a);
+  // An arrow plate pointing along +z with its head raised, so a camera behind and above sees its
+  // face when it points ahead, and an upright fin of the same shape along it, whose face that
+  // camera sees when it points aside. Both faces bright (the material's colour) inside a dark rim
+  // that keeps the shape against sky, road and grass alike.
+  const std::vector<Vec2> outline = {{0, 1.25f},      {0.95f, 0.12f},   {0.34f, 0.12f}, {0.34f, -1.15f},
+                                     {-0.34f, -1.15f}, {-0.34f, 0.12f}, {-0.95f, 0.12f}};
+  constexpr float kRim = 0.14f, kTilt = 34, kFin = 0.62f;
+  const size_t n = outline.size();
+  // The rim's outer corners: each corner moved out along both its edges' normals.
+  std::vector<Vec2> rim(n);
+  auto outward = [&](size_t i) {
+    const Vec2 e = glm::normalize(outline[(i + 1) % n] - outline[i]);
+    return Vec2(-e.y, e.x);  // the outline runs clockwise seen from above: out is to the left
   };
-  auto tri = [&](Vec3 a, Vec3 bb, Vec3 c, Vec3 out) {
-    if (glm::dot(glm::cross(bb - a, c - a), out) >= 0) b.triangle(a, bb, c);
-    else b.triangle(a, c, bb);
-  };
-  const Vec2 l = outline[6], t = outline[0], r = outline[1];
-  const Vec2 s0 = outline[4], s1 = outline[3], s2 = Vec2(0.28f, 0.16f), s3 = Vec2(-0.28f, 0.16f);
-  b.color(1, 1, 1);
-  tri(at(l, y1), at(t, y1), at(r, y1), Vec3(0, 1, 0));
-  face(at(s0, y1), at(s1, y1), at(s2, y1), at(s3, y1), Vec3(0, 1, 0));
-  // The underside and the edges in a darker shade, so the shape reads from any side.
-  b.color(0.7f, 0.58f, 0.42f);
-  tri(at(l, y0), at(t, y0), at(r, y0), Vec3(0, -1, 0));
-  face(at(s0, y0), at(s1, y0), at(s2, y0), at(s3, y0), Vec3(0, -1, 0));
-  for (size_t i = 0; i < outline.size(); ++i) {
-    const Vec2 p = outline[i], q = outline[(i + 1) % outline.size()];
-    // The outline runs clockwise seen from above: its outside is to the left of each edge.
-    const Vec2 e = q - p;
-    const Vec3 out(-e.y, 0, e.x);
-    face(at(p, y0), at(p, y1), at(q, y1), at(q, y0), out);
+  for (size_t i = 0; i < n; ++i) {
+    const Vec2 a = outward((i + n - 1) % n), c = outward(i);
+    const Vec2 miter = glm::normalize(a + c);
+    rim[i] = outline[i] + miter * (kRim / std::max(0.35f, glm::dot(miter, c)));
   }
+  // One plate in its own plane: `across` is where the outline's x goes, `normal` its face.
+  auto plate = [&](Vec3 across, float width, Vec3 normal) {
+    auto at = [&](Vec2 p) { return across * (p.x * width) + Vec3(0, 0, p.y); };
+    for (const float side : {1.0f, -1.0f}) {
+      const Vec3 face = normal * side;
+      auto tri = [&](Vec3 p, Vec3 q, Vec3 r) {
+        if (glm::dot(glm::cross(q - p, r - p), face) >= 0) b.triangle(p, q, r);
+        else b.triangle(p, r, q);
+      };
+      b.color(1, 1, 1);
+      tri(at(outline[6]), at(outline[0]), at(outline[1]));
+      tri(at(outline[5]), at(outline[2]), at(outline[3]));
+      tri(at(outline[5]), at(outline[3]), at(outline[4]));
+      b.trim(0.1f, 0.08f, 0.05f);
+      for (size_t i = 0; i < n; ++i) {
+        const size_t j = (i + 1) % n;
+        tri(at(outline[i]), at(rim[i]), at(rim[j]));
+        tri(at(outline[i]), at(rim[j]), at(outline[j]));
+      }
+    }
+  };
+  b.place(Vec3(0), Vec3(-kTilt, 0, 0));
+  plate(Vec3(1, 0, 0), 1, Vec3(0, 1, 0));
+  plate(Vec3(0, 1, 0), kFin, Vec3(1, 0, 0));
 }
 
 }  // namespace rl::world_models

@@ -18,7 +18,7 @@ void clearing(MeshBuilder& b);
 // Streaks in a unit box; the world shader lets them fall round the camera.
 MeshGeometry rain();
 void diamond(MeshBuilder& b);
-// A flat arrow pointing along +z with bevelled sides.
+// An arrow plate pointing along +z, head raised, bright inside a dark rim.
 void arrow(MeshBuilder& b);
 
 }  // namespace rl::world_models

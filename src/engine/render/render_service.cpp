@@ -66,7 +66,7 @@ void RenderService::render() {
   }
   for (TextMesh* t : m_texts) {
     m_frame.texts.push_back({t->gameObject().path(), t->text(), t->gameObject().transform().localToWorldMatrix(),
-                             t->color(), t->fontSize(), t->characterSize(), t->anchor()});
+                             t->color(), t->fontSize(), t->characterSize(), t->anchor(), t->gameObject().layer()});
   }
 }
 

@@ -49,6 +49,7 @@ struct RenderTextDraw {
   int fontSize = 0;  // 0: the font's own size
   float characterSize = 1;
   TextAnchor anchor = TextAnchor::UpperLeft;
+  int layer = 0;  // its object's layer: a camera draws it when its culling mask has the layer
 };
 
 struct RenderCamera {

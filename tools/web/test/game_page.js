@@ -23,7 +23,8 @@ async function until(what, fn, ms = 60000) {
 // A game page with its fingers: touches by CDP, the game read through window.ridgeline.
 class GamePage {
   constructor(page, cdp) { this.page = page; this.cdp = cdp; this.fingers = new Map(); this.next = 1; }
-  // `before` runs in the page before any of its own scripts (to take a browser facility away or fake one).
+  // `before` runs in the page before any of its own scripts (to take a browser facility away or fake
+  // one), at every load of the page: a function, or [function, ...its arguments].
   static async open(browser, url, viewport = PHONE, before = null) {
     const page = await browser.newPage();
     await page.setViewport(viewport);
@@ -32,7 +33,7 @@ class GamePage {
     // The game's log lines as the page's console has them.
     g.log = [];
     page.on('console', (m) => g.log.push(m.text()));
-    if (before) await page.evaluateOnNewDocument(before);
+    if (before) await page.evaluateOnNewDocument(...(Array.isArray(before) ? before : [before]));
     if (url) await page.goto(url);
     return g;
   }

@@ -167,6 +167,55 @@ async function automationMatchesNative(browser, base) {
   }
 }
 
+// The guide arrow, a timed level's clock and the result pages as a phone shows
+// them (844 x 390 at three device pixels to the CSS pixel), each kept as a
+// screenshot in RL_WEB_SHOTS, else build/web-screenshots, and each checked to
+// be drawn. Two page loads: the open world's level, then a stunt course.
+async function guideClockAndResultPages(browser, base) {
+  const shots = process.env.RL_WEB_SHOTS || path.join(path.dirname(path.resolve(site)), 'web-screenshots');
+  fs.mkdirSync(shots, { recursive: true });
+  const dir = path.join(site, 'automation');
+  fs.mkdirSync(dir, { recursive: true });
+  const keep = async (g, name) => {
+    await g.gameSeconds(1.2);  // pages and buttons done coming in
+    const png = await g.page.screenshot({ type: 'png', path: path.join(shots, 'phone-' + name + '.png') });
+    const v = variety(decodePng(Buffer.from(png)));
+    check(v.colours > 200 && v.notBackground > 0.3, name + ' is drawn (' + JSON.stringify(v) + ')');
+  };
+  const ui = async () => (await g.state()).ui;
+  let g;
+  // Each step waits long enough in game time for its screenshot before the next.
+  const lastGates = [4, 5, 6].map((n) => '+0.4 teleport Checkpoint' + n + '\n').join('');
+  fs.writeFileSync(path.join(dir, 'guide-level.txt'), '@0.6 tap TutorialOverlay\n+2.5 teleport CheckPointLvl3_Activator\n' +
+    '+0.6 tap PlayGame\n+0.4 teleport Checkpoint1\n+0.4 teleport Checkpoint2\n+2.5 teleport Checkpoint3\n' + lastGates);
+  fs.writeFileSync(path.join(dir, 'guide-stunt.txt'), '@1 teleport FailZone1\n+3 tap Btn_RetryStuntStart\n+0.8 teleport Finish\n');
+  try {
+    g = await GamePage.open(browser, pageUrl(base, ['--scene', 'Traffic', '--set', 'sv_gameModeSelected=Traffic',
+      '--pref', 'z2=int:3', '--pref', 'BestTime_Level3=float:9.5', '--seconds', '600', '--input', 'automation/guide-level.txt']));
+    await until('the tutorial tap', async () => { const s = await g.state(); return s && s.scene === 'Traffic' && shown(s, 'OpenWorldHint'); }, 90000);
+    await keep(g, 'guide-arrow');
+    await until('the level clock at gate 3', async () => (await ui()).some((e) => e.name === 'GateCount' && e.text === 'GATE 3 / 6'));
+    await keep(g, 'level-clock');
+    await until('the win page', async () => shown(await g.state(), 'WinPageDifference'));
+    const won = await g.state();
+    check(won.prefs.BestTime_Level3 < 9.5, 'the faster win is the new best: ' + JSON.stringify(won.prefs));
+    check(won.ui.some((e) => e.name === 'WinPageDifference' && e.text.startsWith('NEW BEST -')), 'the page says it');
+    await keep(g, 'level-complete');
+    await g.page.close();
+
+    g = await GamePage.open(browser, pageUrl(base, ['--scene', 'StuntScene01', '--set', 'sv_levelName=StuntScene01',
+      '--set', 'sv_levelTypeStunt=true', '--seconds', '600', '--input', 'automation/guide-stunt.txt']));
+    await until('the fail page', async () => { const s = await g.state(); return s && shown(s, 'FailPageReason'); }, 90000);
+    check((await ui()).some((e) => e.name === 'FailPageReason' && e.text === 'Off the course'), 'the fail page says why');
+    await keep(g, 'stunt-failed');
+    await until('the win page', async () => shown(await g.state(), 'WinPageDifference'));
+    await keep(g, 'stunt-complete');
+    await g.page.close();
+  } finally {
+    for (const f of ['guide-level.txt', 'guide-stunt.txt']) fs.rmSync(path.join(dir, f), { force: true });
+  }
+}
+
 // A named object's place on the ground, [x, z], from a scene file.
 function placeIn(sceneName, objectName) {
   const file = path.join(__dirname, '..', '..', '..', 'assets', 'scenes', sceneName + '.json');
@@ -319,9 +368,148 @@ async function anAddressNeverTouchesThePlayersStore(browser, base) {
     const text = await refusal([option, value]);
     check(text.includes(option + ' ' + value + ': only this site\'s own files can be fetched'), option + ' ' + value + ' is refused: ' + text);
   }
+  // The game's own refusals are on the page too, without its usage text.
+  for (const [words, says] of [[['--input', 'scripts/none.txt'], 'cannot read the input script \'scripts/none.txt\''],
+    [['--fps', 'abc'], '--fps expects a whole number from 1 to 1000, got \'abc\'']]) {
+    const text = await refusal(words);
+    check(text.includes(says) && !text.includes('usage'), words.join(' ') + ' is refused on the page: ' + text);
+  }
   prefs = await prefsAt([]);
   check(prefs.z1 === 1234 && prefs.z2 === 6 && prefs.c5 === undefined, 'the player\'s store is as it was: ' + JSON.stringify(prefs));
   await g.page.close();
+}
+
+// IndexedDB failing as it does in a browser: its first `n` opens (every one when n < 0) fail
+// with an error event, as a busy, blocked or cleaned store does; 'throw': every open throws, as
+// some private modes do; 'none': there is no IndexedDB at all.
+const FAILING_INDEXEDDB = (n) => {
+  if (n === 'none') {
+    Object.defineProperty(window, 'indexedDB', { get: () => undefined, configurable: true });
+    return;
+  }
+  const open = IDBFactory.prototype.open;
+  let left = n;
+  IDBFactory.prototype.open = function(...args) {
+    if (n === 'throw') throw new DOMException('The operation is insecure.', 'SecurityError');
+    if (left === 0) return open.apply(this, args);
+    if (left > 0) left--;
+    const request = { result: undefined, error: null, readyState: 'pending' };
+    setTimeout(() => {
+      request.readyState = 'done';
+      request.error = new DOMException('The store is busy', 'UnknownError');
+      if (request.onerror) request.onerror.call(request, { target: request, preventDefault() {} });
+    }, 20);
+    return request;
+  };
+};
+const notice = (g) => g.page.evaluate(() => ({
+  shown: document.getElementById('notice').className === 'shown',
+  text: document.getElementById('notice').textContent,
+}));
+
+// A store IndexedDB cannot read is never written over: the read is tried
+// again, and when it keeps failing the game plays on a copy in memory and
+// says so; without IndexedDB, or with one that throws, the game plays and
+// says once that progress will not be kept in this browser mode.
+async function failingIndexedDbCostsNothing(browser, base) {
+  const seed = await seedPlayerStore(browser, base, ['z1=float:1234', 'z2=int:6']);
+  await seed.page.close();
+  const plain = pageUrl(base, []);
+  const storedPrefs = async () => {
+    const g = await GamePage.open(browser, plain);
+    const prefs = (await g.scene('Splash')).prefs;
+    await g.page.close();
+    return prefs;
+  };
+
+  // Two failed opens, then the store reads: the progress is there, nothing to tell.
+  let g = await GamePage.open(browser, plain, PHONE, [FAILING_INDEXEDDB, 2]);
+  let s = await g.scene('Menu');
+  check(s.prefs.z1 === 1234 && s.prefs.z2 === 6, 'the store is read at the third try: ' + JSON.stringify(s.prefs));
+  check(g.log.filter((l) => l.includes('trying again')).length === 2, 'two tries failed: ' + g.log.filter((l) => l.includes('[prefs]')));
+  check(!(await notice(g)).text, 'a store read in the end needs no notice');
+  await g.page.close();
+
+  // Every open fails: the game plays in memory, says so, and writes nothing over the saved store.
+  g = await GamePage.open(browser, plain, PHONE, [FAILING_INDEXEDDB, -1]);
+  s = await g.scene('Menu');
+  check(s.prefs.z1 === undefined, 'an unread store starts empty in memory: ' + JSON.stringify(s.prefs));
+  await until('the notice', async () => (await notice(g)).shown, 10000);
+  check(/could not be read just now/.test((await notice(g)).text), 'the notice says so: ' + (await notice(g)).text);
+  await g.shot('notice-unread');
+  const sound = s.prefs.Sound;
+  await g.tap('SwitchSound');
+  await until('the switch to store', async () => (await g.state()).prefs.Sound !== sound);
+  await g.tapTo('Play', 'ModeSelection');
+  check(!(await g.page.evaluate(() => window.ridgeline.saved())), 'a store in memory is not reported as saved');
+  await g.page.close();
+  const after = await storedPrefs();
+  check(after.z1 === 1234 && after.z2 === 6 && after.Sound === sound, 'the saved store is as it was: ' + JSON.stringify(after));
+
+  // No IndexedDB, or one that throws at every open: the game plays, and says why once.
+  for (const mode of ['none', 'throw']) {
+    g = await GamePage.open(browser, plain, PHONE, [FAILING_INDEXEDDB, mode]);
+    await g.scene('Menu');
+    await until('the notice', async () => (await notice(g)).shown, 10000);
+    const n = await notice(g);
+    check(/progress will not be kept/.test(n.text) && /browser mode/.test(n.text), mode + ': the notice says progress is not kept: ' + n.text);
+    await g.shot('notice-' + mode);
+    await g.tapTo('Play', 'ModeSelection');
+    check((await g.exitCode()) === null, mode + ': the game plays on');
+    await g.page.close();
+  }
+}
+
+// A crash straight after a diamond: how much of it a reload still has. The
+// diamond's write starts in the same moment as the game stores it, a little
+// after its log line; a crash that lands before then may take the diamond
+// with it, one after it never does. The page tells the test when a write to
+// IndexedDB is started (a line from a wrapped commit) so the two are told apart.
+const TELL_COMMITS = () => {
+  const commit = IDBTransaction.prototype.commit;
+  IDBTransaction.prototype.commit = function(...args) {
+    const r = commit.apply(this, args);
+    console.debug('[test] IndexedDB write started');
+    return r;
+  };
+};
+
+async function aDiamondSurvivesACrash(browser, base) {
+  const dir = path.join(site, 'automation');
+  fs.mkdirSync(dir, { recursive: true });
+  fs.writeFileSync(path.join(dir, 'diamond.txt'), '@0.05 teleport Diamond1\n');
+  const small = { width: 480, height: 300, deviceScaleFactor: 1 };
+  try {
+    const lost = [];
+    for (const ms of [0, 5, 20, 50]) {
+      const store = '/crash-' + ms;
+      const g = await GamePage.open(browser, null, small, TELL_COMMITS);
+      let picked = null, writing = false, started = false;
+      const crashed = new Promise((resolve) => {
+        g.page.on('console', (m) => {
+          if (m.text() === '[test] IndexedDB write started') { writing = picked !== null; return; }
+          const found = /^Daimond Score: (.*)$/.exec(m.text());
+          if (!found || picked !== null) return;
+          picked = Number(found[1]);
+          setTimeout(() => { started = writing; g.cdp.send('Page.crash').catch(() => {}); resolve(); }, ms);
+        });
+      });
+      await g.page.goto(pageUrl(base, ['--data-dir', store, '--scene', 'Traffic', '--set', 'sv_gameModeSelected=Traffic',
+        '--input', 'automation/diamond.txt', '--seconds', '60']));
+      await Promise.race([crashed, sleep(120000)]);
+      check(picked !== null, 'the vehicle picked up the diamond');
+      await g.page.close().catch(() => {});
+      const back = await GamePage.open(browser, pageUrl(base, ['--data-dir', store]), small);
+      const kept = (await back.scene('Splash')).prefs.z1 || 0;
+      await back.page.close();
+      console.log(`  a crash ${ms} ms after a diamond of ${picked}, its write ${started ? 'started' : 'not yet seen'}: ` +
+        (kept === picked ? 'nothing lost' : 'stored ' + kept));
+      if (kept !== picked && started) lost.push(ms + ' ms');
+    }
+    check(!lost.length, 'a diamond whose write has started survives a crash; lost at ' + lost.join(', '));
+  } finally {
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
 }
 
 // The open world driven by what a page gets from keys and from a gamepad (a
@@ -473,6 +661,8 @@ async function phoneScreens(browser, base) {
 const JOURNEYS = [
   ['a stunt course won by touch from the splash, kept after a reload', aStuntCourseWonByTouch],
   ['an address never touches the player\'s store; only this site\'s files are fetched', anAddressNeverTouchesThePlayersStore],
+  ['a failing IndexedDB costs no saved progress and is told on the screen', failingIndexedDbCostsNothing],
+  ['a diamond survives a crash straight after it', aDiamondSurvivesACrash],
   ['a --data-dir store is kept in IndexedDB; the game\'s own folders are refused', aDataDirIsKeptInIndexedDb],
   ['driven by keys and by a gamepad', drivenByKeysAndGamepad],
   ['sound starts on the first touch, or one line says there is none', soundStartsOnTheFirstTouch],
@@ -481,6 +671,7 @@ const JOURNEYS = [
   ['a second tab on the same store is refused, one on another store plays', secondTabRefused],
   ['a scripted run matches the native game', automationMatchesNative],
   ['the menus and the open world at a phone\'s size, kept as screenshots', phoneScreens],
+  ['the guide arrow, the level clock and the result pages at phone size', guideClockAndResultPages],
 ];
 
 (async () => {
