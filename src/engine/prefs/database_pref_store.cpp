@@ -19,30 +19,26 @@ DatabasePrefStore::~DatabasePrefStore() {
 // Each change first lets what waits go to the file, in one go that stops at the first failure:
 // while the disk refuses, a change costs one failed write, not one per waiting key. A change
 // that waits is tried again with the value memory holds then.
-void DatabasePrefStore::saveValue(const std::string& key, const PrefValue& value) {
+void DatabasePrefStore::saveOrWait(std::set<std::string>& waiting, const std::string& name,
+                                   const std::function<std::string()>& write, const char* doing) {
   if (!m_database) return;
-  m_keysWaiting.erase(key);
+  waiting.erase(name);
   if (!saveWaiting()) {
-    m_keysWaiting.insert(key);
+    waiting.insert(name);
     return;
   }
-  if (const std::string reason = m_database->save(key, value); !reason.empty()) {
-    m_keysWaiting.insert(key);
-    failed("saving " + quotedKey(key), reason);
+  if (const std::string reason = write(); !reason.empty()) {
+    waiting.insert(name);
+    failed(doing + quotedKey(name), reason);
   }
 }
 
+void DatabasePrefStore::saveValue(const std::string& key, const PrefValue& value) {
+  saveOrWait(m_keysWaiting, key, [&] { return m_database->save(key, value); }, "saving ");
+}
+
 void DatabasePrefStore::saveDelete(const std::string& key) {
-  if (!m_database) return;
-  m_keysWaiting.erase(key);
-  if (!saveWaiting()) {
-    m_keysWaiting.insert(key);
-    return;
-  }
-  if (const std::string reason = m_database->erase(key); !reason.empty()) {
-    m_keysWaiting.insert(key);
-    failed("deleting " + quotedKey(key), reason);
-  }
+  saveOrWait(m_keysWaiting, key, [&] { return m_database->erase(key); }, "deleting ");
 }
 
 void DatabasePrefStore::saveDeleteAll() {
@@ -58,16 +54,7 @@ void DatabasePrefStore::saveDeleteAll() {
 }
 
 void DatabasePrefStore::saveRun(const std::string& level, const std::string& run) {
-  if (!m_database) return;
-  m_runsWaiting.erase(level);
-  if (!saveWaiting()) {
-    m_runsWaiting.insert(level);
-    return;
-  }
-  if (const std::string reason = m_database->saveRun(level, run); !reason.empty()) {
-    m_runsWaiting.insert(level);
-    failed("saving the best run of " + quotedKey(level), reason);
-  }
+  saveOrWait(m_runsWaiting, level, [&] { return m_database->saveRun(level, run); }, "saving the best run of ");
 }
 
 void DatabasePrefStore::foldJournal() {

@@ -5,6 +5,7 @@
 // values live on in memory, reported once.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -41,6 +42,10 @@ class DatabasePrefStore final : public CachedPrefStore {
   // Saves what waits, an erase of every key first, stopping at the first failure; true when
   // nothing is left waiting.
   bool saveWaiting();
+  // `name` waits in `waiting` unless what waits before it, then `write`, go to the file; a
+  // failure is told as `doing` and the quoted name.
+  void saveOrWait(std::set<std::string>& waiting, const std::string& name, const std::function<std::string()>& write,
+                  const char* doing);
   void failed(const std::string& what, const std::string& reason);
 
   std::string m_path;
