@@ -9,15 +9,17 @@
 
 #include "app/backends.h"
 #include "app/printable_text.h"
+#include "app/replay_start.h"
 #include "app/quit_signals.h"
 #include "app/report_files.h"
 #include "app/script_parser.h"
 #include "app/script_runner.h"
 #include "app/state_record.h"
 #include "engine/file_text.h"
-#include "app/replay_start.h"
+#include "engine/share/file_share_target.h"
 #include "frontend/resolution_choice.h"
 #include "frontend/settings.h"
+#include "ghost/build_version.h"
 #include "ghost/replay_run.h"
 #include "ghost/run_ghost.h"
 #include "ghost/run_recorder.h"
@@ -34,6 +36,7 @@ GameSession::~GameSession() {
   // may point at a closed database.
   m_world.reset();
   rl::Prefs::setStore(nullptr);
+  rl::Sharing::setTarget(nullptr);
   ghost::setReplayRun(std::nullopt);
 }
 
@@ -126,12 +129,25 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
                          ghost::runTimeText(replay.run->steps) + "); progress is not kept");
   }
 
+  m_runsFolder = ((folder.empty() ? std::filesystem::temp_directory_path() : std::filesystem::path(folder)) / "runs").string();
+  setShareTarget(std::make_unique<rl::FileShareTarget>(m_runsFolder, sharePage(),
+                                                       [this](const std::string& l) { m_world->log().write(l); }));
+
   if (script) m_script = &m_world->addService(std::move(script));
   if (beforeScene) beforeScene(*m_world);
   ResolutionChoice::applyStored();
   if (std::string err = m_world->loadSceneNow(scene); !err.empty()) return err;
   if (m_script) m_script->begin();
   return {};
+}
+
+std::string GameSession::sharePage() const {
+  return m_options.sharePage.empty() ? ghost::sharePage() : m_options.sharePage;
+}
+
+void GameSession::setShareTarget(std::unique_ptr<rl::ShareTarget> target) {
+  m_share = std::move(target);
+  rl::Sharing::setTarget(m_share.get());
 }
 
 bool GameSession::over(long framesDone) const {

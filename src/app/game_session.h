@@ -14,6 +14,7 @@
 #include "app/options.h"
 #include "engine/world.h"
 #include "platform/prefs.h"
+#include "platform/share.h"
 
 namespace app {
 
@@ -37,6 +38,13 @@ class GameSession {
   // adds its services and sets the real screen size there).
   std::string start(const std::function<void(rl::World&)>& beforeScene = {});
   rl::World& world() { return *m_world; }
+  // Replaces how a shared run is handed on (a window adds the clipboard, a page its share sheet);
+  // by default its replay file goes to the "runs" folder beside the store.
+  void setShareTarget(std::unique_ptr<rl::ShareTarget> target);
+  // Where shared replay files go.
+  const std::string& runsFolder() const { return m_runsFolder; }
+  // The page a shared run's address opens: --share-page, else the build's.
+  std::string sharePage() const;
   // Whether the run is over after `framesDone` frames: the frame or time
   // limit, a quit, or (with no limit) the end of the input script.
   bool over(long framesDone) const;
@@ -51,8 +59,10 @@ class GameSession {
   std::ofstream m_logFile;
   std::unique_ptr<rl::PrefStore> m_prefs;
   std::unique_ptr<rl::World> m_world;
+  std::unique_ptr<rl::ShareTarget> m_share;
   ScriptRunner* m_script = nullptr;
   long m_limit = 0;
+  std::string m_runsFolder;
   bool m_replay = false;              // a run is being watched (--replay, --replay-url)
   bool m_endWithGhost = false;        // a headless watch with no other end
   mutable long m_ghostDoneAt = -1;    // the frame the watched ghost finished

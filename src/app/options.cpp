@@ -46,7 +46,7 @@ const char* usageText() {
          "                 [--set FIELD=VALUE]... [--input FILE] [--log FILE] [--state FILE]\n"
          "                 [--assets DIR] [--quiet] [--classes] [--fullscreen] [--screenshot FILE]\n"
          "                 [--report-fps] [--hold-resolution] [--audio FILE] [--replay FILE | --replay-url ADDRESS]\n"
-         "                 [--version] [--help]\n"
+         "                 [--share-page ADDRESS] [--version] [--help]\n"
          "With a display the game opens a window; --headless runs it without one.\n";
 }
 
@@ -62,7 +62,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     const bool takesValue = a == "--fps" || a == "--frames" || a == "--seconds" || a == "--size" || a == "--scene" ||
                             a == "--data-dir" || a == "--pref" || a == "--set" || a == "--input" || a == "--log" ||
                             a == "--state" || a == "--assets" || a == "--screenshot" || a == "--audio" ||
-                            a == "--replay" || a == "--replay-url";
+                            a == "--replay" || a == "--replay-url" || a == "--share-page";
     std::string v;
     if (takesValue) {
       if (i + 1 >= args.size()) return bad("option " + a + " needs a value");
@@ -94,6 +94,11 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--replay-url") {
       if (v.empty()) return bad("--replay-url expects an address");
       o.replayUrl = v;
+    } else if (a == "--share-page") {
+      if (v.rfind("https://", 0) != 0 && v.rfind("http://", 0) != 0)
+        return bad("--share-page expects a page address (http:// or https://), got '" + v + "'");
+      if (v.find_first_of("?#") != std::string::npos) return bad("--share-page expects a page address without a query");
+      o.sharePage = v;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--fps") {

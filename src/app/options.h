@@ -45,6 +45,7 @@ struct Options {
   std::string inputFile, logFile, stateFile;
   std::string audioFile;  // headless runs: what a player would hear, as a WAV file
   std::string replayFile, replayUrl;  // a run to watch as a ghost: a file, or a shared address
+  std::string sharePage;              // the page a shared run's address opens (empty: the build's)
   bool version = false;               // print the build version
 };
 

@@ -3,7 +3,9 @@
 #include "ghost/build_version.h"
 #include "ghost/run_ghost.h"
 #include "ghost/run_link.h"
+#include "ghost/run_recorder.h"
 #include "platform/prefs.h"
+#include "platform/share.h"
 
 namespace app {
 
@@ -15,6 +17,12 @@ nlohmann::ordered_json ghostRecord() {
   const rl::Vec3 f = o->transform().forward();
   return {{"level", g->run()->level}, {"step", g->runStep()}, {"runSteps", g->run()->steps},
           {"finished", g->finished()}, {"position", {p.x, p.y, p.z}}, {"forward", {f.x, f.y, f.z}}};
+}
+
+nlohmann::ordered_json tryRecord() {
+  const RunRecorder* r = RunRecorder::mscript_recorder.get();
+  if (!r || !r->recording()) return nullptr;
+  return {{"level", r->level()}, {"step", r->step()}};
 }
 
 nlohmann::ordered_json bestRunsRecord() {
@@ -30,7 +38,7 @@ nlohmann::ordered_json bestRunsRecord() {
     }
     out[level] = {{"seconds", d.run->seconds()}, {"steps", d.run->steps},   {"version", d.run->version},
                   {"vehicle", d.run->vehicle},   {"keys", d.run->keys.size()}, {"bytes", bytes->size()},
-                  {"address", ghost::runAddress(ghost::sharePage(), *bytes)}};
+                  {"address", ghost::runAddress(rl::Sharing::page(ghost::sharePage()), *bytes)}};
   }
   return out;
 }

@@ -9,6 +9,8 @@ namespace app {
 // {"level", "step", "runSteps", "finished", "position", "forward"} of the ghost on the road, or
 // null when none drives.
 nlohmann::ordered_json ghostRecord();
+// {"level", "step"} of the try being recorded, or null between tries.
+nlohmann::ordered_json tryRecord();
 // {level: {"seconds", "steps", "version", "vehicle", "keys", "bytes", "address"}} of every best
 // run kept; a run that does not read gives {"error"}.
 nlohmann::ordered_json bestRunsRecord();

@@ -84,6 +84,7 @@ std::string finalStateJson(const rl::World& world) {
     out["player"] = nullptr;
   }
   out["ui"] = uiRecord(world);
+  out["run"] = tryRecord();
   out["ghost"] = ghostRecord();
   out["bestRuns"] = bestRunsRecord();
   // Stored strings and --set values are any bytes: what is not UTF-8 is written as U+FFFD.

@@ -17,6 +17,7 @@
 #include "driving/ring_gate_guide.h"
 #include "driving/result_panel.h"
 #include "driving/run_clock.h"
+#include "driving/run_clock_text.h"
 #include "driving/save_point.h"
 #include "driving/set_level_objectives.h"
 #include "driving/stunt_complete.h"
@@ -51,6 +52,7 @@ void registerDrivingClasses() {
   rl::registerClass<ResultCamera>("ResultCamera");
   rl::registerClass<GateCounter>("GateCounter");
   rl::registerClass<CountdownAlarm>("CountdownAlarm");
+  rl::registerClass<RunClockText>("RunClockText");
   rl::registerClass<GuideDistance>("GuideDistance");
   rl::registerClass<RingGateGuide>("RingGateGuide");
 }

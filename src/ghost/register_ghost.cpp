@@ -1,5 +1,9 @@
 #include "ghost/register_ghost.h"
+#include "ghost/ghost_switch.h"
+#include "ghost/race_best.h"
+#include "ghost/run_buttons.h"
 #include "ghost/run_ghost.h"
+#include "ghost/run_share.h"
 #include "ghost/run_recorder.h"
 #include "ghost/watched_run_start.h"
 #include "platform/engine.h"
@@ -11,6 +15,10 @@ void registerGhostClasses() {
   rl::registerClass<RunRecorder>("RunRecorder");
   rl::registerClass<RunGhost>("RunGhost");
   rl::registerClass<WatchedRunStart>("WatchedRunStart");
+  rl::registerClass<RunShare>("RunShare");
+  rl::registerClass<RaceBest>("RaceBest");
+  rl::registerClass<GhostSwitch>("GhostSwitch");
+  rl::registerClass<RunButtons>("RunButtons");
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "ghost/run_ghost.h"
 
+#include <utility>
+
 #include "ghost/replay_run.h"
 #include "ghost/run_recorder.h"
 #include "platform/prefs.h"
@@ -58,8 +60,9 @@ void RunGhost::begin() {
   const std::string& level = m_watch.level();
   const std::optional<ghost::Run>& watched = ghost::replayRun();
   const bool watching = watched && watched->level == level;
-  // A run the player asked to watch is shown even with ghosts turned off.
-  if (!watching && rl::Prefs::getInt(kHideKey) == 1) return;
+  // A run the player asked to watch or race is shown even with ghosts turned off.
+  const bool asked = std::exchange(raceAsked, false);
+  if (!watching && !asked && rl::Prefs::getInt(kHideKey) == 1) return;
   std::optional<ghost::Run> run;
   if (watching) {
     run = watched;

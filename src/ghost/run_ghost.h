@@ -19,6 +19,9 @@ class RunGhost : public rl::Component {
  public:
   static inline rl::Ref<RunGhost> mscript_ghost;
   static constexpr const char* kHideKey = "HideGhosts";
+  // The player asked to race the best run (the result page): the next try shows its ghost
+  // whatever the switch says.
+  static inline bool raceAsked = false;
 
   std::vector<rl::Ref<rl::GameObject>> mg_ghostArray;  // one see-through copy per vehicle, in menu order
   rl::Ref<rl::ScreenText> mtext_notice;                // where a run that cannot be shown is named

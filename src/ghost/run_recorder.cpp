@@ -1,5 +1,6 @@
 #include "ghost/run_recorder.h"
 
+#include "driving/run_clock.h"
 #include "ghost/build_version.h"
 #include "platform/prefs.h"
 #include "state/static_variables.h"
@@ -58,16 +59,24 @@ void RunRecorder::sample(bool first) {
   }
 }
 
+// The best run is the run of the level's best time: where the scene's run clock has just
+// timed this win (the result page shows its time against the best), its verdict holds, so the
+// ghost a player races is always the run the page calls the best.
 void RunRecorder::keep(ghost::Run run) {
   previousBest = ghost::bestRunSteps(run.level);
-  newBest = !previousBest || run.steps < *previousBest;
+  const RunClock* clock = RunClock::mscript_runClock.get();
+  if (clock && clock->mb_finished && clock->LastResult().won && clock->LastResult().level == run.level) {
+    newBest = clock->LastResult().newBest;
+  } else {
+    newBest = !previousBest || run.steps < *previousBest;
+  }
   if (newBest) {
     rl::Prefs::setBestRun(run.level, ghost::encodeRun(run));
     rl::Debug::log("New best run: " + run.level + " in " + ghost::runTimeText(run.steps) +
                    (previousBest ? " (was " + ghost::runTimeText(*previousBest) + ")" : ""));
   } else {
-    rl::Debug::log("Run: " + run.level + " in " + ghost::runTimeText(run.steps) + "; the best stays " +
-                   ghost::runTimeText(*previousBest));
+    rl::Debug::log("Run: " + run.level + " in " + ghost::runTimeText(run.steps) + "; the best run stays" +
+                   (previousBest ? " " + ghost::runTimeText(*previousBest) : " the one of the best time"));
   }
   lastRun = std::move(run);
 }

@@ -1,6 +1,7 @@
 // Records every try of a timed checkpoint level and of a stunt course (the vehicle's pose at
 // each fixed step, kept as a run's few keys) and, when a try is won faster than the level's
-// best run, keeps it as the new best run. The result page and Share read the last won run
+// best (the best time the result page shows, where the scene times its runs), keeps it as the
+// new best run. The result page and Share read the last won run
 // through mscript_recorder.
 #pragma once
 
@@ -19,6 +20,11 @@ class RunRecorder : public rl::Component {
   std::optional<ghost::Run> lastRun;
   std::optional<int32_t> previousBest;
   bool newBest = false;
+
+  // The try being recorded: its level and how many steps it has run (nothing between tries).
+  bool recording() const { return m_recording; }
+  const std::string& level() const { return m_watch.level(); }
+  int32_t step() const { return m_sampler.steps(); }
 
   void onEnable() override;
   void onDisable() override;

@@ -10,6 +10,7 @@
 #include "driving/level_manager.h"
 #include "driving/result_panel.h"
 #include "driving/run_clock.h"
+#include "driving/run_clock_text.h"
 #include "platform/prefs.h"
 #include "state/game_save_data.h"
 
@@ -199,6 +200,13 @@ class StuntRun : public GameTest {
 
 TEST_F(StuntRun, ARetryFromTheStartTimesAgainAndOneFromASavePointGoesOn) {
   EXPECT_EQ(clock().LevelName(), "Level4");
+  {
+    GameObject* g = world.createObject("RunBestBefore");
+    ScreenText* none = g->addComponent<ScreenText>();
+    world.createObject("RunTimeBefore")->addComponent<RunClockText>()->mtext_best = none;
+    frames(1, 0.02f);
+    EXPECT_EQ(none->text(), "BEST -:--.--");
+  }
   frames(100, 0.02f);
   manager->LevelFail(true);
   frames(1, 0.02f);  // the clock sees the run end (a result page would ask at once)
@@ -226,6 +234,14 @@ TEST_F(StuntRun, ARetryFromTheStartTimesAgainAndOneFromASavePointGoesOn) {
   EXPECT_TRUE(clock().LastResult().newBest);
   ASSERT_TRUE(BestTimes::Best("Level4"));
   EXPECT_FLOAT_EQ(*BestTimes::Best("Level4"), clock().LastResult().seconds);
+  // The course's HUD clock reads the same run and the best it set.
+  GameObject* hudClock = world.createObject("RunTime");
+  ScreenText* time = hudClock->addComponent<ScreenText>();
+  ScreenText* best = world.createObject("RunBest")->addComponent<ScreenText>();
+  hudClock->addComponent<RunClockText>()->mtext_best = best;
+  frames(1, 0.02f);
+  EXPECT_EQ(time->text(), BestTimes::TimeText(clock().LastResult().seconds));
+  EXPECT_EQ(best->text(), "BEST " + BestTimes::TimeText(clock().LastResult().seconds));
   // Touching a fail trigger after the finish leaves the won run as it was.
   manager->LevelFail(true);
   frames(1, 0.02f);

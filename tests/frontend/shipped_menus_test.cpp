@@ -135,7 +135,8 @@ TEST_F(ShippedMenus, TheSettingsPanelSlidesInOnlyWhenAskedForWithItsRowsUnderIts
     const float band = back.height * 60 / 330;  // the picture's title band
     const float margin = back.height * 0.03f;   // clear of the band and of the frame
     for (const char* row : {"AmbientSoundLabel", "AmbientSound", "ShaftLabel", "Shaft", "amplifyColorLabel",
-                            "amplifyColor", "ResolutionLabel", "Resolution", "QualityLabel", "Quality"}) {
+                            "amplifyColor", "GhostsLabel", "Ghosts", "ResolutionLabel", "Resolution", "QualityLabel",
+                            "Quality"}) {
       const Rect r = object(row)->getComponent<UIElement>()->screenRect();
       EXPECT_LE(r.y + r.height, back.y + back.height - band - margin) << at << ": " << row << " under the title";
       EXPECT_GE(r.y, back.y + margin) << at << ": " << row << " inside the frame";
@@ -255,6 +256,19 @@ TEST_F(ShippedMenus, TheCreditsComeAndGoInAMenuWhoseCreditsNameNoSettingsPanel) 
   frames(8 * 60);
   EXPECT_FALSE(StaticVariables::sv_aboutPressed);
   EXPECT_EQ(world.activeSceneName(), "MainMenu");
+}
+
+// The button-based vehicle selection brings in its title banner and lock
+// panel shortly after it comes up (MenuHandler.GameMode, by an idle tween on
+// the handler, whose second idle tween must not end the first).
+TEST_F(ShippedMenus, TheButtonVehicleSelectionBringsInItsBannerAndLockPanel) {
+  ASSERT_TRUE(open("CarSelection"));
+  frames(90);
+  for (const char* name : {"TitleBannerBack", "LockPanelBack"}) {
+    SCOPED_TRACE(name);
+    const Rect r = object(name)->getComponent<ScreenTexture>()->screenRect();
+    EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.width <= 1280 && r.y + r.height <= 800) << "on the screen, whole";
+  }
 }
 
 }  // namespace

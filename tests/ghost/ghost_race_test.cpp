@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -45,7 +46,7 @@ class GhostRace : public ::testing::Test {
 
   // Drives StuntScene02 along its route in-process, frame by frame; with `replay` it watches
   // that run file while it drives.
-  std::vector<Frame> drive(const std::string& replay = {}) {
+  std::vector<Frame> drive(const std::string& replay = {}, std::vector<app::PrefSetting> prefs = {}) {
     StaticVariables::restoreStartValues();
     app::Options o;
     o.headless = o.quiet = true;
@@ -54,6 +55,7 @@ class GhostRace : public ::testing::Test {
     o.dataDir = (m_dir / "data").string();
     o.inputFile = (m_dir / "drive.txt").string();
     o.replayFile = replay;
+    o.prefs = std::move(prefs);
     app::GameSession session(o);
     EXPECT_EQ(session.start(), "");
     std::vector<Frame> frames;
@@ -119,8 +121,59 @@ TEST_F(GhostRace, TheGhostDrivesTheBestRunToTheStepAndWithinATenthOfAMetre) {
   EXPECT_EQ(firstFrame(watched, &Frame::ghostFinished), won);
   std::ifstream in(m_dir / "data" / rl::kPrefFileName, std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before) << "watching stores nothing";
+}
 
-  // The executable watches it headless to the ghost's finish, and ends a second later.
+// A best run that no longer reads (a damaged row) is raced by no ghost, costs nothing else, and
+// the next win takes its place.
+TEST_F(GhostRace, ADamagedBestRunShowsNoGhostAndTheNextWinReplacesIt) {
+  {
+    auto store = rl::openPrefStore((m_dir / "data").string(), nullptr);
+    store->setBestRun("Level2", "RLGR garbage");
+    store->setInt("z2", 3);
+  }
+  for (const Frame& f : drive()) EXPECT_FALSE(f.ghost);
+  ASSERT_TRUE(m_lastRun);
+  auto store = rl::openPrefStore((m_dir / "data").string(), nullptr);
+  EXPECT_EQ(store->getInt("z2"), 3);
+  const ghost::RunDecode kept = ghost::decodeRun(store->bestRun("Level2").value_or(""));
+  ASSERT_TRUE(kept.run) << kept.error;
+  EXPECT_EQ(*kept.run, *m_lastRun);
+}
+
+// A slower win leaves the best run (and the best time) as they were.
+TEST_F(GhostRace, ASlowerWinKeepsTheBestRun) {
+  drive();
+  ASSERT_TRUE(m_lastRun);
+  const ghost::Run best = *m_lastRun;
+  std::ofstream(m_dir / "drive.txt") << "@3.5 drive-along Route 40\n";
+  drive();
+  ASSERT_TRUE(m_lastRun);
+  EXPECT_GT(m_lastRun->steps, best.steps);
+  auto store = rl::openPrefStore((m_dir / "data").string(), nullptr);
+  const ghost::RunDecode kept = ghost::decodeRun(store->bestRun("Level2").value_or(""));
+  ASSERT_TRUE(kept.run) << kept.error;
+  EXPECT_EQ(*kept.run, best);
+}
+
+// Ghosts turned off race no ghost, but for the try the player asks to race the best run.
+TEST_F(GhostRace, GhostsTurnedOffShowNoneButTheRaceThePlayerAsksFor) {
+  drive();
+  ASSERT_TRUE(m_lastRun);
+  const std::vector<app::PrefSetting> off = {{RunGhost::kHideKey, 1}};
+  for (const Frame& f : drive({}, off)) EXPECT_FALSE(f.ghost);
+  RunGhost::raceAsked = true;
+  const std::vector<Frame> asked = drive({}, off);
+  EXPECT_TRUE(std::any_of(asked.begin(), asked.end(), [](const Frame& f) { return f.ghost.has_value(); }));
+  EXPECT_FALSE(RunGhost::raceAsked) << "the ask is for one try";
+}
+
+// The executable watches a replay file headless to the ghost's finish, and ends a second later.
+TEST_F(GhostRace, TheExecutableWatchesAReplayFileToItsEnd) {
+  drive();
+  ASSERT_TRUE(m_lastRun);
+  const ghost::Run recorded = *m_lastRun;
+  const fs::path file = m_dir / "run.rlrun";
+  std::ofstream(file, std::ios::binary) << ghost::encodeRun(recorded);
   const fs::path state = m_dir / "state.json";
   const std::string cmd = std::string("\"") + RL_RIDGELINE + "\" --headless --quiet --replay \"" + file.string() +
                           "\" --state \"" + state.string() + "\"";

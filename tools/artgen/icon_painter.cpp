@@ -99,6 +99,12 @@ void paintIcon(Canvas& c, const std::string& name, float cx, float cy, float siz
     for (int i = 0; i < 4; ++i)
       c.roundedRect(cx + (i % 2 ? r * 0.08f : -r * 0.78f), cy + (i / 2 ? r * 0.08f : -r * 0.78f), r * 0.7f, r * 0.7f,
                     r * 0.16f, ink);
+  } else if (name == "share") {
+    // Three nodes joined: one passed on to two.
+    const Point from{cx - r * 0.5f, cy}, up{cx + r * 0.5f, cy - r * 0.55f}, down{cx + r * 0.5f, cy + r * 0.55f};
+    c.line(from, up, t * 0.8f, ink);
+    c.line(from, down, t * 0.8f, ink);
+    for (const Point& p : {from, up, down}) c.circle(p.x, p.y, r * 0.28f, ink);
   } else if (name == "sound") {
     c.polygon({{cx - r * 0.85f, cy - r * 0.28f}, {cx - r * 0.4f, cy - r * 0.28f}, {cx + r * 0.05f, cy - r * 0.75f},
                {cx + r * 0.05f, cy + r * 0.75f}, {cx - r * 0.4f, cy + r * 0.28f}, {cx - r * 0.85f, cy + r * 0.28f}},

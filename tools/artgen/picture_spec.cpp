@@ -74,7 +74,7 @@ const std::vector<std::string>& iconNames() {
   static const std::vector<std::string> kNames = {
       "play", "pause", "home", "back", "next", "left", "right", "retry", "retry-start", "more", "sound",
       "settings", "credits", "levels", "modes", "lock", "star", "diamond", "vehicle", "check", "close",
-      "steer", "tilt", "buttons", "flag", "traffic", "roam", "ramp", "reset", "speed"};
+      "steer", "tilt", "buttons", "flag", "traffic", "roam", "ramp", "reset", "speed", "share"};
   return kNames;
 }
 

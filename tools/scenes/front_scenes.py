@@ -280,10 +280,16 @@ def drive_notice(drive_button, screen_textures, shake):
     return root
 
 
-def intro_call(obj, op, after=0.2):
+# The idle tweens intro_call may use, one of each kind an object can run at once
+# (a new tween ends a running one of its kind on the same object).
+INTRO_TWEENS = ({"type": "scaleAdd", "value": [0, 0, 0]}, {"type": "moveTo", "value": [0, 0, 0], "isLocal": True})
+
+
+def intro_call(obj, op, after=0.2, nth=0):
     """A short idle tween on `obj` whose completion calls `op` on it: the
-    scene's own way of starting an operation shortly after it comes up."""
-    obj.add("TweenAnimation", type="scaleAdd", value=[0, 0, 0], time=after, easeType="linear", onComplete=op)
+    scene's own way of starting an operation shortly after it comes up. A
+    second call on the same object needs `nth` 1: the kinds do not end each other."""
+    obj.add("TweenAnimation", time=after, easeType="linear", onComplete=op, **INTRO_TWEENS[nth])
     return obj
 
 
@@ -346,7 +352,7 @@ def car_selection():
     # screen does, by the handler's own steps but without CarSelection, whose
     # reset would drop a vehicle chosen before Home (or in the first moments).
     intro_call(handler, "GameMode")
-    intro_call(handler, "CarSelecttionTextShow", after=1.2)
+    intro_call(handler, "CarSelecttionTextShow", after=1.2, nth=1)
     finger.add("TweenAnimation", type="fadeTo", alpha=0, time=0.5, delay=2.2)
     handler.add("RecordedVehicleShow")
     write_scene("CarSelection", [cam, sun(), backdrop_ground(), platform, table] + models +
@@ -483,18 +489,30 @@ def vehicle_strip():
 
 
 # The settings panel and the credits shown in its place: a 330 x 330 picture
-# drawn 380 x 480 at the right; its title band covers the top 60 / 330 of it.
+# drawn 390 x 570 at the right (six rows); its title band covers the top 60 / 330 of it.
 # Each switch and list is a thumb's size on a tablet too (68 design pixels).
-PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 1085, 455, 380, 480
+PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 1085, 375, 390, 570
 PANEL_BAND = PANEL_H * 60 / 330
-ROW_PITCH, ROW_H, ROW_GAP = 72, 68, 15
+ROW_PITCH, ROW_H, ROW_GAP = 72, 68, 18
 
 
 def settings_rows():
     """The y of each row's middle, top to bottom: a gap under the title band,
     and as much again over the frame's foot."""
     top = PANEL_Y + PANEL_H / 2 - PANEL_BAND - ROW_GAP - ROW_H / 2
-    return [top - i * ROW_PITCH for i in range(5)]
+    return [top - i * ROW_PITCH for i in range(6)]
+
+
+def _switch(panel, name, caption, y, changed):
+    """One on/off row of the settings panel: its caption, and the switch calling `changed`."""
+    panel.child(label(name + "Label", caption, 1020, y, w=220, size=22, align="MiddleLeft"))
+    toggle = panel.child(Obj(name))
+    tick = toggle.child(image(name + "Tick", "Tick", 36, 36, 1220, y))
+    for c in tick.components:
+        c["fields"]["rect"] = rect(1220, y, 40, 40)
+    toggle.add("Image", rect=rect(1220, y, ROW_H, ROW_H), sprite=picture("Switch_Bar", 44, 44))
+    toggle.add("Toggle", rect=rect(1220, y, ROW_H, ROW_H), isOn=False, graphic=tick.ref(), onValueChanged=changed)
+    return toggle
 
 
 def settings_panel():
@@ -510,21 +528,18 @@ def settings_panel():
     ys = settings_rows()
     rows = [("AmbientSound", "Ambient sound"), ("Shaft", "Light shafts"), ("amplifyColor", "Colour grading")]
     for (name, caption), y in zip(rows, ys):
-        panel.child(label(name + "Label", caption, 1020, y, w=220, size=22, align="MiddleLeft"))
-        toggle = panel.child(Obj(name))
-        tick = toggle.child(image(name + "Tick", "Tick", 36, 36, 1220, y))
-        for c in tick.components:
-            c["fields"]["rect"] = rect(1220, y, 40, 40)
-        toggle.add("Image", rect=rect(1220, y, ROW_H, ROW_H), sprite=picture("Switch_Bar", 44, 44))
         # The ambient-sound switch has no operation of its own to bind.
         changed = [] if name == "AmbientSound" else [binding(panel, "Set_" + name[0].upper() + name[1:], "Settings")]
-        toggle.add("Toggle", rect=rect(1220, y, ROW_H, ROW_H), isOn=False, graphic=tick.ref(), onValueChanged=changed)
+        _switch(panel, name, caption, y, changed)
+    # Racing the best run's ghost, on or off.
+    ghost_toggle = _switch(panel, "Ghosts", "Ghosts", ys[3], [binding(panel, "Set_Ghosts", "GhostSwitch")])
+    panel.add("GhostSwitch", mtoggle_ghosts=ghost_toggle.ref())
     # The resolution entries are named for the screen they are shown on (ResolutionChoice); its
     # row is the last, so where it is not offered (a browser) no gap is left.
     lists = [("Quality", ["Fastest", "Simple", "Good", "Beautiful"], "SetQualityLevel"),
              ("Resolution", ["Full", "Three quarters", "Half"], "SetResolution")]
     drops, captions = {}, {}
-    for (name, options, op), y in zip(lists, ys[3:]):
+    for (name, options, op), y in zip(lists, ys[4:]):
         captions[name] = panel.child(label(name + "Label", name, 975, y, w=130, size=22, align="MiddleLeft"))
         drop = panel.child(Obj(name))
         drop.add("Image", rect=rect(1170, y, 180, ROW_H), sprite=picture("List_Bar", 160, 44))
@@ -532,7 +547,8 @@ def settings_panel():
         if name == "Resolution":
             # What the stored index means: ResolutionChoice names the entries and applies them.
             changed.append(binding(panel, "Apply", "ResolutionChoice"))
-        drop.add("Dropdown", rect=rect(1170, y, 180, ROW_H), options=options, value=0, onValueChanged=changed)
+        drop.add("Dropdown", rect=rect(1170, y, 180, ROW_H), options=options, value=0, fontSize=22,
+                 onValueChanged=changed)
         drops[name] = drop
     panel.add("ResolutionChoice", resolutionDrop=drops["Resolution"].ref(),
               mg_row=[captions["Resolution"].ref(), drops["Resolution"].ref()])
@@ -579,9 +595,12 @@ def main_menu():
     finger.add("MoveUIBase", alphaFade=True, time=0.6, delay=0.6)
     # The texts beside the turntable tell of the vehicle on show: hidden while there is none.
     km.active = lock.active = False
+    # The lock text on the panel it has in the button-based vehicle selection.
+    lock_panel = tex("LockPanelBack", "Vehicle_Lock_Panel", 400, 150, 0.19 * W, 0.27 * H + 12, z=1.2, tag="BG",
+                     active=False, anchor="LowerLeft")
     platform.child(Obj("SelectionEntrance")).add("ButtonAnims", firstTime=True,
                                                   _buttons=[row.ref(), drive.ref(), finger.ref()]).add(
-        "ShowAlong", _objects=[km.ref(), lock.ref()])
+        "ShowAlong", _objects=[km.ref(), lock.ref(), lock_panel.ref()])
     handler = Obj("MenuHandler").add("MenuHandler", ms_carSelectUI=panels.ref(), mg_vehicleSlider=strip.ref(),
                                      mg_kmText=km.ref(), mg_lockText=lock.ref(), mgui_finger=finger.ref())
     # The start screen's switch: the stored setting, shown as stored (the
@@ -592,7 +611,8 @@ def main_menu():
     title.add("TweenAnimation", type="fadeTo", alpha=0, time=0.35, delay=1.8)
     progress = Obj("Progress").add("LockCheck")
     write_scene("MainMenu", rig + [sun(), backdrop_ground(), road, platform, table] + models +
-                [car, stop, detector, panels, drive, notice, strip, km, lock, finger, handler, sound_btn, title] +
+                [car, stop, detector, panels, drive, notice, strip, km, lock_panel, lock, finger, handler, sound_btn,
+                 title] +
                 settings +
                 [progress, sounds_registry(), sounds.menu_music(True), sounds.ambience(toggles["AmbientSound"])])
 

@@ -24,7 +24,8 @@ Public functions (stable; other scene builders import them):
       open-world group, board panels and play button, tutorial overlay and
       finger, the driving controls; win, fail and pause pages. Stunt scenes
       (stunt=True) get the same without the countdown and open-world groups,
-      board panels, tutorial and finger, and with the stunt page buttons.
+      board panels, tutorial and finger, with the run's clock in the
+      countdown's place, and with the stunt page buttons.
       The *_buttons arguments replace the button name of a page slot:
       win slots back/next/home/more, fail slots back/retry/home/more,
       pause slots resume/retry/home (defaults: OPEN_WIN, OPEN_FAIL,
@@ -311,9 +312,9 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     hud.distance_text.add("DrivenDistance", mtext_km=hud.distance_text.ref())
     hud.speed_text = play.child(speedometer())
     # The stopwatch runs on a label of the button-based screens.
-    # Small, on a dark pill of its own so it reads over the sky; in the open world beside the
-    # countdown a level shows, on a stunt course (no countdown) in the middle.
-    watch_x = 555 if stunt else 784
+    # Small, on a dark pill of its own so it reads over the sky, beside the clock that matters:
+    # a timed level's countdown in the open world, the run's time on a stunt course.
+    watch_x = 784
     play.child(screen_texture("StopwatchPanel", "panel_stopwatch", 170, 44, watch_x, 714, z=2, tag="BG",
                               anchor="UpperCenter"))
     watch = play.child(anchored(Obj("Stopwatch", pos=[0, 0, 0]), "UpperCenter"))
@@ -396,6 +397,13 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     else:
         # Nothing hides the play area on a stunt pause, so the button itself opens the page.
         _bind(pause_button, PAUSE_RECT, root, "Pause")
+        # The course's clock: the run's time, as its result page will show it, and the best to beat.
+        play.child(screen_texture("RunClockPanel", "panel_countdown", 280, 124, 500, 654, z=2, tag="BG",
+                                  anchor="UpperCenter"))
+        best = play.child(screen_text("RunBest", "", 640, 679, z=3, anchor="MiddleCenter", size=24,
+                                      color=(1, 0.84, 0.3, 1), held="UpperCenter"))
+        play.child(screen_text("RunTime", "0:00.00", 640, 736, z=3, anchor="MiddleCenter", size=52,
+                               held="UpperCenter")).add("RunClockText", mtext_best=best.ref())
 
     hud.win_page = root.child(_page("WinPage", win.items(), _slot_pictures(win), "LevelComplete", "completeanim",
                                     win=True))

@@ -284,7 +284,7 @@ def build_scene(name, course, shared_hud):
     car = Obj("StartPosition", pos=[0.0, START_HEIGHT + 0.3, 8.0], rot=[0, 0, 0])
     car.add("ChosenVehicle", mg_carArray=[template_ref(v.name) for v in vehicles.VEHICLES])
     extras = [Obj("Achievements").add("AchievementHandler"), ui.sounds_registry(), sounds.drive_music(), ui.sun()]
-    extras += ghosts.race_objects()
+    extras += ghosts.race_objects(stunt=True)
     write_scene(name, [car, manager] + extras + h.roots + track)
 
 

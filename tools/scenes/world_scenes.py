@@ -418,7 +418,7 @@ def scene(mode, heightmap, shared_hud):
     roots.append(start)
     roots += h.roots
     roots.append(manager(mode, h, boards, markers, positions, start))
-    roots += ghosts.race_objects()
+    roots += ghosts.race_objects(stunt=False)
     return roots
 
 

@@ -12,6 +12,7 @@
 #include "app/game_session.h"
 #include "app/printable_text.h"
 #include "backends/desktop/adaptive_resolution.h"
+#include "backends/desktop/sdl_clipboard_share.h"
 #include "backends/desktop/desktop_renderer.h"
 #include "backends/desktop/drive_controls.h"
 #include "backends/desktop/screenshot.h"
@@ -22,6 +23,7 @@
 #include "engine/adverts/advert_service.h"
 #include "engine/haptics/haptics_service.h"
 #include "engine/input/input_service.h"
+
 
 #ifndef RL_GENERATED_DIR
 #define RL_GENERATED_DIR "generated"
@@ -94,6 +96,8 @@ std::optional<int> runDesktop(const Options& options) {
   const std::string err = session.start([&](rl::World& world) {
     world.addService(std::make_unique<rl::DriveControls>(world, &input->translator().gamepad()));
     installDesktopOpener(world);
+    session.setShareTarget(std::make_unique<rl::ClipboardShareTarget>(
+        session.runsFolder(), session.sharePage(), [&world](const std::string& l) { world.log().write(l); }));
     const std::string assets = world.assetRoot();
     renderer = &world.addService(std::make_unique<rl::DesktopRenderer>(
         world, rl::DesktopRenderConfig{{folderIn(RL_GENERATED_DIR, "pictures"), folderIn(assets, "pictures")}, RL_FONT_FILE}));

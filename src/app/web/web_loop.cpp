@@ -19,6 +19,7 @@
 #include "backends/web/web_audio.h"
 #include "backends/web/web_canvas.h"
 #include "backends/web/web_input.h"
+#include "backends/web/web_share.h"
 #include "backends/web/web_url_opener.h"
 #include "backends/web/web_vibration.h"
 #include "engine/adverts/advert_service.h"
@@ -60,6 +61,7 @@ class WebRun {
       world.addService(std::make_unique<rl::WebAudio>(world));
       if (auto* haptics = world.service<rl::HapticsService>()) haptics->setOutput(std::make_unique<rl::WebVibration>());
       if (auto* adverts = world.service<rl::AdvertService>()) adverts->setOpener(std::make_unique<rl::WebUrlOpener>());
+      m_session.setShareTarget(std::make_unique<rl::WebShareTarget>(m_session.sharePage()));
       fitScreen(world);
     });
     if (!err.empty()) {

@@ -31,6 +31,14 @@
   var query = new URLSearchParams(location.search);
   Module.arguments = query.getAll('arg');
   var words = Module.arguments;
+  // A shared run ("?run=" and the run's bytes) is watched as a ghost on its level: the game reads
+  // it from the address itself. Like any address with automation words it plays on a store of
+  // its own, never the player's.
+  var sharedRun = query.has('run');
+  var page_address = location.origin + location.pathname;
+  if (sharedRun) words.push('--replay-url', location.href);
+  // The page a run shared from here opens: this one.
+  words.push('--share-page', page_address);
   // Every value given to an option, in order; the game takes the last.
   function optionValues(name) {
     var out = [];
@@ -60,7 +68,7 @@
   // link can reset or unlock the player's progress.
   var PLAYER_STORE = '/store';
   var SCRATCH_STORE = '/scratch';
-  var automation = query.has('arg');
+  var automation = query.has('arg') || sharedRun;
   var namedStore = automation ? optionValue('--data-dir') : null;
   var STORE = !automation ? PLAYER_STORE : namedStore !== null ? absolute(namedStore) : SCRATCH_STORE;
   var storeKept = !automation || namedStore !== null;
@@ -283,8 +291,31 @@
     });
   });
 
+  // A shared run goes to the share sheet where the browser has one, else to the clipboard; the
+  // page keeps it (automation reads it).
+  Module.rlShareRun = function(address) {
+    page.lastShare = address;
+    var copy = function() {
+      if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(address).catch(function() {});
+    };
+    if (navigator.share) {
+      navigator.share({ title: 'Ridgeline: race my run', url: address }).catch(copy);
+      return 2;
+    }
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return 0;
+    copy();
+    return 1;
+  };
+
   Module.rlExit = function(code) {
     saveNow();
+    // A shared run the game refused (damaged, or made by another version) is explained plainly,
+    // with the way back to the game.
+    if (code === 2 && sharedRun && problems.length && !page.refused) {
+      var why = problems.join('\n').replace(/^--replay-url: /, '');
+      stop(2, 'This shared run cannot be watched.', why.charAt(0).toUpperCase() + why.slice(1) +
+           '. Open ' + page_address + ' to play the game.', null);
+    }
     // A refusal of the game's (2: a bad option, a script or scene it cannot
     // use; 4: a script command that found nothing) is shown; a signal's is not.
     if ((code === 2 || code === 4) && problems.length && !page.refused) {

@@ -32,6 +32,7 @@ void Dropdown::reflect(ClassBuilder<Dropdown>& c) {
   reflectElement(c);
   c.field("options", &Dropdown::m_options)
       .field("value", &Dropdown::m_value)
+      .field("fontSize", &Dropdown::m_fontSize)
       .field("onValueChanged", &Dropdown::m_onValueChanged)
       .op("SetValue", &Dropdown::setValue);
 }

@@ -170,11 +170,13 @@ void GuiService::buildDrawList() {
       d.color.a = list->alpha();
       if (list->options().empty()) continue;
       GuiDraw& option = nextDraw(n, GuiDraw::Kind::ElementText, e->gameObject());
-      option.rect = rect;
+      // A little in from the box's left edge, as a list's entry stands.
+      const float inset = rect.height * 0.2f;
+      option.rect = Rect{rect.x + inset, rect.y, std::max(0.0f, rect.width - 2 * inset), rect.height};
       option.text = list->options()[static_cast<size_t>(list->value())];
       option.anchor = TextAnchor::MiddleLeft;
       option.color = Color{0.1f, 0.1f, 0.1f, list->alpha()};
-      option.fontSize = boxedTextPixels(option.text, 0, option.rect);
+      option.fontSize = boxedTextPixels(option.text, list->fontSize(), option.rect);
     }
   }
   for (const GuiDraw& d : m_immediate) {

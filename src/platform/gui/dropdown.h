@@ -3,7 +3,8 @@
 // selects the last one, a negative index the first. Its box and chosen
 // entry are drawn with its alpha, so a panel's fade takes the list along.
 // Scene fields: "rect", "interactable", "options" (texts), "value",
-// "onValueChanged" (list of bindings).
+// "fontSize" (design pixels of the chosen entry; 0 for the default size,
+// shrunk to stay in the box), "onValueChanged" (list of bindings).
 #pragma once
 
 #include <string>
@@ -20,6 +21,7 @@ class Dropdown : public UIElement, public Fadable {
   int value() const { return m_value; }
   void setValue(int index);
   const std::vector<std::string>& options() const { return m_options; }
+  int fontSize() const { return m_fontSize; }
   void setOptions(std::vector<std::string> options);
   void addBinding(OpBinding b) { m_onValueChanged.push_back(std::move(b)); }
   // A click moves to the next entry, after the last back to the first.
@@ -34,6 +36,7 @@ class Dropdown : public UIElement, public Fadable {
  private:
   std::vector<std::string> m_options;
   int m_value = 0;
+  int m_fontSize = 0;
   float m_alpha = 1;
   std::vector<OpBinding> m_onValueChanged;
 };

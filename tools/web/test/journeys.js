@@ -13,6 +13,7 @@ const { decodePng, variety } = require('./png.js');
 const { GamePage, PHONE, check, until, sleep } = require('./game_page.js');
 const { RouteDriver } = require('./route.js');
 const { seedPlayerStore } = require('./stores.js');
+const { runBytesOf, readRun, positionAt, withVersion, toBase64url, distance } = require('./runs.js');
 
 const [site = 'build/web', native = 'build/release/ridgeline'] = process.argv.slice(2);
 
@@ -167,10 +168,11 @@ async function automationMatchesNative(browser, base) {
   }
 }
 
-// The guide arrow, a timed level's clock and the result pages as a phone shows
-// them (844 x 390 at three device pixels to the CSS pixel), each kept as a
-// screenshot in RL_WEB_SHOTS, else build/web-screenshots, and each checked to
-// be drawn. Two page loads: the open world's level, then a stunt course.
+// The guide arrow, the clocks of a timed level and of a stunt course, and the
+// result pages as a phone shows them (844 x 390 at three device pixels to the
+// CSS pixel), each kept as a screenshot in RL_WEB_SHOTS, else
+// build/web-screenshots, and each checked to be drawn. Two page loads: the
+// open world's level, then a stunt course.
 async function guideClockAndResultPages(browser, base) {
   const shots = process.env.RL_WEB_SHOTS || path.join(path.dirname(path.resolve(site)), 'web-screenshots');
   fs.mkdirSync(shots, { recursive: true });
@@ -188,7 +190,7 @@ async function guideClockAndResultPages(browser, base) {
   const lastGates = [4, 5, 6].map((n) => '+0.4 teleport Checkpoint' + n + '\n').join('');
   fs.writeFileSync(path.join(dir, 'guide-level.txt'), '@0.6 tap TutorialOverlay\n+2.5 teleport CheckPointLvl3_Activator\n' +
     '+0.6 tap PlayGame\n+0.4 teleport Checkpoint1\n+0.4 teleport Checkpoint2\n+2.5 teleport Checkpoint3\n' + lastGates);
-  fs.writeFileSync(path.join(dir, 'guide-stunt.txt'), '@1 teleport FailZone1\n+3 tap Btn_RetryStuntStart\n+0.8 teleport Finish\n');
+  fs.writeFileSync(path.join(dir, 'guide-stunt.txt'), '@1 teleport FailZone1\n+3 tap Btn_RetryStuntStart\n+2.5 teleport Finish\n');
   try {
     g = await GamePage.open(browser, pageUrl(base, ['--scene', 'Traffic', '--set', 'sv_gameModeSelected=Traffic',
       '--pref', 'z2=int:3', '--pref', 'BestTime_Level3=float:9.5', '--seconds', '600', '--input', 'automation/guide-level.txt']));
@@ -208,6 +210,8 @@ async function guideClockAndResultPages(browser, base) {
     await until('the fail page', async () => { const s = await g.state(); return s && shown(s, 'FailPageReason'); }, 90000);
     check((await ui()).some((e) => e.name === 'FailPageReason' && e.text === 'Off the course'), 'the fail page says why');
     await keep(g, 'stunt-failed');
+    await until('the course again, timed from its start', async () => { const s = await g.state(); return !shown(s, 'FailPageReason') && shown(s, 'RunTime'); });
+    await keep(g, 'stunt-clock');
     await until('the win page', async () => shown(await g.state(), 'WinPageDifference'));
     await keep(g, 'stunt-complete');
     await g.page.close();
@@ -592,6 +596,109 @@ async function soundStartsOnTheFirstTouch(browser, base) {
   await silent.page.close();
 }
 
+// Race your best and pass it on: a stunt course won (by the automation's drive along its route),
+// its best run stored and kept to the drive within a tenth of a metre, the next try raced
+// against its ghost (the ghost's pose read from the state record against the run), the run
+// shared as an address, watched by the native game, and opened in a fresh browser profile whose
+// player's progress it never touches; a run of the native game watched in the browser, and a
+// run of another version refused on the page.
+async function aRunRacedAndShared(browser, base) {
+  const dir = path.join(site, 'automation');
+  fs.mkdirSync(dir, { recursive: true });
+  fs.writeFileSync(path.join(dir, 'ghost.txt'), '@1.2 drive-along Route 40\n');
+  const course = ['--scene', 'LoadingScene', '--set', 'sv_LoadScene=StuntScene01', '--set', 'sv_levelName=StuntScene01',
+    '--set', 'sv_levelTypeStunt=true'];
+  const small = { width: 640, height: 400, deviceScaleFactor: 1 };
+  const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'ridgeline-ghost-'));
+  try {
+    const g = await GamePage.open(browser, pageUrl(base, [...course, '--data-dir', '/ghost', '--input', 'automation/ghost.txt']), small);
+    await g.scene('StuntScene01', 90000);
+    const drive = [];
+    const won = await until('the course won', async () => {
+      const s = await g.state();
+      // The try's step is the last pose recorded; the vehicle stands where the next one will be.
+      if (s.run && s.player) drive.push([s.run.step + 1, s.player.position]);
+      return s.state.sv_levelComplete && s;
+    }, 180000);
+    await until('the best run stored', async () => (await g.state()).bestRuns.Level1);
+    const best = (await g.state()).bestRuns.Level1;
+    const run = readRun(runBytesOf(best.address));
+    check(run.steps === best.steps && run.level === 'Level1', 'the best run is the course\'s: ' + JSON.stringify(best));
+    const strayed = Math.max(...drive.map(([step, p]) => distance(positionAt(run, step), p)));
+    check(drive.length > 5 && strayed < 0.1, `the run keeps to the drive: ${strayed.toFixed(3)} m at most over ${drive.length} looks`);
+    const timeKey = Object.keys(won.prefs).find((k) => k.startsWith('BestTime_'));
+    console.log(`  run ${best.seconds.toFixed(2)} s, ${best.bytes} bytes, ${best.keys} keys; address ${best.address.length} characters` +
+      (timeKey ? `; ${timeKey} ${won.prefs[timeKey]}` : ''));
+
+    // Shared from the win page: the address the page hands to the share sheet or the clipboard.
+    await g.tap('Btn_ShareRun');
+    const address = await until('the run shared', () => g.page.evaluate(() => window.ridgeline.lastShare));
+    check(address.startsWith(base + 'index.html?run=') && address.length < 4000, 'the share address is this page\'s and short: ' + address.length);
+
+    // The next try, raced against the ghost.
+    await g.tap('Btn_RaceBest');
+    const ghostAt = [];
+    const raced = await until('the ghost to finish', async () => {
+      const s = await g.state();
+      if (s.ghost && !s.ghost.finished) ghostAt.push([s.ghost.step, s.ghost.position]);
+      return s.ghost && s.ghost.finished && s;
+    }, 120000);
+    const off = Math.max(...ghostAt.map(([step, p]) => distance(positionAt(run, step + 1), p)));
+    check(ghostAt.length > 5 && off < 0.02, `the ghost drives the run: ${off.toFixed(3)} m off at most over ${ghostAt.length} looks`);
+    check(raced.ghost.runSteps === run.steps, 'the ghost finishes the best run\'s length');
+
+    // Watched by the native game.
+    execFileSync(native, ['--headless', '--quiet', '--replay-url', address, '--state', path.join(tmp, 'watched.json')]);
+    const watched = JSON.parse(fs.readFileSync(path.join(tmp, 'watched.json'), 'utf8'));
+    check(watched.ghost && watched.ghost.finished && watched.ghost.runSteps === run.steps,
+      'the native game watches the browser\'s run to its end: ' + JSON.stringify(watched.ghost));
+    await g.page.close();
+
+    // A run of the native game for the browser, its address on this page.
+    fs.writeFileSync(path.join(tmp, 'drive.txt'), '@1.2 drive-along Route 40\n');
+    execFileSync(native, ['--headless', '--quiet', ...course, '--data-dir', tmp, '--input', path.join(tmp, 'drive.txt'),
+      '--share-page', base + 'index.html', '--state', path.join(tmp, 'native.json')]);
+    const nativeRun = JSON.parse(fs.readFileSync(path.join(tmp, 'native.json'), 'utf8')).bestRuns.Level1;
+
+    // Another player, in a fresh profile with progress of their own.
+    const other = await launch();
+    try {
+      const h = await seedPlayerStore(other, base, ['z1=float:1234', 'z2=int:6']);
+      const watch = async (link, want) => {
+        await h.page.goto(link);
+        await h.scene('StuntScene01', 90000);
+        const seen = [];
+        await until('the ghost to drive', async () => {
+          const s = await h.state();
+          if (s.ghost) seen.push([s.ghost.step, s.ghost.position]);
+          return seen.length >= 4;
+        }, 60000);
+        const wrong = Math.max(...seen.map(([step, p]) => distance(positionAt(want, step + 1), p)));
+        check(wrong < 0.02, `the shared run drives as it was recorded: ${wrong.toFixed(3)} m off`);
+        check(h.log.some((l) => l.startsWith('[ghost] Watching a run of Level1')), 'the game says it plays a shared run');
+      };
+      await watch(address, run);
+      await watch(nativeRun.address, readRun(runBytesOf(nativeRun.address)));
+      const old = base + 'index.html?run=' + toBase64url(withVersion(runBytesOf(address), '0.9.0'));
+      await h.page.goto(old);
+      await until('the old run to be refused', () => h.page.evaluate(() => window.ridgeline && window.ridgeline.exitCode === 2));
+      const text = await h.page.evaluate(() => document.getElementById('message').textContent);
+      check(text.includes('recorded by version 0.9.0') && text.includes('cannot be shown'), 'the page says why: ' + text);
+      await h.page.goto(pageUrl(base, []));
+      const prefs = (await h.scene('Splash')).prefs;
+      check(prefs.z1 === 1234 && prefs.z2 === 6 && Object.keys(prefs).every((k) => !k.startsWith('BestTime_')),
+        'the player\'s own progress is untouched: ' + JSON.stringify(prefs));
+      check(Object.keys((await h.state()).bestRuns).length === 0, 'and no run was kept for them');
+      await h.page.close();
+    } finally {
+      await other.close();
+    }
+  } finally {
+    fs.rmSync(tmp, { recursive: true, force: true });
+    fs.rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 // The screens a phone player meets in the screen-texture menu and the open
 // world, at a phone's size (844 x 390 at three device pixels a CSS pixel),
 // each kept as a screenshot (build/web-screenshots, or RL_WEB_SHOTS): only
@@ -670,6 +777,7 @@ const JOURNEYS = [
   ['a reload keeps every returned write; a mouse click is one click', reloadKeepsProgress],
   ['a second tab on the same store is refused, one on another store plays', secondTabRefused],
   ['a scripted run matches the native game', automationMatchesNative],
+  ['a won course raced against its ghost and shared as a link', aRunRacedAndShared],
   ['the menus and the open world at a phone\'s size, kept as screenshots', phoneScreens],
   ['the guide arrow, the level clock and the result pages at phone size', guideClockAndResultPages],
 ];
