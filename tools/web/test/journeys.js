@@ -84,7 +84,9 @@ async function menusToADrive(browser, base) {
   check(shot.colours > 200 && shot.notBackground > 0.3, 'the screenshot shows the game (' + JSON.stringify(shot) + ')');
   check((await g.exitCode()) === null, 'the game is still running');
   const backing = await g.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
-  check(backing[0] === 844 * 2 && backing[1] === 390 * 2, 'the backing store is capped at twice the CSS pixels (' + backing + ')');
+  // 844 x 390 at DPR 3: twice the CSS pixels would be 1688 x 780; the default quality's
+  // 1 050 000 pixels hold it to 1507 x 697.
+  check(backing[0] === 1507 && backing[1] === 697, 'the backing store is capped at the quality\'s pixels (' + backing + ')');
   check(await g.page.evaluate(() => window.crossOriginIsolated), 'the page is cross-origin isolated, so its clock can time a frame');
   await g.page.close();
 }
