@@ -1,6 +1,7 @@
 #include "driving/guide_distance.h"
 
 #include "driving/game_manager.h"
+#include "driving/guide_look.h"
 #include "driving/scene_ops.h"
 
 using namespace rl;
@@ -22,5 +23,5 @@ void GuideDistance::lateUpdate() {
   const bool shown = target && m_arrow && m_arrow->enabled() && m_arrow->gameObject().activeInHierarchy();
   if (mtext_distance->enabled() != shown) mtext_distance->setEnabled(shown);
   if (!shown) return;
-  mtext_distance->setText(game::distanceText(m_arrow->transform().position(), target->position()));
+  game::showGuide(*m_arrow, mtext_distance.get(), target->position());
 }

@@ -1,6 +1,7 @@
 #include "driving/ring_gate_guide.h"
 
 #include "driving/game_manager.h"
+#include "driving/guide_look.h"
 #include "driving/ring_gates.h"
 #include "driving/scene_ops.h"
 
@@ -27,5 +28,5 @@ void RingGateGuide::lateUpdate() {
   if (!gate) return;
   const Vec3 at = gate->gate->transform().position();
   game::turnToward(transform(), at);
-  if (mtext_distance) mtext_distance->setText(game::distanceText(transform().position(), at));
+  if (m_arrow) game::showGuide(*m_arrow, mtext_distance.get(), at);
 }

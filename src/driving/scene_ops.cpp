@@ -1,7 +1,6 @@
 #include "driving/scene_ops.h"
 
 #include <charconv>
-#include <cmath>
 
 #include "platform/physics.h"
 
@@ -10,12 +9,6 @@ namespace game {
 void turnToward(rl::Transform& arrow, rl::Vec3 target) {
   const rl::Quat desired = rl::math::lookRotation(target - arrow.position());
   arrow.setRotation(rl::math::slerp(arrow.rotation(), desired, rl::Time::deltaTime() * 25));
-}
-
-std::string distanceText(rl::Vec3 from, rl::Vec3 to) {
-  const float metres = glm::length(rl::Vec2(to.x - from.x, to.z - from.z));
-  if (metres < 999.5f) return std::to_string(static_cast<int>(std::lround(metres))) + " m";
-  return rl::fmt::number(metres / 1000.0, "0.0") + " km";
 }
 
 void stopBody(rl::GameObject* vehicle) {

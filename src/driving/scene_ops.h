@@ -25,10 +25,6 @@ void setOn(const rl::Ref<T>& component, bool on) {
 // arrow: the spherical interpolation toward the look rotation with factor (frame time x 25).
 void turnToward(rl::Transform& arrow, rl::Vec3 target);
 
-// The distance between two points along the ground, as a guide arrow shows it: whole
-// metres below a kilometre, "1.2 km" above.
-std::string distanceText(rl::Vec3 from, rl::Vec3 to);
-
 // Sets the velocity of the vehicle's rigid body to zero, if it has one.
 void stopBody(rl::GameObject* vehicle);
 

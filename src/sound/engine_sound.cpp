@@ -48,13 +48,15 @@ void EngineSound::start() {
 
 void EngineSound::update() {
   if (!m_car || !mscript_source) return;
-  const float speed = m_car->currentSpeed();
-  const float throttle = m_car->throttleInput();
+  // While the game is paused the engine settles to its idle, in real time.
+  const bool paused = Time::timeScale() <= 0;
+  const float speed = paused ? 0.0f : m_car->currentSpeed();
+  const float throttle = paused ? 0.0f : m_car->throttleInput();
   // Pressing against the way the vehicle rolls is braking, not load on the engine.
   const bool braking = std::fabs(speed) > 0.5f && throttle * speed < 0;
   const float load = braking ? 0.0f : std::clamp(std::fabs(throttle), 0.0f, 1.0f);
   const float target = targetRpm(speed, load, m_car->anyWheelOnGround(), mi_gear);
-  const float dt = Time::deltaTime();
+  const float dt = paused ? Time::unscaledDeltaTime() : Time::deltaTime();
   if (dt > 0) mf_rpm += (target - mf_rpm) * (1.0f - std::exp(-dt / kFollowSeconds));
   const float rev = std::clamp((mf_rpm - mf_idleRpm) / std::max(1.0f, mf_redlineRpm - mf_idleRpm), 0.0f, 1.0f);
   const float volume = mf_idleVolume + (mf_fullVolume - mf_idleVolume) * (0.55f * load + 0.45f * rev);

@@ -2,7 +2,8 @@
 // engine, made at a low and a high turning rate, each played at the speed
 // that brings it to the engine's rate now and blended by how near the rate
 // is to each (so the exhaust's ring stays where a real one stays instead of
-// rising with the note); the loudness follows the load.
+// rising with the note); the loudness follows the load. In a paused game
+// it settles to its idle.
 // The rate climbs with road speed through the gears and drops at each
 // change up, idles when the vehicle stands, and revs freely with the
 // throttle while the wheels are off the ground or the vehicle is held.

@@ -36,6 +36,7 @@ void ImpactSound::start() {
 void ImpactSound::fixedUpdate() {
   m_quietFor = std::max(0.0f, m_quietFor - Time::fixedDeltaTime());
   if (!m_car || !m_body) return;
+  m_before = m_body->velocity();
   if (!m_car->anyWheelOnGround()) {
     mf_airTime += Time::fixedDeltaTime();
     m_fall = std::max(m_fall, -m_body->velocity().y);
@@ -48,12 +49,20 @@ void ImpactSound::fixedUpdate() {
 }
 
 void ImpactSound::onCollisionEnter(Collision& collision) {
-  // The speed into the surface, not along it: scraping a wall is not a crash.
-  Vec3 n = collision.contacts.empty() ? Vec3(0, 0, 0) : collision.contacts[0].normal;
-  const Vec3 v = collision.relativeVelocity;
-  const float into = collision.contacts.empty() ? std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z)
-                                                : std::fabs(v.x * n.x + v.y * n.y + v.z * n.z);
-  Knock(into);
+  // Contacts arrive after the step that resolved them, when the vehicle has
+  // already bounced: how hard it was hit is how much its own velocity changed
+  // across the contact's normal in that step (or how fast the two still
+  // close, if that is more). Scraping along a wall changes little of it.
+  const Vec3 now = m_body ? m_body->velocity() : m_before;
+  const Vec3 change = now - m_before, v = collision.relativeVelocity;
+  auto size = [](Vec3 a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); };
+  auto along = [](Vec3 a, Vec3 b) { return std::fabs(a.x * b.x + a.y * b.y + a.z * b.z); };
+  if (collision.contacts.empty()) {
+    Knock(std::max(size(change), size(v)));
+    return;
+  }
+  const Vec3 n = collision.contacts[0].normal;
+  Knock(std::max(along(change, n), along(v, n)));
 }
 
 void ImpactSound::reflect(ClassBuilder<ImpactSound>& c) {

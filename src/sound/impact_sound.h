@@ -31,6 +31,7 @@ class ImpactSound : public rl::Component {
  private:
   rl::Ref<rl::VehicleController> m_car;
   rl::Ref<rl::Rigidbody> m_body;
+  rl::Vec3 m_before{0, 0, 0};  // the velocity going into this step, before any contact
   float m_fall = 0;       // the fastest downward speed while in the air
   float m_quietFor = 0;   // one blow sounds once, not once per collider or step
 };

@@ -46,8 +46,10 @@ bool TyreSound::groundIsDirt() const {
 
 void TyreSound::update() {
   if (!m_car || !m_body) return;
-  const float dt = Time::deltaTime();
-  const Vec3 v = m_body->velocity();
+  // A paused game's tyres fall quiet, in real time.
+  const bool paused = Time::timeScale() <= 0;
+  const float dt = paused ? Time::unscaledDeltaTime() : Time::deltaTime();
+  const Vec3 v = paused ? Vec3(0, 0, 0) : m_body->velocity();
   const float sideways = along(v, transform().right()), forward = along(v, transform().forward());
   const bool grounded = m_car->anyWheelOnGround();
   mf_slide = slideOf(sideways, forward, grounded, m_car->handBrake());

@@ -2,7 +2,8 @@
 // (the hand brake pulled at speed, or the vehicle going sideways faster than
 // the tyres hold) and the crackle of gravel while they roll on open dirt
 // (the ground of the open world, not the stunt courses' slabs). Two looping
-// sources whose loudness the component turns up and down. On the vehicle's
+// sources whose loudness the component turns up and down; in a paused game
+// both fall quiet. On the vehicle's
 // root beside its VehicleController and Rigidbody.
 #pragma once
 

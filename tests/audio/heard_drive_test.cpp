@@ -5,6 +5,7 @@
 // reaches full scale.
 #include <gtest/gtest.h>
 
+#include "engine/haptics/haptics_service.h"
 #include "platform/physics.h"
 #include "platform/virtual_input.h"
 #include "sound/engine_sound.h"
@@ -64,6 +65,28 @@ TEST_F(HeardGame, TheEngineClimbsWithTheSpeedAndDropsAtAChangeUp) {
   }
 }
 
+// A paused game is not left screaming at the red line: the engine settles
+// to its idle and the tyres fall quiet until the drive goes on.
+TEST_F(HeardGame, PausingSettlesTheEngineToIdle) {
+  ASSERT_TRUE(drive());
+  VirtualInput::setAxis("Vertical", 1);
+  VirtualInput::setAxis("Horizontal", 1);
+  until([&] { return car()->currentSpeed() > 12; }, 10);
+  car()->setHandBrake(true);
+  frames(20);
+  auto* engine = onCar<EngineSound>();
+  auto* skid = object("SkidSound")->getComponent<AudioSource>();
+  ASSERT_GT(engine->mf_rpm, 3000);
+  ASSERT_GT(skid->volume(), 0.1f);
+  Time::setTimeScale(0);
+  frames(60);
+  EXPECT_NEAR(engine->mf_rpm, engine->mf_idleRpm, 10);
+  EXPECT_LT(skid->volume(), 0.01f);
+  Time::setTimeScale(1);
+  frames(30);
+  EXPECT_GT(engine->mf_rpm, engine->mf_idleRpm * 1.5f) << "the drive goes on";
+}
+
 // The same run twice, once pulling the hand brake with the wheel turned at
 // speed: in the slide the tyres' squeal fills the band above the engine's
 // note, many times louder than in the run that only steers.
@@ -110,6 +133,59 @@ TEST_F(HeardGame, ALandingThumps) {
   EXPECT_GT(rmsOf(mix().between(landed, landed + 0.2)), engine * 2);
 }
 
+// Driven into a roadside barrier, the vehicle hits it with a thump as loud
+// as the blow, a deep one that stands out of the engine, and a hit that
+// hard is felt.
+TEST_F(HeardGame, ACrashThumpsAndIsFelt) {
+  ASSERT_TRUE(drive());
+  quiet("Music");
+  GameObject* barrier = object("Barrier1");
+  ASSERT_NE(barrier, nullptr);
+  RaycastHit ground;
+  ASSERT_TRUE(Physics::raycast(barrier->transform().position() + Vec3(0, 50, -30), Vec3(0, -1, 0), 100, &ground));
+  Transform& t = car()->transform();
+  t.setPosition(ground.point + Vec3(0, 0.5f, 0));
+  t.setRotation(math::identity());
+  car()->getComponent<Rigidbody>()->setVelocity(Vec3(0, 0, 0));
+  frames(60);
+  VirtualInput::setAxis("Vertical", 1);
+  const size_t before = audio().records().size();
+  float thump = 0, speed = 0;
+  double hit = 0;
+  until([&] { return hit > 0; }, 8, [&] {
+    for (size_t i = before; i < audio().records().size(); ++i)
+      if (audio().records()[i].clip == "vehicle_impact" && hit == 0) {
+        hit = now();
+        thump = audio().records()[i].volume;
+      }
+    if (hit == 0) speed = car()->currentSpeed();
+  });
+  ASSERT_GT(hit, 0) << "a thump at the barrier";
+  const float engine = bandRms(mix().between(hit - 0.25, hit), mix().rate(), 30, 200);
+  frames(12);
+  EXPECT_GT(speed, 9.0f);
+  EXPECT_GT(thump, 0.8f) << "a hit at " << speed << " m/s is near the loudest";
+  EXPECT_GT(bandRms(mix().between(hit, hit + 0.2), mix().rate(), 30, 200), engine * 2) << "against " << engine;
+  const auto& pulses = world.service<HapticsService>()->pulses();
+  ASSERT_FALSE(pulses.empty());
+  EXPECT_FLOAT_EQ(pulses.back().strength, 0.9f);
+}
+
+// The tyres crackle on the open world's dirt, and are quiet on a stunt course's slabs.
+TEST_F(HeardGame, GravelCracklesOnTheDirtOnly) {
+  for (const char* scene : {"Traffic", "StuntScene01"}) {
+    SCOPED_TRACE(scene);
+    StaticVariables::restoreStartValues();
+    ASSERT_TRUE(drive(scene));
+    VirtualInput::setAxis("Vertical", 1);
+    frames(90);
+    const bool dirt = scene == std::string("Traffic");
+    EXPECT_EQ(onCar<TyreSound>()->mb_onDirt, dirt);
+    EXPECT_EQ(object("GravelSound")->getComponent<AudioSource>()->volume() > 0.05f, dirt);
+    VirtualInput::setAxis("Vertical", 0);
+  }
+}
+
 // A clip the player must notice (a diamond's chime) stands out of the
 // engine at full throttle: its band is several times louder while it rings.
 TEST_F(HeardGame, AOneShotIsHeardOverTheEngine) {
@@ -132,6 +208,7 @@ TEST_F(HeardGame, TheMixNeverReachesFullScale) {
   VirtualInput::setAxis("Vertical", 1);
   until([&] { return car()->currentSpeed() > 15; }, 10);
   EXPECT_EQ(mix().mixer().limitedSamples(), 0u) << "an ordinary drive: peak " << mix().mixer().peakBeforeLimiter();
+  std::printf("the loudest moment of a drive flat out with its music: %.3f\n", mix().mixer().peakBeforeLimiter());
   if (GameObject* rain = object("RainCycle")) rain->sendMessage("RainControll");
   car()->setHandBrake(true);
   VirtualInput::setAxis("Horizontal", 1);

@@ -7,7 +7,7 @@
 #include "driving/guide_arrow_hint.h"
 #include "driving/guide_distance.h"
 #include "driving/ring_gate_guide.h"
-#include "driving/scene_ops.h"
+#include "driving/guide_look.h"
 #include "platform/render.h"
 
 namespace rl::test {
@@ -19,6 +19,14 @@ TEST(GuideDistanceText, ReadsInMetresThenKilometresAlongTheGround) {
   EXPECT_EQ(game::distanceText({0, 0, 0}, {999.4f, 0, 0}), "999 m");
   EXPECT_EQ(game::distanceText({0, 0, 0}, {999.6f, 0, 0}), "1.0 km");
   EXPECT_EQ(game::distanceText({10, 0, 0}, {10, 0, 2460}), "2.5 km");
+}
+
+TEST(GuideDistanceText, TheArrowFadesAsItsTargetComesNear) {
+  EXPECT_FLOAT_EQ(game::guideAlpha(500), 0.9f);
+  EXPECT_FLOAT_EQ(game::guideAlpha(60), 0.9f);
+  EXPECT_FLOAT_EQ(game::guideAlpha(37.5f), 0.6f);
+  EXPECT_FLOAT_EQ(game::guideAlpha(15), 0.3f);
+  EXPECT_FLOAT_EQ(game::guideAlpha(0), 0.3f);
 }
 
 class GuideLook : public DrivingTest {
@@ -43,6 +51,7 @@ TEST_F(GuideLook, TheDistanceIsToTheArrowsTargetAndOnlyWhileTheArrowIsUp) {
   startLevel();
   frames(1);
   EXPECT_EQ(text.text(), "20 m") << "the first gate, at (20, 1000, 0) under the level object";
+  EXPECT_NEAR(arrow().alpha(), game::guideAlpha(20), 1e-5) << "near its gate the arrow lets it show through";
   manager().BackToGame();
   frames(1);
   EXPECT_FALSE(text.enabled()) << "the arrow is hidden after a level";

@@ -139,15 +139,16 @@ WHEELS = [("FrontLeft", -1, 1, True), ("FrontRight", 1, 1, True),
 
 
 def _arrow_at(h):
-    return [0, round(h + 2.7, 3), 2.5]
+    return [0, round(h + 2.55, 3), 2.5]
 
 
 def _distance(name, h):
     """The 3D text beside a guide arrow, facing the follow camera."""
     x, y, z = _arrow_at(h)
     o = Obj(name, layer=GUIDE_LAYER, pos=[x + 1.7, y, z])
-    o.add("TextMesh", enabled=False, text="", anchor="MiddleLeft", fontSize=50, characterSize=0.1,
-          color=[1, 1, 1, 1])
+    # Dark: it stands against the sky or the far hills, which a light text fades into.
+    o.add("TextMesh", enabled=False, text="", anchor="MiddleLeft", fontSize=56, characterSize=0.1,
+          color=[0.07, 0.1, 0.18, 1])
     return o
 
 

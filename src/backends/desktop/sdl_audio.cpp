@@ -27,6 +27,7 @@ SdlAudio::SdlAudio(World& world) : m_world(world) {
     return;
   }
   m_mixer = std::make_unique<AudioMixer>(have.freq, have.channels);
+  if (auto* audio = m_world.service<AudioService>()) audio->clips().makeAll();
   SDL_PauseAudioDevice(m_device, 0);
 }
 

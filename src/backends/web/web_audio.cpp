@@ -16,7 +16,13 @@ namespace rl {
 
 WebAudio::WebAudio(World& world) : m_world(world) {
   m_open = rl_web_audio_open() != 0;
-  if (!m_open) m_world.log().write("[audio] this browser offers no Web Audio; running silent");
+  if (!m_open) {
+    m_world.log().write("[audio] this browser offers no Web Audio; running silent");
+    return;
+  }
+  // Every sound made and handed over before the first scene: no frame of the game waits for one.
+  if (auto* audio = m_world.service<AudioService>())
+    for (const std::string& name : audio->clips().described()) load(name);
 }
 
 bool WebAudio::load(const std::string& name) {

@@ -15,6 +15,16 @@ ClipData ClipBank::samples(const std::string& name) {
   return made;
 }
 
+void ClipBank::makeAll() {
+  for (const auto& [name, sound] : m_described) samples(name);
+}
+
+std::vector<std::string> ClipBank::described() const {
+  std::vector<std::string> out;
+  for (const auto& [name, sound] : m_described) out.push_back(name);
+  return out;
+}
+
 ClipData ClipBank::make(const std::string& name) {
   if (auto it = m_described.find(name); it != m_described.end()) {
     const SoundDescription& d = it->second;

@@ -1,9 +1,10 @@
 // The samples of every sound the world plays, made once and shared: a
 // sound sounds.json describes is made by the game's sound generator; any
 // other is read from sounds/<name>.wav in the asset folder (a designer's own
-// recording). Asked on the game's thread, when a clip first plays.
+// recording). Each is made when first asked for, on the game's thread.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,15 +28,20 @@ class ClipBank {
   explicit ClipBank(World& world) : m_world(world) {}
 
   void describe(const std::string& name, SoundDescription sound) { m_described[name] = std::move(sound); }
-  bool described(const std::string& name) const { return m_described.count(name) != 0; }
   // Null, said once in the log, when the sound can be neither made nor read.
   ClipData samples(const std::string& name);
+  // Makes every described sound now. A backend that plays in real time calls
+  // it before the first scene, so no frame of the game waits for a sound to
+  // be made (all of them take about a tenth of a second).
+  void makeAll();
+  // The names of the described sounds, in order.
+  std::vector<std::string> described() const;
 
  private:
   ClipData make(const std::string& name);
 
   World& m_world;
-  std::unordered_map<std::string, SoundDescription> m_described;
+  std::map<std::string, SoundDescription> m_described;
   std::unordered_map<std::string, ClipData> m_made;  // null for a sound that has none
 };
 

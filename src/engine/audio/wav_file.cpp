@@ -41,6 +41,8 @@ std::optional<WavLayout> readWavLayout(const std::string& wav) {
       out.dataSize = std::min<size_t>(size, wav.size() - out.dataAt);
       return out;
     }
+    // A chunk that runs past the end of the file ends the walk (no wrapping round on 32 bits).
+    if (static_cast<uint64_t>(size) + (size & 1) > wav.size() - (at + 8)) break;
     at += 8 + static_cast<size_t>(size) + (size & 1);
   }
   return std::nullopt;

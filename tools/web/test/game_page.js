@@ -37,8 +37,9 @@ class GamePage {
     if (url) await page.goto(url);
     return g;
   }
-  // With RL_WEB_SHOTS=DIR (or a folder given), what the player sees at a step of the journey, kept as DIR/NAME.png.
-  async shot(name, dir = process.env.RL_WEB_SHOTS) {
+  // With RL_WEB_SHOTS=DIR, what the player sees at a step of the journey, kept as DIR/NAME.png.
+  async shot(name) {
+    const dir = process.env.RL_WEB_SHOTS;
     if (!dir) return;
     fs.mkdirSync(dir, { recursive: true });
     await this.gameSeconds(1.2);  // panels and buttons done sliding in

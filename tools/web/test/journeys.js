@@ -84,7 +84,9 @@ async function menusToADrive(browser, base) {
   check(shot.colours > 200 && shot.notBackground > 0.3, 'the screenshot shows the game (' + JSON.stringify(shot) + ')');
   check((await g.exitCode()) === null, 'the game is still running');
   const backing = await g.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
-  check(backing[0] === 844 * 2 && backing[1] === 390 * 2, 'the backing store is capped at twice the CSS pixels (' + backing + ')');
+  // 844 x 390 at DPR 3: twice the CSS pixels would be 1688 x 780; the default quality's
+  // 1 050 000 pixels hold it to 1507 x 697.
+  check(backing[0] === 1507 && backing[1] === 697, 'the backing store is capped at the quality\'s pixels (' + backing + ')');
   check(await g.page.evaluate(() => window.crossOriginIsolated), 'the page is cross-origin isolated, so its clock can time a frame');
   await g.page.close();
 }
@@ -701,7 +703,7 @@ async function aRunRacedAndShared(browser, base) {
   }
 }
 
-// The screens a phone player meets in the screen-texture menu and the open
+// The screens a phone player meets in the menus and the open
 // world, at a phone's size (844 x 390 at three device pixels a CSS pixel),
 // each kept as a screenshot (build/web-screenshots, or RL_WEB_SHOTS): only
 // buttons that act, a refused drive that says why, settings without the
@@ -711,11 +713,18 @@ async function phoneScreens(browser, base) {
   const dir = process.env.RL_WEB_SHOTS || path.join(site, '..', 'web-screenshots');
   fs.mkdirSync(dir, { recursive: true });
   const names = (s) => s.ui.map((e) => e.name);
+  // What the player sees now, kept and checked to be drawn.
+  const keep = async (page, name) => {
+    const png = await page.screenshot({ type: 'png', path: path.join(dir, name + '.png') });
+    const v = variety(decodePng(Buffer.from(png)));
+    check(v.colours > 200 && v.notBackground > 0.3, name + ' is drawn (' + JSON.stringify(v) + ')');
+  };
   const g = await GamePage.open(browser, pageUrl(base, ['--scene', 'MainMenu']));
   await g.scene('MainMenu');
   await g.tap('Btn_Traffic');
   await g.where('Btn_Car05');
-  await g.shot('MainMenu-Selection-844x390', dir);
+  await g.gameSeconds(1.2);
+  await keep(g.page, 'MainMenu-Selection-844x390');
   let s = await g.state();
   for (const idle of ['Btn_Start', 'Btn_Levels', 'Btn_MoreGames', 'Btn_slideUp', 'Btn_slideDown'])
     check(!names(s).includes(idle), idle + ' does nothing and is not offered');
@@ -726,11 +735,12 @@ async function phoneScreens(browser, base) {
     const t = (await g.state()).ui.find((e) => e.name === 'DriveNoticeText');
     return t && t.text === 'Drive 50 km to unlock';
   }, 20000);
-  await g.page.screenshot({ type: 'png', path: path.join(dir, 'MainMenu-LockedDrive-844x390.png') });
+  await keep(g.page, 'MainMenu-LockedDrive-844x390');
   check((await g.state()).scene === 'MainMenu', 'the locked vehicle does not start');
   await g.tap('Btn_Settings');
   await g.where('Quality');
-  await g.shot('MainMenu-Settings-844x390', dir);
+  await g.gameSeconds(1.2);
+  await keep(g.page, 'MainMenu-Settings-844x390');
   s = await g.state();
   check(names(s).includes('Shaft') && !names(s).includes('Resolution'),
     'the settings offer no resolution in a browser: ' + names(s).filter((n) => /Resolution|Quality|Shaft/.test(n)));
@@ -743,10 +753,24 @@ async function phoneScreens(browser, base) {
   await g.page.setViewport({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
   await until('the hint to turn the phone', turn, 10000);
   await g.gameSeconds(0.3);
-  await g.page.screenshot({ type: 'png', path: path.join(dir, 'MainMenu-Portrait-390x844.png') });
+  await keep(g.page, 'MainMenu-Portrait-390x844');
   await g.page.setViewport(PHONE);
   await until('the hint to go in landscape', async () => !(await turn()), 10000);
   await g.page.close();
+
+  // The button-based vehicle selection: the same meadow, and a refused drive that says why.
+  const c = await GamePage.open(browser, pageUrl(base, ['--scene', 'CarSelection']));
+  await c.scene('CarSelection');
+  await c.where('Car10');
+  await c.tap('Car10');
+  await c.gameSeconds(0.3);
+  await c.tap('Drive');
+  await until('the reason of the refused drive', async () => {
+    const t = (await c.state()).ui.find((e) => e.name === 'DriveNoticeText');
+    return t && t.text === 'Drive 1450 km to unlock';
+  }, 20000);
+  await keep(c.page, 'CarSelection-LockedDrive-844x390');
+  await c.page.close();
 
   // The open world with the scheme readout, driven out to see the cliff.
   const script = '@0.5 tap TutorialOverlay\n+0.3 teleport Diamond13\n+0.2 hold CarAccelerator 5\n';
@@ -760,7 +784,7 @@ async function phoneScreens(browser, base) {
     await until('the drive out', async () => (await w.state()).time > 6, 120000);
     const t = (await w.state()).ui.find((e) => e.name === 'SchemeName');
     check(t && t.text === 'BUTTONS', 'the readout names the scheme in force: ' + JSON.stringify(t));
-    await w.page.screenshot({ type: 'png', path: path.join(dir, 'FreeRoam-WorldEdge-844x390.png') });
+    await keep(w.page, 'FreeRoam-WorldEdge-844x390');
     await w.page.close();
   } finally {
     fs.rmSync(auto, { recursive: true, force: true });

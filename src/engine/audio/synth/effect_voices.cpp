@@ -70,7 +70,8 @@ Samples impact(double seconds, const SoundParams&) {
     const double grit = crunch.run(x) * std::exp(-t * 35) * 1.4;
     double rattle = 0;
     for (int k = 0; k < 4; ++k) rattle += std::sin(2 * kPi * partials[k] * t + k) * std::exp(-t * (22 + 9 * k));
-    return blow * 0.8 + thump + grit + rattle * 0.12 * std::min(1.0, t / 0.004);
+    // Driven into saturation: a blow is dense, not a thin click with a tail.
+    return std::tanh(2.5 * (blow * 0.8 + thump + grit + rattle * 0.12 * std::min(1.0, t / 0.004)));
   });
 }
 

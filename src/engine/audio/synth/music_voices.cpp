@@ -82,10 +82,11 @@ Samples menuTune(double seconds, const SoundParams&) {
   const int arp[8] = {0, 1, 2, 1, 0, 2, 1, 2};
   for (int bar = 0; bar < 4; ++bar) {
     const auto& c = chords[bar];
-    s.pad(bar * 4, 4, {hz(c[0] - 12), hz(c[1] - 12), hz(c[2] - 12)}, 0.09);
-    s.bass(bar * 4, 2, hz(c[0] - 24), 0.35);
-    s.bass(bar * 4 + 2.5, 1.5, hz(c[0] - 24), 0.25);
-    for (int k = 0; k < 8; ++k) s.pluckNote(bar * 4 + k * 0.5, hz(c[arp[k]] + (k >= 4 ? 12 : 0)), k % 2 ? 0.16 : 0.22, 6);
+    // The tune is carried by the plucked line a phone's speaker plays well; the low end only underpins it.
+    s.pad(bar * 4, 4, {hz(c[0] - 12), hz(c[1] - 12), hz(c[2] - 12)}, 0.06);
+    s.bass(bar * 4, 2, hz(c[0] - 24), 0.25);
+    s.bass(bar * 4 + 2.5, 1.5, hz(c[0] - 24), 0.18);
+    for (int k = 0; k < 8; ++k) s.pluckNote(bar * 4 + k * 0.5, hz(c[arp[k]] + (k >= 4 ? 12 : 0)), k % 2 ? 0.24 : 0.32, 6);
     s.kick(bar * 4, 0.4);
     s.kick(bar * 4 + 2, 0.3);
     for (int k = 0; k < 4; ++k) s.hat(bar * 4 + k + 0.5, 0.12);
@@ -104,13 +105,13 @@ Samples driveTune(double seconds, const SoundParams&) {
   for (int bar = 0; bar < 4; ++bar) {
     const auto& c = chords[bar];
     s.pad(bar * 4, 4, {hz(c[0] - 12), hz(c[1] - 12), hz(c[2] - 12)}, 0.06);
-    for (int k = 0; k < 8; ++k) s.bass(bar * 4 + k * 0.5, 0.45, hz(roots[bar] + (k % 2 ? 12 : 0)), 0.3);
+    for (int k = 0; k < 8; ++k) s.bass(bar * 4 + k * 0.5, 0.45, hz(roots[bar] + (k % 2 ? 12 : 0)), 0.22);
     for (int k = 0; k < 4; ++k) s.kick(bar * 4 + k, 0.45);
     s.snare(bar * 4 + 1, 0.3);
     s.snare(bar * 4 + 3, 0.3);
     for (int k = 0; k < 8; ++k) s.hat(bar * 4 + k * 0.5 + 0.25, k % 2 ? 0.1 : 0.07);
     if (bar % 2 == 0)
-      for (int k = 0; k < 8; ++k) s.pluckNote(bar * 4 + k * 0.5, hz(riff[k]), 0.16, 5);
+      for (int k = 0; k < 8; ++k) s.pluckNote(bar * 4 + k * 0.5, hz(riff[k]), 0.24, 5);
   }
   return s.take();
 }
