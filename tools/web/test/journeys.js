@@ -309,6 +309,8 @@ async function aStuntCourseWonByTouch(browser, base) {
   });
   await g.letGo();
   console.log(`  the course won in ${won.time.toFixed(1)} s of game time, ${falls} fall(s)`);
+  const touchRun = (await g.state()).bestRuns.Level1;
+  if (touchRun) console.log(`  its run by touch: ${touchRun.seconds.toFixed(2)} s, ${touchRun.bytes} bytes, ${touchRun.keys} keys, address ${touchRun.address.length} characters`);
   check(won.prefs.z2 === 2, 'winning level 1 stores level 2 as open: ' + JSON.stringify(won.prefs));
   await until('the win page', async () => shown(await g.state(), 'Btn_BackToGameStunt'));
   await g.where('Btn_BackToGameStunt');
