@@ -16,6 +16,7 @@
 #include "backends/desktop/adaptive_resolution.h"
 #include "backends/desktop/desktop_renderer.h"
 #include "backends/desktop/drive_controls.h"
+#include "backends/desktop/render_quality.h"
 #include "backends/web/web_audio.h"
 #include "backends/web/web_canvas.h"
 #include "backends/web/web_input.h"
@@ -149,7 +150,9 @@ class WebRun {
   }
 
   void fitScreen(rl::World& world) {
-    m_canvas.update();
+    // The quality's 3D pixels cap the canvas too: drawn straight into it, the 3D pass needs no
+    // stretch, and the page has fewer pixels to composite.
+    m_canvas.update(rl::renderQualityFor(world.qualityLevel()).scenePixels);
     const rl::CanvasLayout& l = m_canvas.layout();
     if (l.pixelWidth != world.screenWidth() || l.pixelHeight != world.screenHeight())
       world.setScreenSize(l.pixelWidth, l.pixelHeight);

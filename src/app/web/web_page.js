@@ -91,14 +91,19 @@
 
   // The game is landscape: a portrait window gets the canvas turned a quarter
   // clockwise. The backing store follows the device's pixels up to twice the
-  // CSS pixels; more costs frame rate for little to see on a phone.
+  // CSS pixels, and up to `pixelBudget` pixels (the quality level's, 0 for no
+  // cap) but never under the CSS pixels: past that a phone's browser pays for
+  // every pixel three times (drawn, stretched from a smaller 3D picture,
+  // composited) for little to see.
   var layout = null;
-  Module.rlLayout = function() {
+  Module.rlLayout = function(pixelBudget) {
     var vw = window.innerWidth, vh = window.innerHeight;
-    var dpr = Math.min(window.devicePixelRatio || 1, 2);
-    if (layout && layout.vw === vw && layout.vh === vh && layout.dpr === dpr) return layout;
-    var canvas = Module.canvas, turned = vh > vw;
+    var turned = vh > vw;
     var w = turned ? vh : vw, h = turned ? vw : vh;
+    var dpr = Math.min(window.devicePixelRatio || 1, 2);
+    if (pixelBudget > 0) dpr = Math.min(dpr, Math.max(1, Math.sqrt(pixelBudget / Math.max(1, w * h))));
+    if (layout && layout.vw === vw && layout.vh === vh && layout.dpr === dpr) return layout;
+    var canvas = Module.canvas;
     canvas.style.width = w + 'px';
     canvas.style.height = h + 'px';
     canvas.style.transform = turned ? 'translate(' + vw + 'px, 0) rotate(90deg)' : 'none';

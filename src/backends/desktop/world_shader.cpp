@@ -148,7 +148,9 @@ vec3 terrainColor(vec3 n) {
   vec3 grass = mix(vec3(0.24, 0.42, 0.13), vec3(0.43, 0.55, 0.2), large) * (0.82 + 0.3 * fine);
   grass = mix(grass, vec3(0.55, 0.55, 0.25), smoothstep(0.62, 0.8, fine) * 0.5);
   vec3 dirt = mix(vec3(0.42, 0.31, 0.19), vec3(0.58, 0.45, 0.29), fine) * (0.9 + 0.2 * grain);
-  float strata = 0.5 + 0.5 * sin(vWorld.y * 2.3 + fine * 4.0);
+  // Bands of rock up the slopes: a smoothed triangle wave, as a sine would draw them.
+  float band = abs(fract((vWorld.y * 2.3 + fine * 4.0) * 0.15915) * 2.0 - 1.0);
+  float strata = band * band * (3.0 - 2.0 * band);
   vec3 rock = mix(vec3(0.38, 0.36, 0.34), vec3(0.58, 0.55, 0.5), strata * 0.6 + grain * 0.4);
   float dirtWeight = max(smoothstep(0.1, 0.24, slope + (large - 0.5) * 0.12), smoothstep(0.68, 0.8, large) * 0.8);
   float rockWeight = max(smoothstep(0.3, 0.45, slope + (fine - 0.5) * 0.15),
@@ -215,7 +217,10 @@ void main() {
   vec3 ambient = mix(uGroundColor, uSkyColor, n.y * 0.5 + 0.5);
   vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
 #if SURFACE != 1 && SURFACE != 2 && SURFACE != 5
-  lit += uLightColor * 0.22 * pow(max(dot(n, normalize(toLight + toEye)), 0.0), 40.0);
+  // The highlight's power 40 by multiplication (x^32 x^8), cheaper than pow() in software.
+  float h = max(dot(n, normalize(toLight + toEye)), 0.0);
+  float h2 = h * h, h4 = h2 * h2, h8 = h4 * h4, h16 = h8 * h8;
+  lit += uLightColor * 0.22 * (h16 * h16) * h8;
 #endif
 #if SURFACE == 3
   {

@@ -4,8 +4,8 @@
 #include <emscripten/html5.h>
 
 // The page's layout function (web_page.js) keeps these in step with the window.
-EM_JS(void, rl_web_read_layout, (double* out), {
-  var l = Module.rlLayout();
+EM_JS(void, rl_web_read_layout, (double* out, double pixelBudget), {
+  var l = Module.rlLayout(pixelBudget);
   HEAPF64[(out >> 3) + 0] = l.cssWidth;
   HEAPF64[(out >> 3) + 1] = l.cssHeight;
   HEAPF64[(out >> 3) + 2] = l.pixelWidth;
@@ -16,7 +16,7 @@ EM_JS(void, rl_web_read_layout, (double* out), {
 namespace rl {
 
 WebCanvas::WebCanvas() {
-  update();
+  update(0);
   EmscriptenWebGLContextAttributes a;
   emscripten_webgl_init_context_attributes(&a);
   a.majorVersion = 2;
@@ -40,9 +40,9 @@ WebCanvas::~WebCanvas() {
   if (m_context > 0) emscripten_webgl_destroy_context(m_context);
 }
 
-bool WebCanvas::update() {
+bool WebCanvas::update(long pixelBudget) {
   double v[5] = {};
-  rl_web_read_layout(v);
+  rl_web_read_layout(v, static_cast<double>(pixelBudget));
   CanvasLayout next;
   next.cssWidth = v[0];
   next.cssHeight = v[1];

@@ -8,8 +8,8 @@
 //   headless executable (goal: 1.5x), and the headless executable as wasm under node;
 // - frame rate of the open world with software WebGL, counted by the page's
 //   animation frames, at 844 x 390 and at a phone's 844 x 390 at device pixel
-//   ratio 3 (drawn at 2x; goal: 60 each), and at 2532 x 1170, with the step and
-//   drawing time of a frame in the page and the 3D pass's share of the pixels.
+//   ratio 3 (goal: 60 each), and at 2532 x 1170, with the canvas's size, the
+//   3D pass's scale in it and the step and drawing time of a frame in the page.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -73,9 +73,10 @@ async function timed(page, settle, ms) {
   });
   const t0 = Date.now();
   await sleep(ms);
-  const [t, frames] = await page.evaluate(() => [window.ridgeline.timings(true), window.benchFrames]);
+  const [t, frames, canvas] = await page.evaluate(() => [window.ridgeline.timings(true), window.benchFrames,
+    [document.getElementById('canvas').width, document.getElementById('canvas').height]]);
   return { fps: frames * 1000 / (Date.now() - t0), stepMs: t.stepMs, drawMs: t.drawMs, gameMs: t.gameTrimmedMs,
-    sceneScale: t.sceneScale };
+    sceneScale: t.sceneScale, canvas };
 }
 
 async function openWorld(browser, w, h, dpr, words) {
@@ -114,11 +115,11 @@ async function inBrowser(nativeStep) {
       page = await openWorld(browser, w, h, dpr, []);
       const f = await timed(page, 3000, 5000);
       await page.close();
-      const pixels = `${w * Math.min(dpr, 2)} x ${h * Math.min(dpr, 2)}`;
-      const what = `frame rate, open world ${w} x ${h}${dpr > 1 ? ` at DPR ${dpr} (${pixels})` : ''}`;
+      const what = `frame rate, open world ${w} x ${h}${dpr > 1 ? ` at DPR ${dpr}` : ''}`;
       // 60 a second is the display's own rate: 57 allows for the count's edges.
-      row(what, `${f.fps.toFixed(1)} fps`, goal ? '60 fps' : '', goal ? f.fps >= 57 : undefined);
-      row(`  its step / drawing in the page, 3D pass scale`, `${f.stepMs.toFixed(2)} / ${f.drawMs.toFixed(2)} ms, ${f.sceneScale.toFixed(2)}`, '');
+      row(what, `${f.fps.toFixed(1)} fps (load ${load()})`, goal ? '60 fps' : '', goal ? f.fps >= 57 : undefined);
+      row(`  canvas, 3D pass scale, step / drawing in the page`,
+        `${f.canvas[0]} x ${f.canvas[1]}, ${f.sceneScale.toFixed(2)}, ${f.stepMs.toFixed(2)} / ${f.drawMs.toFixed(2)} ms`, '');
     }
   } finally { await browser.close(); }
   // The same page with its layers composited on SwiftShader too: no read-back of the canvas each frame.
