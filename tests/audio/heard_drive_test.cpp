@@ -19,12 +19,15 @@
 namespace rl::test {
 namespace {
 
-// With the music turned down, the engine is what is heard: its note repeats
+// With the music and the traffic turned down, the engine is what is heard: its note repeats
 // faster as the vehicle gathers speed in first gear, drops when it changes
 // up, and standing it idles.
 TEST_F(HeardGame, TheEngineClimbsWithTheSpeedAndDropsAtAChangeUp) {
   ASSERT_TRUE(drive());
   quiet("Music");
+  world.forEachObject([](const GameObject& g) {
+    if (auto* traffic = g.getComponent<PassingEngine>()) traffic->mf_volume = 0;
+  });
   frames(30);
   const double idleFrom = now();
   frames(30);
