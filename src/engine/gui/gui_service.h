@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/gui/gui_draw_list.h"
+#include "engine/gui/screen_notice.h"
 #include "engine/live_list.h"
 #include "engine/world.h"
 #include "platform/gui.h"
@@ -39,6 +40,10 @@ class GuiService final : public Service {
   void afterGUI() override;
   void sceneUnloaded() override;
 
+  // A line over every scene for `seconds` of real time, drawn after everything else.
+  void showNotice(std::string text, float seconds);
+  const ScreenNotice& notice() const { return m_notice; }
+
   // The draw list of the last frame, and its immediate-mode draws alone.
   const GuiDrawList& drawList() const { return m_drawList; }
   const GuiDrawList& immediateDraws() const { return m_immediate; }
@@ -66,6 +71,7 @@ class GuiService final : public Service {
   Color m_color{1, 1, 1, 1};
   GuiDrawList m_immediate;
   GuiDrawList m_drawList;
+  ScreenNotice m_notice;
   // The screen textures and texts of a frame in their drawing order.
   struct Layered {
     float depth;
