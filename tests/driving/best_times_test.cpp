@@ -249,6 +249,17 @@ TEST_F(StuntRun, ARetryFromTheStartTimesAgainAndOneFromASavePointGoesOn) {
   manager->LevelFail(true);
   frames(1, 0.02f);
   EXPECT_TRUE(clock().LastResult().won);
+
+  // A damaged best is read again when a run ends, not on every frame the clock shows.
+  manager->RetryWholeLevel();
+  frames(1, 0.02f);
+  Prefs::setFloat("BestTime_Level4", -1);
+  manager->LevelFail(true);
+  frames(2, 0.02f);
+  EXPECT_EQ(best->text(), "BEST -:--.--");
+  world.log().clear();
+  frames(50, 0.02f);
+  EXPECT_EQ(logLines(), std::vector<std::string>{});
 }
 
 }  // namespace
