@@ -87,7 +87,7 @@ std::string spreadTraffic(rl::World& world, int copies) {
 // Frames of the open world with `copies` times its traffic (a square number).
 void frames(benchmark::State& state, int copies) {
   TrafficWorld t;
-  if (std::string err = t.world->loadSceneNow("Traffic"); !err.empty()) {
+  if (std::string err = t.world->loadSceneNow("Traffic").error(); !err.empty()) {
     state.SkipWithError(err.c_str());
     return;
   }
@@ -136,7 +136,7 @@ void BM_SceneLoad(benchmark::State& state) {
     auto t = std::make_unique<TrafficWorld>(true);
     StaticVariables::sv_gameModeSelected = scene;
     StaticVariables::sv_LoadScene = scene;
-    if (std::string err = t->world->loadSceneNow("LoadingScene"); !err.empty()) {
+    if (std::string err = t->world->loadSceneNow("LoadingScene").error(); !err.empty()) {
       state.SkipWithError(err.c_str());
       return;
     }
