@@ -1,14 +1,17 @@
 // What one saved preference write costs the frame that makes it (the time until the call
 // returns with the change committed), beside a bare SQLite insert with the same journal
 // settings; the drive's periodic distance store; a read of the saved store, beside one of the
-// in-memory store; and the journal fold that writes leave to scene loads and pauses.
+// in-memory store; the journal fold that writes leave to scene loads and pauses; and the state
+// record of a store of many keys.
 #include <sqlite3.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "bench_samples.h"
 #include "temp_folder.h"
+#include "app/state_record.h"
 #include "engine/world.h"
 #include "game/register_all.h"
 #include "platform/prefs.h"
@@ -187,6 +190,31 @@ void BM_JournalFold(benchmark::State& state) {
   ms.report(state);
 }
 BENCHMARK(BM_JournalFold)->Iterations(20)->Repetitions(bench::kRepetitions);
+
+// The state record (--state) of a store of many keys: its time per key stays the same from 10k
+// to 100k keys when the record is laid out in one pass.
+void BM_StateRecord(benchmark::State& state) {
+  const int keys = static_cast<int>(state.range(0));
+  auto store = rl::makeMemoryPrefStore();
+  for (int k = 0; k < keys; ++k) store->setInt("key" + std::to_string(k), k);
+  rl::Prefs::setStore(store.get());
+  {
+    rl::World world{rl::WorldConfig{}};
+    bench::Samples ms("ms", 1e3), perKey("us_per_key", 1e6, keys);
+    for (auto _ : state) {
+      const auto a = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(app::finalStateJson(world).size());
+      const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - a).count();
+      ms.add(seconds);
+      perKey.add(seconds);
+    }
+    ms.report(state);
+    perKey.report(state);
+    world.shutdown();
+  }
+  rl::Prefs::setStore(nullptr);
+}
+BENCHMARK(BM_StateRecord)->Arg(10000)->Arg(100000)->Iterations(5)->Repetitions(bench::kRepetitions);
 
 }  // namespace
 

@@ -42,6 +42,7 @@ class ChangeReportingStore final : public rl::PrefStore {
   std::vector<std::string> bestRunLevels() const override { return m_inner->bestRunLevels(); }
 
   bool persistent() const override { return m_inner->persistent(); }
+  bool savingHeldBack() const override { return m_inner->savingHeldBack(); }
   // Folding rewrites the file but changes no value: it waits like the distance.
   void foldJournal() override;
 

@@ -1,11 +1,14 @@
 #include "app/game_session.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "app/backends.h"
+#include "app/printable_text.h"
 #include "app/replay_start.h"
 #include "app/quit_signals.h"
 #include "app/report_files.h"
@@ -43,6 +46,15 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
   game::registerAll();
   rl::WorldConfig config;
   config.assetRoot = m_options.assetRoot.empty() ? RL_DEFAULT_ASSET_ROOT : m_options.assetRoot;
+  // A folder that cannot be read would show only as every scene missing from the build.
+  if (!m_options.assetRoot.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(m_options.assetRoot, ec))
+      return "--assets '" + m_options.assetRoot + "' is not a folder that can be read" +
+             (ec ? " (" + (ec == std::errc::too_many_symbolic_link_levels ? std::string("a symbolic link that leads round in a loop")
+                                                                           : ec.message()) + ")"
+                 : std::string());
+  }
   config.screenWidth = m_options.width;
   config.screenHeight = m_options.height;
   m_limit = m_options.frames.value_or(0);
@@ -64,12 +76,16 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
   m_world = std::make_unique<rl::World>(config);
   if (!m_options.logFile.empty()) {
     m_logFile.open(m_options.logFile, std::ios::trunc);
-    if (!m_logFile) return "cannot write the log file '" + m_options.logFile + "'";
+    if (!m_logFile) return "cannot write the log file '" + m_options.logFile + "' (" + std::strerror(errno) + ")";
   }
-  m_world->log().setListener([this](const std::string& line) {
-    if (!m_options.quiet) std::printf("%s\n", line.c_str());
-    if (m_logFile) m_logFile << line << '\n' << std::flush;
-  });
+  const auto echo = [this](const std::string& line) {
+    const std::string shown = printable(line);
+    if (!m_options.quiet) std::printf("%s\n", shown.c_str());
+    if (m_logFile) m_logFile << shown << '\n' << std::flush;
+  };
+  m_world->log().setListener(echo);
+  // What the world wrote while it was made (a refused pictures.json, say) is told as well.
+  for (const std::string& line : m_world->log().lines()) echo(line);
 
   // Everything that can be refused is checked before the store opens: a refused run
   // leaves the player's saved progress as it was, --pref values included.
@@ -160,7 +176,7 @@ int GameSession::finish() {
   m_world->applicationQuit();
   if (!m_options.stateFile.empty()) {
     if (std::string err = writeStateFile(m_options.stateFile, *m_world); !err.empty()) {
-      std::fprintf(stderr, "ridgeline: %s\n", err.c_str());
+      std::fprintf(stderr, "ridgeline: %s\n", printable(err).c_str());
       code = code ? code : 2;
     }
   }

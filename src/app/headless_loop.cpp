@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/game_session.h"
+#include "app/printable_text.h"
 #include "engine/audio/rendered_mix.h"
 
 namespace app {
@@ -14,7 +15,7 @@ int runHeadless(const Options& options) {
     if (!options.audioFile.empty()) mix = &world.addService(std::make_unique<rl::RenderedMix>(world));
   });
   if (!err.empty()) {
-    std::fprintf(stderr, "ridgeline: %s\n", err.c_str());
+    std::fprintf(stderr, "ridgeline: %s\n", printable(err).c_str());
     return 2;
   }
   const float frameTime = 1.0f / static_cast<float>(options.fps);

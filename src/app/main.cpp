@@ -4,6 +4,7 @@
 
 #include "app/headless_loop.h"
 #include "app/options.h"
+#include "app/printable_text.h"
 #ifdef RL_HAVE_DESKTOP
 #include "app/desktop/desktop_loop.h"
 #endif
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   app::ParseResult parsed = app::parseOptions(args);
   if (!parsed.error.empty()) {
-    std::fprintf(stderr, "ridgeline: %s\n%s", parsed.error.c_str(), app::usageText());
+    std::fprintf(stderr, "ridgeline: %s\n%s", app::printable(parsed.error).c_str(), app::usageText());
     return 2;
   }
   if (parsed.options.listClasses) {

@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +38,25 @@ std::string setStateField(const std::string& field, const std::string& value) {
   return "--set: the state record has no field '" + field + "'";
 }
 
+namespace {
+
+// The keys come sorted and unique, so the object is laid out in one pass: adding them one by one
+// would look each up among those before it, a time that grows with the square of the keys.
+nlohmann::ordered_json prefsRecord(const rl::PrefStore& store) {
+  std::vector<std::pair<std::string, nlohmann::ordered_json>> entries;
+  const std::vector<std::string> keys = store.keys();
+  entries.reserve(keys.size());
+  for (const std::string& key : keys) {
+    auto v = store.value(key);
+    if (!v) continue;
+    std::visit([&](auto&& x) { entries.emplace_back(key, nlohmann::ordered_json(x)); }, *v);
+  }
+  return nlohmann::ordered_json::object_t(std::make_move_iterator(entries.begin()),
+                                          std::make_move_iterator(entries.end()));
+}
+
+}  // namespace
+
 std::string finalStateJson(const rl::World& world) {
   nlohmann::ordered_json out;
   out["scene"] = world.activeSceneName();
@@ -50,14 +72,7 @@ std::string finalStateJson(const rl::World& world) {
     else state[f.name] = nullptr;
   }
   out["state"] = state;
-  nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
-  const rl::PrefStore& store = rl::Prefs::store();
-  for (const std::string& key : store.keys()) {
-    auto v = store.value(key);
-    if (!v) continue;
-    std::visit([&](auto&& x) { prefs[key] = x; }, *v);
-  }
-  out["prefs"] = prefs;
+  out["prefs"] = prefsRecord(rl::Prefs::store());
   if (rl::GameObject* player = world.findWithTag("Player")) {
     const rl::Vec3 p = player->transform().position();
     float speed = 0;

@@ -10,11 +10,17 @@
 
 namespace {
 
+// No run lasts a hundred hours; a stored value beyond it is no time.
+constexpr double kLongest = 360000;
+
 // Hundredths, the finest step a page shows, so that a time and its difference
 // agree with what the player reads.
-long long hundredths(float seconds) { return std::llround(static_cast<double>(seconds) * 100.0); }
+long long hundredths(float seconds) {
+  const double s = std::isfinite(seconds) ? std::clamp(static_cast<double>(seconds), -kLongest, kLongest) : 0.0;
+  return std::llround(s * 100.0);
+}
 
-bool usable(float seconds) { return std::isfinite(seconds) && seconds > 0; }
+bool usable(float seconds) { return std::isfinite(seconds) && seconds > 0 && seconds < kLongest; }
 
 }  // namespace
 

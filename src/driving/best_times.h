@@ -15,7 +15,8 @@ struct BestTimes {
   // The stored key of a level's best time.
   static std::string Key(std::string_view levelName);
   // The best time of the level, or nothing when it was never won (or the
-  // stored value is no time at all, which is logged and then read as none).
+  // stored value is no time at all: not above 0, not below a hundred hours,
+  // not a number; that is logged and then read as none).
   static std::optional<float> Best(std::string_view levelName);
   // Whether a run of `seconds` beats `best` as the pages show times (to the
   // hundredth); any run beats no best at all.

@@ -16,4 +16,8 @@ class RunClockText : public rl::Component {
   void lateUpdate() override;
 
   static void reflect(rl::ClassBuilder<RunClockText>& c);
+
+ private:
+  bool m_bestRead = false;
+  bool m_ended = false;  // the run clock's run had ended last frame
 };

@@ -5,6 +5,7 @@
 #include "engine/gui/picture_catalogue.h"
 #include "engine/input/input_service.h"
 #include "engine/platform_classes.h"
+#include "engine/prefs/save_notice.h"
 #include "engine/render/render_service.h"
 #include "engine/virtual_input/virtual_input_service.h"
 #include "engine/world.h"
@@ -37,6 +38,7 @@ void installDefaultServices(World& world) {
   world.addService(std::make_unique<VirtualInputService>(world));
   world.addService(std::make_unique<PictureCatalogue>(world));
   world.addService(std::make_unique<GuiService>(world));
+  world.addService(std::make_unique<SaveNoticeService>(world));
   world.addService(std::make_unique<RenderService>());
   world.addService(std::make_unique<AudioService>(world));
   world.addService(std::make_unique<HapticsService>(world));

@@ -27,11 +27,15 @@ FileRead refused(std::string problem, bool missing = false) {
 
 }  // namespace
 
+constexpr const char* kLoop = "is a symbolic link that leads round in a loop";
+
 FileRead readFile(const std::filesystem::path& path, std::size_t maxBytes) {
+  if (path.native().find('\0') != std::string::npos) return refused("has a NUL byte in its name");
   // Not blocking: a pipe with no writer would otherwise hold the open for ever.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return refused("does not exist", true);
+    if (errno == ELOOP) return refused(kLoop);
     return refused(std::string("cannot be read (") + std::strerror(errno) + ")");
   }
   struct stat st;
@@ -68,6 +72,24 @@ FileRead readFile(const std::filesystem::path& path, std::size_t maxBytes) {
   FileRead r;
   r.bytes = std::move(bytes);
   return r;
+}
+
+FileRead readFileWithin(const std::filesystem::path& folder, const std::string& relative, std::size_t maxBytes) {
+  namespace fs = std::filesystem;
+  const fs::path path = folder / relative;
+  if (path.native().find('\0') != std::string::npos) return refused("has a NUL byte in its name");
+  std::error_code ec;
+  const fs::path real = fs::canonical(path, ec);
+  if (ec == std::errc::too_many_symbolic_link_levels) return refused(kLoop);
+  if (!ec) {
+    std::error_code baseError;
+    const fs::path base = fs::canonical(folder, baseError);
+    const fs::path inside = real.lexically_relative(base);
+    if (!baseError && (inside.empty() || *inside.begin() == ".."))
+      return refused("is a link to " + real.string() + ", outside the folder " + folder.string());
+  }
+  // What is not there, or cannot be resolved, gets the plain read's own words.
+  return readFile(ec ? path : real, maxBytes);
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {

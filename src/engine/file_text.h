@@ -30,7 +30,13 @@ struct FileRead {
   bool missing = false;              // nothing is at the path
 };
 
+// A name with a NUL byte in it is refused (the system would read the name cut short there), and
+// a link that leads round in a loop is named as such.
 FileRead readFile(const std::filesystem::path& path, std::size_t maxBytes);
+
+// The file `relative` of `folder`, refused when links lead it out of the folder: the same rule
+// for a link as for a name with "..".
+FileRead readFileWithin(const std::filesystem::path& folder, const std::string& relative, std::size_t maxBytes);
 
 // The log text for a file that is there but was refused: "NAME: cannot read it: it is not a
 // regular file".

@@ -234,10 +234,17 @@ std::string SceneLoader::deferObject(const Json& j, std::function<std::string(Ga
 }
 
 std::string SceneLoader::readObject(const Json& o, Transform* parent, GameObject*& out) {
+  // Until the object is made, an error names it by the place it is to take: the entry at
+  // fault, not the object read before it.
+  m_ctxComponent.clear();
+  m_ctxField.clear();
+  std::string entry = "GameObject";
+  if (o.is_object() && o.contains("name") && o["name"].is_string()) entry = o["name"].get<std::string>();
+  else if (o.is_object() && o.contains("template") && o["template"].is_string()) entry = o["template"].get<std::string>();
+  m_ctxObject = parent ? parent->gameObject().path() + "/" + entry : entry;
   if (!o.is_object()) return fail("an object entry must be a JSON object");
   for (auto it = o.begin(); it != o.end(); ++it)
-    if (!kObjectKeys.count(it.key()))
-      return fail("unknown key '" + it.key() + "' in object '" + o.value("name", std::string("?")) + "'");
+    if (!kObjectKeys.count(it.key())) return fail("unknown key '" + it.key() + "'");
   const bool isInstance = o.contains("template");
   GameObject* go = nullptr;
   if (isInstance) {

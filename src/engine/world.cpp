@@ -366,6 +366,8 @@ void World::applicationQuit() {
   });
   for (auto& r : live)
     if (Component* c = r.get()) guarded(*c, "onApplicationQuit", [&] { c->onApplicationQuit(); });
+  // What they stored, and any change a full disk held back, goes to the device now.
+  Prefs::foldJournal();
 }
 
 void World::shutdown() {
@@ -501,7 +503,7 @@ FileRead World::readAsset(const std::string& rel, std::size_t maxBytes) const {
     none.missing = true;
     return none;
   }
-  return readFile(std::filesystem::path(m_config.assetRoot) / rel, maxBytes);
+  return readFileWithin(m_config.assetRoot, rel, maxBytes);
 }
 
 FileRead World::sceneText(const std::string& name, std::string& sourceName) const {
@@ -518,6 +520,11 @@ FileRead World::sceneText(const std::string& name, std::string& sourceName) cons
     return none;
   }
   sourceName = it->second.path;
+  // A scene file of the asset folder may not lead out of it either.
+  const std::filesystem::path inside =
+      std::filesystem::path(it->second.path).lexically_relative(m_config.assetRoot);
+  if (!m_config.assetRoot.empty() && !inside.empty() && *inside.begin() != "..")
+    return readFileWithin(m_config.assetRoot, inside.string(), file_caps::kScene);
   return readFile(it->second.path, file_caps::kScene);
 }
 

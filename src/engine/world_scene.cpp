@@ -119,6 +119,10 @@ GameObject* World::loadTemplate(std::string_view nameView, bool logMissing) {
       return nullptr;
     }
     text = std::move(file.bytes);
+  } else if (name.find('\0') != std::string::npos) {
+    // The file system would read the name cut short at the NUL: some other template.
+    m_log.write("[error] template '" + name + "': a name with a NUL byte in it is refused");
+    return nullptr;
   }
   if (!text) {
     if (logMissing) m_log.write("[error] template '" + name + "' does not exist");

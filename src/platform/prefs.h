@@ -54,9 +54,14 @@ class PrefStore {
   // be used (already reported through the log).
   virtual bool persistent() const = 0;
 
-  // Folds saved changes from the store's journal into its file. Costs a device flush, so the
-  // engine calls it where a frame may take long (a scene load, a pause, the game sent to the
-  // background), never inside a write (but for a backstop past about 40 MB of journal).
+  // True while changes the file did not take (a full disk) wait in memory to be saved again:
+  // at the next change and at each fold. Reads give them all along.
+  virtual bool savingHeldBack() const = 0;
+
+  // Saves again the changes that wait, then folds saved changes from the store's journal into
+  // its file. Costs a device flush, so the engine calls it where a frame may take long (a scene
+  // load, a pause, the game sent to the background, the quit), never inside a write (but for a
+  // backstop past about 40 MB of journal).
   virtual void foldJournal() {}
 };
 

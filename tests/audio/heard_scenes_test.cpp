@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, StraightStart,
 
 // The wind and birds follow the stored key in the open world; in the menu
 // they follow the settings panel's switch while it is on screen, and the
-// stored key again once the panel has gone.
+// stored key again once the panel has gone (the panel never stores it).
 TEST_F(HeardGame, TheAmbienceFollowsTheAmbientSetting) {
   auto ambience = [&] { return object("Ambience")->getComponent<AmbienceSwitch>(); };
   auto windVolume = [&] { return object("Wind")->getComponent<AudioSource>()->volume(); };
@@ -133,7 +133,9 @@ TEST_F(HeardGame, TheAmbienceFollowsTheAmbientSetting) {
   object("SettingsSwitch")->getComponent<PanelSwitch>()->Close();
   frames(60);
   EXPECT_FALSE(ambience()->switchShows());
-  EXPECT_EQ(ambience()->mb_on, Prefs::getInt("AmbientSound") == 3) << "the stored key again";
+  EXPECT_FALSE(ambience()->mb_on) << "the stored key again, which the switch never wrote";
+  EXPECT_FALSE(Prefs::hasKey("AmbientSound"));
+  EXPECT_EQ(windVolume(), 0.0f);
 }
 
 // The ambience only reads the key: a switch flipped on while it shows and

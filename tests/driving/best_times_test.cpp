@@ -33,6 +33,9 @@ TEST_F(BestTimesTest, TimesAndDifferencesReadToTheHundredth) {
   EXPECT_EQ(BestTimes::DifferenceText(42.5f, 42.0f), "+0.50 s");
   EXPECT_EQ(BestTimes::DifferenceText(42.0f, 42.0f), "+0.00 s");
   EXPECT_EQ(BestTimes::DifferenceText(100.0f, 38.75f), "+61.25 s");
+  // Nothing a damaged store holds reads past the longest time the pages show.
+  EXPECT_EQ(BestTimes::TimeText(1e30f), "6000:00.00");
+  EXPECT_EQ(BestTimes::TimeText(std::numeric_limits<float>::quiet_NaN()), "0:00.00");
 }
 
 TEST_F(BestTimesTest, OnlyAFasterWinIsStoredUnderTheLevelsOwnKey) {
@@ -52,7 +55,7 @@ TEST_F(BestTimesTest, OnlyAFasterWinIsStoredUnderTheLevelsOwnKey) {
 }
 
 TEST_F(BestTimesTest, AStoredValueThatIsNoTimeReadsAsNoBestAndTheNextWinReplacesIt) {
-  for (float bad : {0.0f, -5.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+  for (float bad : {0.0f, -5.0f, 1e30f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
     SCOPED_TRACE(bad);
     Prefs::setFloat("BestTime_Level5", bad);
     world.log().clear();
@@ -246,6 +249,17 @@ TEST_F(StuntRun, ARetryFromTheStartTimesAgainAndOneFromASavePointGoesOn) {
   manager->LevelFail(true);
   frames(1, 0.02f);
   EXPECT_TRUE(clock().LastResult().won);
+
+  // A damaged best is read again when a run ends, not on every frame the clock shows.
+  manager->RetryWholeLevel();
+  frames(1, 0.02f);
+  Prefs::setFloat("BestTime_Level4", -1);
+  manager->LevelFail(true);
+  frames(2, 0.02f);
+  EXPECT_EQ(best->text(), "BEST -:--.--");
+  world.log().clear();
+  frames(50, 0.02f);
+  EXPECT_EQ(logLines(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -117,8 +117,12 @@ TEST_F(SceneLoaderTest, BadFilesAreRefusedWithOneClearErrorAndTheSceneGoesOn) {
        "scene 'Bad': object 'A/B': component 'Gate': field 'mg_next': reference to object id 99, which does not exist"},
       {R"({"objects":[{"id":1,"name":"A","components":[{"type":"Gate","fields":{"mscript_other":{"ref":1,"path":"X"}}}]}]})",
        "scene 'Bad': object 'A': component 'Gate': field 'mscript_other': reference path 'X' not found under 'A'"},
-      {R"({"objects":[{"template":"Missing"}]})", "scene 'Bad': unknown or broken template 'Missing'"},
-      {R"({"objects":[{"name":"A","colour":1}]})", "scene 'Bad': unknown key 'colour' in object 'A'"},
+      {R"({"objects":[{"template":"Missing"}]})", "scene 'Bad': object 'Missing': unknown or broken template 'Missing'"},
+      {R"({"objects":[{"name":"A","colour":1}]})", "scene 'Bad': object 'A': unknown key 'colour'"},
+      {R"({"objects":[{"name":"A"},{"name":"B","colour":1}]})", "scene 'Bad': object 'B': unknown key 'colour'"},
+      {R"({"objects":[{"name":"A","children":[{"name":"B"},{"template":"Missing"}]}]})",
+       "scene 'Bad': object 'A/Missing': unknown or broken template 'Missing'"},
+      {R"({"objects":[{"name":"A"},{"name":7}]})", "scene 'Bad': object 'GameObject': 'name' must be a string"},
       {R"({"objects":[{"id":1,"name":"A","parent":2},{"id":2,"name":"B","parent":1}]})",
        "scene 'Bad': object 'B': parent id 1 makes a cycle"},
       {R"({"objects":[{"id":1,"name":"A"},{"id":1,"name":"B"}]})", "scene 'Bad': object 'B': duplicate object id 1"},
@@ -150,7 +154,7 @@ TEST_F(SceneLoaderTest, ATemplateReadInsideARefusedOneStaysUsable) {
   world.addTemplate("Outer", R"({"objects":[{"name":"Outer","children":[
       {"template":"Inner"},{"name":"Bad","colour":1}]}]})");
   EXPECT_EQ(world.loadTemplate("Outer"), nullptr);
-  EXPECT_TRUE(logged("[error] template 'Outer': object 'Outer': unknown key 'colour' in object 'Bad'"));
+  EXPECT_TRUE(logged("[error] template 'Outer': object 'Outer/Bad': unknown key 'colour'"));
   GameObject* inner = world.loadTemplate("Inner");
   ASSERT_NE(inner, nullptr);
   EXPECT_EQ(inner->name(), "Inner");

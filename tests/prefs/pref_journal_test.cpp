@@ -134,10 +134,11 @@ class FoldCounter final : public PrefStore {
   void setBestRun(const std::string&, const std::string&) override {}
   std::vector<std::string> bestRunLevels() const override { return {}; }
   bool persistent() const override { return true; }
+  bool savingHeldBack() const override { return false; }
   void foldJournal() override { ++folds; }
 };
 
-TEST(PrefJournalTest, TheEngineFoldsAtSceneLoadsPausesAndTheBackgroundOnly) {
+TEST(PrefJournalTest, TheEngineFoldsAtSceneLoadsPausesTheBackgroundAndTheQuitOnly) {
   FoldCounter store;
   Prefs::setStore(&store);
   {
@@ -158,6 +159,10 @@ TEST(PrefJournalTest, TheEngineFoldsAtSceneLoadsPausesAndTheBackgroundOnly) {
     EXPECT_EQ(store.folds, 3) << "sent to the background";
     world.applicationPause(false);
     EXPECT_EQ(store.folds, 3) << "back from the background";
+    world.applicationQuit();
+    EXPECT_EQ(store.folds, 4) << "the quit, once every component stored what it keeps";
+    world.applicationQuit();
+    EXPECT_EQ(store.folds, 4) << "told once";
   }
   Prefs::setStore(nullptr);
 }

@@ -15,8 +15,12 @@ namespace rl::test {
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() {
-  std::string pattern = (fs::temp_directory_path() / "rl-prefs-XXXXXX").string();
+TempFolder::TempFolder(bool inMemory) {
+  std::error_code ec;
+  const fs::path base = inMemory && fs::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0
+                            ? fs::path("/dev/shm")
+                            : fs::temp_directory_path();
+  std::string pattern = (base / "rl-prefs-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
   m_path = pattern;
 }
@@ -85,6 +89,24 @@ void runSql(const std::string& path, const std::string& sql) {
   sqlite3_free(error);
   sqlite3_close(db);
   if (!ok) throw std::runtime_error(path + ": " + message);
+}
+
+std::vector<std::string> keysAnyReaderGets(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* st = nullptr;
+  std::vector<std::string> keys;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_prepare_v2(db, "SELECT key FROM prefs", -1, &st, nullptr);
+  if (rc == SQLITE_OK) {
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+      keys.emplace_back(text ? text : "");
+    }
+  }
+  sqlite3_finalize(st);
+  sqlite3_close(db);
+  if (rc != SQLITE_DONE) keys.clear();
+  return keys;
 }
 
 ChildProcess::ChildProcess(const std::function<int()>& body) : m_pid(fork()) {

@@ -15,10 +15,12 @@
 
 namespace rl::test {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// A fresh folder under the system's temporary folder, removed with everything in it. With
+// `inMemory`, in the memory-backed /dev/shm where there is one: for tests that make hundreds of
+// stores and would otherwise wait on the disk's flushes.
 class TempFolder {
  public:
-  TempFolder();
+  explicit TempFolder(bool inMemory = false);
   ~TempFolder();
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
@@ -50,6 +52,9 @@ FolderContents folderContents(const std::string& folder);
 std::string folderDifferences(const FolderContents& expected, const FolderContents& actual);
 // Runs statements on an SQLite file directly, to lay out files the game would never write.
 void runSql(const std::string& path, const std::string& sql);
+// The keys of the preference table as an ordinary SQLite reader gets them (no checks first),
+// read-only; empty when the scan does not run to its end.
+std::vector<std::string> keysAnyReaderGets(const std::string& path);
 
 // A forked child that is killed and reaped when the test leaves its scope, passed or failed.
 class ChildProcess {

@@ -129,20 +129,10 @@ TEST(PrefUnusableFileTest, AFileHeldByAnotherRunningGameIsLeftToIt) {
   EXPECT_TRUE(log.lines.empty());
 }
 
-TEST(PrefUnusableFileTest, AFileOfANewerGameVersionIsLeftAsItIs) {
-  test::TempFolder folder;
-  test::runSql(folder.prefsFile(),
-               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value, kind) WITHOUT ROWID;"
-               "PRAGMA user_version=3; INSERT INTO prefs VALUES('z2', 4, 'int');");
-  const auto before = test::folderContents(folder.path());
-  const std::string report = playOn(folder.path());
-  expectPlayedOnInMemory(report, "0", "a newer version of the game wrote it");
-  EXPECT_EQ(test::folderDifferences(before, test::folderContents(folder.path())), "");
-}
-
-// A write that fails mid-run (the disk is full): reported once, later changes stay in memory,
-// and the file still holds every change from before the failure.
-TEST(PrefUnusableFileTest, AFailedWriteSwitchesToMemoryOnceAndLeavesASoundFile) {
+// A write that fails mid-run (the disk is full) and keeps failing: reported once, the change
+// waits in memory, and the file still holds every change from before and whatever small one
+// still fits when what waits is tried again.
+TEST(PrefUnusableFileTest, AFailedWriteIsReportedOnceAndLeavesASoundFile) {
   test::TempFolder folder;
   const std::string big(200000, 'b');
   const test::ChildOutput child = test::runInChild([&] {
@@ -159,14 +149,15 @@ TEST(PrefUnusableFileTest, AFailedWriteSwitchesToMemoryOnceAndLeavesASoundFile) 
     store->setString("big", big);
     const bool keptBig = store->getString("big") == big;
     store->setInt("after", 1);
+    store->foldJournal();
     std::ostringstream out;
-    out << "persistent " << store->persistent() << " big " << keptBig << " after "
-        << store->getInt("after") << " lines " << log.lines.size() << "\n";
+    out << "persistent " << store->persistent() << " held " << store->savingHeldBack() << " big " << keptBig
+        << " after " << store->getInt("after") << " lines " << log.lines.size() << "\n";
     for (const std::string& line : log.lines) out << line << "\n";
     return out.str();
   });
   ASSERT_FALSE(child.failed) << child.text;
-  EXPECT_EQ(child.text.rfind("persistent 0 big 1 after 1 lines 1\n", 0), 0u) << child.text;
+  EXPECT_EQ(child.text.rfind("persistent 1 held 1 big 1 after 1 lines 1\n", 0), 0u) << child.text;
   EXPECT_NE(child.text.find("Preference store error: saving \"big\" to " + folder.prefsFile() +
                             " failed ("),
             std::string::npos)
@@ -178,7 +169,7 @@ TEST(PrefUnusableFileTest, AFailedWriteSwitchesToMemoryOnceAndLeavesASoundFile) 
   EXPECT_TRUE(log.lines.empty()) << log.lines.front();
   EXPECT_EQ(store->getInt("z2"), 7);
   EXPECT_FALSE(store->hasKey("big"));
-  EXPECT_FALSE(store->hasKey("after"));
+  EXPECT_EQ(store->getInt("after"), 1) << "a small change the file still takes is stored when what waits is tried";
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 
 #include "app/headless_loop.h"
 #include "app/options.h"
+#include "engine/gui/gui_service.h"
+#include "engine/prefs/save_notice.h"
+#include "engine/file_text.h"
 #include "engine/world.h"
 #include "game/register_all.h"
 #include "platform/engine.h"
@@ -133,21 +136,21 @@ TEST_F(BadInputTest, BadSceneFilesAreRefusedByNameAndPlayGoesOn) {
        R"({"objects":[{"name":"A","components":[{"type":"ScreenTexture","fields":{"pixelInset":"wide"}}]}]})",
        ": object 'A': component 'ScreenTexture': field 'pixelInset': "},
       {"WrongTypeOfPosition", R"({"objects":[{"name":"A","position":"up"}]})", ": object 'A': field 'position': "},
-      {"WrongTypeOfName", R"({"objects":[{"name":7}]})", ": 'name' must be a string"},
+      {"WrongTypeOfName", R"({"objects":[{"name":7}]})", ": object 'GameObject': 'name' must be a string"},
       {"UnknownComponent", R"({"objects":[{"name":"A","components":[{"type":"Teleporter"}]}]})",
        ": object 'A': component 'Teleporter': unknown component type"},
       {"UnknownField",
        R"({"objects":[{"name":"A","components":[{"type":"ScreenTexture","fields":{"mf_speed":1}}]}]})",
        ": object 'A': component 'ScreenTexture': field 'mf_speed': unknown field"},
-      {"UnknownObjectKey", R"({"objects":[{"name":"A","colour":"red"}]})", ": unknown key 'colour' in object 'A'"},
+      {"UnknownObjectKey", R"({"objects":[{"name":"A","colour":"red"}]})", ": object 'A': unknown key 'colour'"},
       {"ReferenceToNothing",
        R"({"objects":[{"name":"A","components":[{"type":"GameManager","fields":{"mg_playerCar":{"ref":42}}}]}]})",
        ": object 'A': component 'GameManager': field 'mg_playerCar': reference to object id 42, which does not exist"},
       {"ParentThatIsNot", R"({"objects":[{"name":"A","parent":9}]})", ": object 'A': parent id 9 names no object"},
-      {"UnknownTemplate", R"({"objects":[{"template":"Nowhere"}]})", ": unknown or broken template 'Nowhere'"},
-      {"BrokenTemplate", R"({"objects":[{"template":"Broken"}]})", ": unknown or broken template 'Broken'"},
+      {"UnknownTemplate", R"({"objects":[{"template":"Nowhere"}]})", ": object 'Nowhere': unknown or broken template 'Nowhere'"},
+      {"BrokenTemplate", R"({"objects":[{"template":"Broken"}]})", ": object 'Broken': unknown or broken template 'Broken'"},
       {"TemplateNamedAsAPath", R"({"objects":[{"template":"../scenes/Play"}]})",
-       ": unknown or broken template '../scenes/Play'"},
+       ": object '../scenes/Play': unknown or broken template '../scenes/Play'"},
       {"DeepNesting", std::string(5000, '[') + std::string(5000, ']'), ": nesting deeper than the limit"},
   };
   int tried = 0;
@@ -247,13 +250,14 @@ TEST_F(BadInputTest, FilesThatAreNoFilesOrTooLargeAreRefusedByName) {
   };
   const Case cases[] = {
       {"SceneIsAPipe", "scenes/Case.json", pipe, "", "cannot read " + root + "/scenes/Case.json: it is not a regular file"},
-      {"SceneIsEndlessZeroes", "scenes/Case.json", zeroes, "", "/scenes/Case.json: it is not a regular file"},
+      // A link out of the asset folder is refused before anything is read through it.
+      {"SceneIsEndlessZeroes", "scenes/Case.json", zeroes, "", "/scenes/Case.json: it is a link to /dev/zero, outside the folder"},
       {"SceneIsAFolder", "scenes/Case.json", folder, "", "/scenes/Case.json: it is not a regular file"},
       {"SceneIsHuge", "scenes/Case.json", huge, "", "/scenes/Case.json: it is larger than 32 MB"},
       {"TemplateIsAPipe", "templates/Piped.json", pipe, R"({"objects":[{"template":"Piped"}]})",
        "[error] templates/Piped.json: cannot read it: it is not a regular file"},
       {"TemplateIsEndlessZeroes", "templates/Piped.json", zeroes, R"({"objects":[{"template":"Piped"}]})",
-       "[error] templates/Piped.json: cannot read it: it is not a regular file"},
+       "[error] templates/Piped.json: cannot read it: it is a link to /dev/zero, outside the folder"},
       {"HeightmapIsAPipe", "heights/pipe.txt", pipe, withHeights("heights/pipe.txt"),
        "heightmap 'heights/pipe.txt' is not a regular file"},
       {"HeightmapIsHuge", "heights/huge.txt", huge, withHeights("heights/huge.txt"),
@@ -399,52 +403,138 @@ TEST_F(BadInputTest, APreferenceFileWithKeysOutOfOrderIsReplacedWithEveryValueKe
   std::printf("damaged but readable preference file: 1 tried\n");
 }
 
-// The disk fills while a scene plays and the game saves progress: one line says so, the game
-// plays on with its values in memory, and the file keeps everything saved before.
-TEST_F(BadInputTest, AFullDiskDuringPlayLosesNothingSavedBefore) {
+// Asset files are read only from inside the asset folder: a link that leads out of it is refused
+// as a name with ".." is, a link inside it is followed, a loop of links and a name with a NUL are
+// refused by name; the scene plays on.
+TEST_F(BadInputTest, LinksOutOfTheAssetFolderLoopsAndNulNamesAreRefusedByName) {
+  namespace fs = std::filesystem;
+  test::TempFolder outside;
+  test::writeBytes(outside.file("Secret.json"), R"({"objects":[{"name":"Secret"}]})");
+  const std::string templates = m_assets.root() + "/templates/";
+  fs::create_symlink(outside.file("Secret.json"), templates + "Outside.json");
+  fs::create_symlink("Good.json", templates + "Inside.json");
+  fs::create_symlink("Loop.json", templates + "Loop.json");
+  fs::create_symlink(outside.path(), m_assets.root() + "/elsewhere");
+  struct Row {
+    std::string name;
+    bool loads;
+    std::string line;  // the refusal, "" when it loads
+  };
+  const Row rows[] = {
+      {"Inside", true, ""},
+      {"Outside", false, "[error] templates/Outside.json: cannot read it: it is a link to " +
+                             fs::canonical(outside.file("Secret.json")).string() + ", outside the folder " +
+                             m_assets.root()},
+      {"Loop", false, "[error] templates/Loop.json: cannot read it: it is a symbolic link that leads round in a loop"},
+      {std::string("Good.json\0x", 11), false,
+       "[error] template '" + std::string("Good.json\0x", 11) + "': a name with a NUL byte in it is refused"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    m_world->log().clear();
+    EXPECT_EQ(m_world->loadTemplate(r.name) != nullptr, r.loads);
+    if (!r.line.empty()) {
+      EXPECT_TRUE(m_world->log().contains(r.line)) << m_world->log().lines().front();
+    }
+  }
+  // A name that goes through a linked folder is a way out too.
+  const FileRead through = m_world->readAsset("elsewhere/Secret.json", file_caps::kTemplate);
+  EXPECT_FALSE(through.bytes);
+  EXPECT_NE(through.problem.find("outside the folder"), std::string::npos) << through.problem;
+  expectPlayGoesOn("after the links");
+}
+
+// The disk fills while a scene plays and the game saves progress: one line says so, the screen
+// says once that progress can't be saved right now, the game plays on with its values in memory
+// and keeps them waiting. When space comes back, whatever happens next (a write, a scene load, a
+// pause, the quit) saves every change that waited: nothing of the run is lost.
+TEST_F(BadInputTest, AFullDiskHoldsTheRunsChangesUntilSpaceComesBack) {
   m_world->shutdown();
   m_world.reset();
   Prefs::setStore(nullptr);
   m_store.reset();
-  const test::ChildOutput child = test::runInChild([&] {
-    std::vector<std::string> storeLog;
-    auto store = openPrefStore(m_data.path(), [&](const std::string& l) { storeLog.push_back(l); });
-    Prefs::setStore(store.get());
-    WorldConfig config;
-    config.assetRoot = m_assets.root();
-    World world(config);
-    if (!world.loadSceneNow("Play").empty()) return std::string("no scene");
-    struct stat db {}, wal {};
-    stat(m_data.prefsFile().c_str(), &db);
-    stat((m_data.prefsFile() + "-wal").c_str(), &wal);
-    const rlim_t limit = static_cast<rlim_t>(std::max(db.st_size, wal.st_size));
-    const rlimit fileSize{limit, limit};
-    signal(SIGXFSZ, SIG_IGN);
-    if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return std::string("no limit");
-    // What the game saves while it plays: a long run of pickups and distance.
-    for (int i = 0; i < 300; ++i) {
-      Prefs::setFloat("z1", Prefs::getFloat("z1") + 10);
-      Prefs::setString("log" + std::to_string(i), std::string(2000, 'x'));
-      world.step(1.0f / 60.0f);
-    }
-    std::ostringstream out;
-    out << "scene " << world.activeSceneName() << " marker " << (world.find("Marker") != nullptr) << " z1 "
-        << Prefs::getFloat("z1") << " persistent " << store->persistent() << " lines " << storeLog.size() << "\n";
-    for (const std::string& l : storeLog) out << l << "\n";
-    world.shutdown();
+  struct Row {
+    const char* name;
+    std::function<void(World&)> then;  // once space is back
+  };
+  const Row rows[] = {
+      {"the next write", [](World&) { Prefs::setInt("after", 1); }},
+      {"a scene load", [](World& w) { w.loadSceneNow("Play"); }},
+      {"a pause", [](World& w) { w.setTimeScale(0); }},
+      {"the quit", [](World& w) { w.applicationQuit(); }},
+  };
+  int run = 0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    const std::string prefix = "r" + std::to_string(run++) + "-";
+    const test::ChildOutput child = test::runInChild([&] {
+      std::vector<std::string> storeLog;
+      // Kept past the end: the store's own last try at closing must not be what saves.
+      auto* store = openPrefStore(m_data.path(), [&](const std::string& l) { storeLog.push_back(l); }).release();
+      Prefs::setStore(store);
+      WorldConfig config;
+      config.assetRoot = m_assets.root();
+      auto* world = new World(config);
+      if (!world->loadSceneNow("Play").empty()) return std::string("no scene");
+      struct stat db {}, wal {};
+      stat(m_data.prefsFile().c_str(), &db);
+      stat((m_data.prefsFile() + "-wal").c_str(), &wal);
+      const rlim_t limit = static_cast<rlim_t>(std::max(db.st_size, wal.st_size));
+      rlimit fileSize{};
+      getrlimit(RLIMIT_FSIZE, &fileSize);
+      const rlim_t roomy = fileSize.rlim_max;
+      fileSize.rlim_cur = limit;
+      signal(SIGXFSZ, SIG_IGN);
+      if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return std::string("no limit");
+      // What the game saves while it plays: a long run of pickups and distance.
+      auto* gui = world->service<GuiService>();
+      int noticeFrames = 0, noticeShowings = 0;
+      bool wasShown = false;
+      for (int i = 0; i < 900; ++i) {
+        if (i < 300) {
+          Prefs::setFloat("z1", Prefs::getFloat("z1") + 10);
+          Prefs::setString(prefix + std::to_string(i), std::string(2000, 'x'));
+        }
+        world->step(1.0f / 60.0f);
+        bool shown = false;
+        for (const auto& d : gui->drawList()) shown = shown || d.text == SaveNoticeService::kText;
+        noticeFrames += shown;
+        noticeShowings += shown && !wasShown;
+        wasShown = shown;
+      }
+      std::ostringstream out;
+      out << "marker " << (world->find("Marker") != nullptr) << " z1 " << Prefs::getFloat("z1") << " held "
+          << store->savingHeldBack() << " lines " << storeLog.size() << " notice " << noticeShowings << " for "
+          << noticeFrames << " frames\n";
+      fileSize.rlim_cur = roomy;
+      if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) return std::string("no room again");
+      r.then(*world);
+      out << "then held " << store->savingHeldBack() << "\n";
+      for (const std::string& l : storeLog) out << l << "\n";
+      return out.str();
+    });
+    ASSERT_FALSE(child.failed) << child.text;
+    EXPECT_EQ(child.text.rfind("marker 1 z1 4234.5 held 1 lines 1 notice 1 for 480 frames\nthen held 0\n", 0), 0u)
+        << child.text;
+    EXPECT_NE(child.text.find("failed ("), std::string::npos) << child.text;
+    EXPECT_NE(child.text.find("the change waits in memory and is saved as soon as the file takes it again"),
+              std::string::npos)
+        << child.text;
+    EXPECT_NE(child.text.find("Preference store: the changes that waited in memory are saved to"), std::string::npos)
+        << child.text;
+    m_storeLog.clear();
+    openStore();
+    EXPECT_TRUE(m_storeLog.empty()) << m_storeLog.front();
+    EXPECT_FLOAT_EQ(m_store->getFloat("z1"), 4234.5f) << "every pickup of the run";
+    int kept = 0;
+    for (int i = 0; i < 300; ++i) kept += m_store->getString(prefix + std::to_string(i)) == std::string(2000, 'x');
+    EXPECT_EQ(kept, 300);
+    m_store->setFloat("z1", 1234.5f);
     Prefs::setStore(nullptr);
-    return out.str();
-  });
-  ASSERT_FALSE(child.failed) << child.text;
-  EXPECT_EQ(child.text.rfind("scene Play marker 1 z1 4234.5 persistent 0 lines 1\n", 0), 0u) << child.text;
-  EXPECT_NE(child.text.find("failed ("), std::string::npos) << child.text;
-  EXPECT_NE(child.text.find("progress is kept in memory for this run only"), std::string::npos) << child.text;
+    m_store.reset();
+  }
   openStore();
-  EXPECT_TRUE(m_storeLog.empty()) << m_storeLog.front();
-  // The pickups before the disk filled may have been saved; never less than the start.
-  EXPECT_GE(m_store->getFloat("z1"), 1234.5f);
-  m_store->setFloat("z1", 1234.5f);
-  std::printf("full disk during play: 1 tried\n");
+  std::printf("full disks during play, then space again: %zu tried\n", std::size(rows));
 }
 
 // Command lines and scripts that the executable refuses: it says what is wrong, exits 2, and
@@ -470,6 +560,7 @@ TEST(BadCommandTest, RefusedRunsLeaveTheSavedProgressUntouched) {
   fs::create_symlink(data.prefsFile(), scripts.file("link-to-store"));
   fs::create_symlink(data.prefsFile() + "-journal", scripts.file("link-to-journal"));
   fs::create_hard_link(data.prefsFile(), scripts.file("hard-link"));
+  for (const char* loop : {"loop.txt", "loop-folder"}) fs::create_symlink(loop, scripts.file(loop));
   const std::vector<std::string> base = {"--headless", "--quiet", "--assets", assets.root(), "--data-dir", data.path(),
                                          "--scene", "Play", "--pref", "z2=int:0", "--pref", "z1=float:0",
                                          "--frames", "5"};
@@ -482,6 +573,9 @@ TEST(BadCommandTest, RefusedRunsLeaveTheSavedProgressUntouched) {
       {"ScriptUnknownCommand", {}, "@0 tap Btn_Play\n@1 fly Btn_Play\n", "line 2: unknown command 'fly'"},
       {"ScriptUnknownKey", {}, "@0 key Hyperdrive\n", "line 1: unknown key 'Hyperdrive'"},
       {"ScriptBadNumber", {}, "@0 axis Vertical full\n", "line 1: 'full' is not a number"},
+      // A terminal never gets the bytes themselves.
+      {"ScriptWithControlBytes", {}, "@0 fly\x1b[2J\x07\n", "line 1: unknown command 'fly\\x1b[2J\\x07'"},
+      {"ScriptWithBytesThatAreNotUtf8", {}, "@0 \xc3\x28\xff \xc3\xa9\n", "line 1: unknown command '\\xc3(\\xff'"},
       {"ScriptIsAFolder", {"--input", data.path()}, "", "cannot read the input script '" + data.path() + "': is not a regular file"},
       {"LogOverTheStore", {"--log", data.prefsFile()}, "", "--log '" + data.prefsFile() + "' names the preference store"},
       {"LogOverTheJournal", {"--log", data.path() + "/../" + fs::path(data.path()).filename().string() + "/prefs.db-wal"}, "",
@@ -491,6 +585,13 @@ TEST(BadCommandTest, RefusedRunsLeaveTheSavedProgressUntouched) {
       {"ScreenshotOverAHardLinkOfTheStore", {"--screenshot", scripts.file("hard-link")}, "", "--screenshot '" + scripts.file("hard-link") + "' names the preference store"},
       {"StateInAFolderThatIsNot", {"--state", "/nonexistent/state.json"}, "", "cannot write the state file '/nonexistent/state.json' (No such file or directory)"},
       {"StateIsAFolder", {"--state", scripts.path()}, "", "cannot write the state file '" + scripts.path() + "' (Is a directory)"},
+      // A loop of links is named as one, not as a missing file.
+      {"ScriptThatIsALoop", {"--input", scripts.file("loop.txt")}, "",
+       "cannot read the input script '" + scripts.file("loop.txt") + "': is a symbolic link that leads round in a loop"},
+      {"AssetsThatAreALoop", {"--assets", scripts.file("loop-folder")}, "",
+       "--assets '" + scripts.file("loop-folder") + "' is not a folder that can be read (a symbolic link that leads round in a loop)"},
+      {"LogThatIsALoop", {"--log", scripts.file("loop.txt")}, "",
+       "cannot write the log file '" + scripts.file("loop.txt") + "' (Too many levels of symbolic links)"},
   };
   const auto before = test::folderContents(data.path());
   int tried = 0;
@@ -561,6 +662,43 @@ TEST(BadCommandTest, AScriptCommandThatFindsNothingEndsTheRunByLine) {
   auto store = openPrefStore(data.path(), nullptr);
   EXPECT_EQ(store->getInt("z2"), 5);
   StaticVariables::restoreStartValues();
+}
+
+// An asset index that is no file (a pipe, a device) is refused by name in the run's log, though
+// the world reads it before the log has anywhere to go.
+TEST(BadCommandTest, AnAssetIndexThatIsNoFileIsNamedInTheLog) {
+  namespace fs = std::filesystem;
+  struct Row {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    const char* why;
+  };
+  const Row rows[] = {
+      {"a pipe", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "it is not a regular file"},
+      {"a link to a device", [](const std::string& p) { fs::create_symlink("/dev/null", p); },
+       "it is a link to /dev/null, outside the folder"},
+  };
+  for (const char* index : {"pictures.json", "sounds.json"})
+    for (const Row& r : rows) {
+      SCOPED_TRACE(std::string(index) + " as " + r.name);
+      test::TempAssets assets("oddindex");
+      assets.write("scenes/Play.json", kPlayScene);
+      assets.write("pictures.json", R"({"play": [200, 80]})");
+      assets.write("sounds.json", R"({"win": 1.5})");
+      fs::remove(assets.root() + "/" + index);
+      r.make(assets.root() + "/" + index);
+      test::TempFolder data;
+      const std::string log = data.file("log.txt");
+      const app::ParseResult parsed =
+          app::parseOptions({"--headless", "--quiet", "--assets", assets.root(), "--data-dir", data.path(), "--scene",
+                             "Play", "--frames", "3", "--log", log});
+      ASSERT_EQ(parsed.error, "");
+      EXPECT_EQ(app::runHeadless(parsed.options), 0);
+      EXPECT_NE(test::readBytes(log).find(std::string("[error] ") + index + ": cannot read it: " + r.why),
+                std::string::npos)
+          << test::readBytes(log);
+      StaticVariables::restoreStartValues();
+    }
 }
 
 }  // namespace

@@ -276,15 +276,22 @@ STUNT_PAUSE = {"resume": "Btn_ResumeStunt", "retry": "Btn_RetryStuntStart", "hom
 # Pause-page buttons after which the drive goes on in the same scene: they also close the page.
 _STAYS = {"Btn_Resume", "Btn_ResumeStunt", "Btn_RetryStunt", "Btn_RetryStuntStart", "Btn_RetryTimer"}
 
-_SLOT_PICTURES = {"back": "btn_back", "next": "btn_next", "home": "btn_home", "more": "btn_more", "retry": "btn_retry"}
+_SLOT_PICTURES = {"back": "btn_back", "next": "btn_next", "home": "btn_home", "more": "btn_more", "retry": "btn_retry",
+                  "resume": "btn_play"}
+
+
+# A button keeps one picture whatever page it is on: the picture follows the action.
+_ACTION_PICTURES = {"Btn_RetryTimer": "btn_retry", "Btn_RetryStunt": "btn_retry", "Btn_RetryStuntStart": "btn_retry_start",
+                    "Btn_BackToGame": "btn_next", "Btn_BackToGameStunt": "btn_next", "Btn_HomeLevel": "btn_home",
+                    "Btn_MoreGames": "btn_more"}
+
+
+def _picture_for(slot, button):
+    return _ACTION_PICTURES.get(button, _SLOT_PICTURES.get(slot, "btn_" + slot))
 
 
 def _slot_pictures(names):
-    # A button keeps one picture whatever page it is on: the picture follows the action.
-    by_action = {"Btn_RetryTimer": "btn_retry", "Btn_RetryStunt": "btn_retry", "Btn_RetryStuntStart": "btn_retry_start",
-                 "Btn_BackToGame": "btn_next", "Btn_BackToGameStunt": "btn_next", "Btn_HomeLevel": "btn_home",
-                 "Btn_MoreGames": "btn_more"}
-    return {slot: by_action.get(button, _SLOT_PICTURES.get(slot, "btn_" + slot)) for slot, button in names.items()}
+    return {slot: _picture_for(slot, button) for slot, button in names.items()}
 
 
 def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=None):
@@ -420,10 +427,8 @@ def driving_hud(stunt=False, win_buttons=None, fail_buttons=None, pause_buttons=
     page = root.child(anchored(_group("PausePage", active=False).add("GUIClickDetector"), "MiddleCenter"))
     page.child(page_element("PauseBackdrop", "pause_panel", 720, 520, 640, 420, z=40, tag="BG"))
     page.child(page_element("PauseTitle", "Paused", 520, 110, 640, 510, z=41))
-    pics = {"resume": "btn_play", "retry": "btn_retry", "home": "btn_home"}
     for (slot, button), x in zip(pause.items(), [460, 640, 820]):
-        pic = pics.get(slot, "btn_" + slot)
-        b = page.child(page_element(button, pic, 130, 130, x, 360, z=42))
+        b = page.child(page_element(button, _picture_for(slot, button), 130, 130, x, 360, z=42))
         page.child(screen_text(button + "Label", BUTTON_LABELS[button], x, 272, z=42, anchor="MiddleCenter", size=23))
         if button in _STAYS:
             _bind(b, [x - 65, 295, 130, 130], root, "Resume")

@@ -10,6 +10,7 @@
 
 #include "app/frame_pacer.h"
 #include "app/game_session.h"
+#include "app/printable_text.h"
 #include "backends/desktop/adaptive_resolution.h"
 #include "backends/desktop/sdl_clipboard_share.h"
 #include "backends/desktop/desktop_renderer.h"
@@ -105,7 +106,7 @@ std::optional<int> runDesktop(const Options& options) {
     sizes(world);
   });
   if (!err.empty()) {
-    std::fprintf(stderr, "ridgeline: %s\n", err.c_str());
+    std::fprintf(stderr, "ridgeline: %s\n", printable(err).c_str());
     return 2;
   }
   if (!renderer->error().empty()) {
@@ -172,7 +173,7 @@ std::optional<int> runDesktop(const Options& options) {
   }
   int code = session.finish();
   if (!screenshotError.empty()) {
-    std::fprintf(stderr, "ridgeline: %s\n", screenshotError.c_str());
+    std::fprintf(stderr, "ridgeline: %s\n", printable(screenshotError).c_str());
     code = 2;
   }
   return code;

@@ -69,7 +69,7 @@ GLuint TextureCache::get(const std::string& name) {
     for (const std::string& folder : m_folders) {
       for (const char* ext : {".png", ".jpg", ".jpeg"}) {
         const std::string path = (fs::path(folder) / (name + ext)).string();
-        const FileRead file = readFile(path, file_caps::kPicture);
+        const FileRead file = readFileWithin(folder, name + ext, file_caps::kPicture);
         if (!file.bytes) {
           if (!file.missing) m_log("[error] " + refusedFileText(path, file));
           continue;

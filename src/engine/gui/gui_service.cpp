@@ -186,7 +186,12 @@ void GuiService::buildDrawList() {
     if (n == m_drawList.size()) m_drawList.emplace_back();
     m_drawList[n++] = d;
   }
+  m_notice.draw(m_drawList, n, m_world.time().unscaledTime, m_world.screenWidth(), m_world.screenHeight());
   m_drawList.resize(n);
+}
+
+void GuiService::showNotice(std::string text, float seconds) {
+  m_notice.show(std::move(text), m_world.time().unscaledTime, seconds);
 }
 
 }  // namespace rl

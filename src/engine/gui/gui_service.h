@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/gui/gui_draw_list.h"
+#include "engine/gui/screen_notice.h"
 #include "engine/live_list.h"
 #include "engine/world.h"
 #include "platform/gui.h"
@@ -38,6 +39,10 @@ class GuiService final : public Service {
   void beforeGUI() override;
   void afterGUI() override;
   void sceneUnloaded() override;
+
+  // A line over every scene for `seconds` of real time, drawn after everything else.
+  void showNotice(std::string text, float seconds);
+  const ScreenNotice& notice() const { return m_notice; }
 
   // The draw list of the last frame, and its immediate-mode draws alone.
   const GuiDrawList& drawList() const { return m_drawList; }
@@ -70,6 +75,7 @@ class GuiService final : public Service {
   // object keeps its path while nothing was renamed, moved to another parent or destroyed.
   uint64_t m_pathsWritten = ~uint64_t{0};
   bool m_pathsKept = false;
+  ScreenNotice m_notice;
   // The screen textures and texts of a frame in their drawing order.
   struct Layered {
     float depth;

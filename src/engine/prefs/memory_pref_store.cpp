@@ -7,6 +7,7 @@ namespace {
 class MemoryPrefStore final : public CachedPrefStore {
  public:
   bool persistent() const override { return false; }
+  bool savingHeldBack() const override { return false; }
 
  protected:
   void saveValue(const std::string&, const PrefValue&) override {}

@@ -5,7 +5,9 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <limits>
+#include <set>
 
 namespace rl {
 namespace {
@@ -39,8 +41,22 @@ PrefOpenStatus classify(int rc) {
   }
 }
 
+// The header fields that tell SQLite how it may read and write the file (bytes 18 and 19, and
+// the schema format in 44 to 47) hold values no SQLite file of this game has: a damaged header,
+// which SQLite answers as a read-only file or an unsupported format.
+bool foreignHeader(sqlite3* db) {
+  const char* path = db ? sqlite3_db_filename(db, "main") : nullptr;
+  if (!path || !*path) return false;
+  std::ifstream in(path, std::ios::binary);
+  char header[48] = {};
+  if (!in.read(header, sizeof header)) return false;
+  const auto byte = [&](int i) { return static_cast<unsigned char>(header[i]); };
+  const unsigned schema = (byte(44) << 24) | (byte(45) << 16) | (byte(46) << 8) | byte(47);
+  return byte(18) < 1 || byte(18) > 2 || byte(19) < 1 || byte(19) > 2 || schema < 1 || schema > 4;
+}
+
 bool failed(PrefOpenResult& result, sqlite3* db, int rc) {
-  result.status = classify(rc);
+  result.status = foreignHeader(db) ? PrefOpenStatus::damaged : classify(rc);
   result.reason = describe(db, rc);
   return false;
 }
@@ -89,11 +105,10 @@ bool createLayout(PrefOpenResult& result, sqlite3* db) {
 
 // The file's own quick check, then its layout, then the full check of a file laid out as ours.
 // `fresh` tells a new, empty file, which is ours to lay out; anything else must be exactly the
-// table this game writes. The quick check misses keys out of order, and in such a table a
-// lookup misses rows that are there: a saved value would be written beside its old row, and
-// the next start could read either. Such a file is refused, with its rows read when they all
-// still can be.
-bool checkLayout(PrefOpenResult& result, sqlite3* db, bool& fresh, bool& hasRuns) {
+// tables this game writes, under a layout version it has written. The quick check misses keys
+// out of order, and in such a table a lookup misses rows that are there: a saved value would be
+// written beside its old row, and the next start could read either. Such a file is refused.
+bool checkLayoutAsIs(PrefOpenResult& result, sqlite3* db, bool& fresh, bool& hasRuns) {
   std::vector<std::string> check;
   if (!execute(result, db, "PRAGMA quick_check", &check)) return false;
   if (check.size() != 1 || check[0] != "ok") {
@@ -109,14 +124,17 @@ bool checkLayout(PrefOpenResult& result, sqlite3* db, bool& fresh, bool& hasRuns
                &objects)) {
     return false;
   }
-  const int layout = version.empty() ? 0 : std::atoi(version[0].c_str());
+  const long long layout = version.empty() ? 0 : std::atoll(version[0].c_str());
   fresh = layout == 0 && objects.empty();
   if (fresh) return true;
-  if (layout > kLayoutVersion) {
-    return refuse(result, PrefOpenStatus::tooNew, "layout " + std::to_string(layout));
+  // Every layout this game has written counts up from 1; any other number in a file with
+  // tables (a flipped bit of the header) is damage, never a newer layout to stay away from.
+  if (layout < 1 || layout > kLayoutVersion) {
+    return refuse(result, PrefOpenStatus::damaged,
+                  "its layout version " + std::to_string(layout) + " is not one this game writes");
   }
   // Objects beside the preference table (a trigger, a view, another table) are not ours: the
-  // file is replaced, with the table's values carried over when they all read.
+  // file is replaced, with the table's values carried over.
   std::vector<std::string> others;
   bool hasTable = false;
   hasRuns = false;
@@ -149,35 +167,31 @@ bool checkLayout(PrefOpenResult& result, sqlite3* db, bool& fresh, bool& hasRuns
     hasRuns = false;
     others.push_back(best_run_table::kObject);
   }
-  if (columns != expected || layout < 1) {
+  if (columns != expected) {
     return refuse(result, PrefOpenStatus::damaged,
                   "its preference table is not laid out as this game lays it out");
   }
   std::vector<std::string> full;
   if (!execute(result, db, "PRAGMA integrity_check", &full)) return false;
   if (full.size() != 1 || full[0] != "ok") {
-    const std::string reason = full.empty() ? std::string("no answer") : full[0];
-    result.readable = loadRows(result, db);
-    if (!result.readable) {
-      result.values.clear();
-      result.skipped.clear();
-    } else if (hasRuns) {
-      loadRuns(result, db);
-    }
-    return refuse(result, PrefOpenStatus::damaged, "it failed its check: " + reason);
+    return refuse(result, PrefOpenStatus::damaged,
+                  "it failed its check: " + (full.empty() ? std::string("no answer") : full[0]));
   }
   if (!others.empty()) {
-    result.readable = loadRows(result, db);
-    if (!result.readable) {
-      result.values.clear();
-      result.skipped.clear();
-    } else if (hasRuns) {
-      loadRuns(result, db);
-    }
     return refuse(result, PrefOpenStatus::damaged,
                   "it holds other objects beside the preference table (" + namesOf(others) + ")");
   }
   return true;
+}
+
+void salvageRows(PrefOpenResult& result, sqlite3* db);
+
+// Whatever check found the damage (or broke off on it), every row that can still be read is
+// kept to carry over.
+bool checkLayout(PrefOpenResult& result, sqlite3* db, bool& fresh, bool& hasRuns) {
+  if (checkLayoutAsIs(result, db, fresh, hasRuns)) return true;
+  if (result.status == PrefOpenStatus::damaged) salvageRows(result, db);
+  return false;
 }
 
 std::string columnBytes(sqlite3_stmt* st, int column) {
@@ -226,6 +240,38 @@ bool loadRows(PrefOpenResult& result, sqlite3* db) {
   if (rc != SQLITE_DONE) failed(result, db, rc);
   sqlite3_finalize(st);
   return rc == SQLITE_DONE;
+}
+
+// Rows in key order until the scan breaks off; true when it reached the end.
+bool scanRows(PrefOpenResult& into, sqlite3* db, const char* sql) {
+  sqlite3_stmt* st = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+  if (rc == SQLITE_OK) {
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) readRow(into, st);
+  }
+  sqlite3_finalize(st);
+  return rc == SQLITE_DONE;
+}
+
+// Every row of the preference table that still reads, whatever else is wrong with the file: the
+// table in key order, and where that breaks off at a damaged page, from its far end back to it.
+// The best runs come along as far as they read.
+void salvageRows(PrefOpenResult& result, sqlite3* db) {
+  result.values.clear();
+  result.skipped.clear();
+  result.runs.clear();
+  result.complete = scanRows(result, db, "SELECT key, value FROM prefs");
+  if (!result.complete) {
+    PrefOpenResult tail;
+    scanRows(tail, db, "SELECT key, value FROM prefs ORDER BY key DESC");
+    std::set<std::string> seen;
+    for (const auto& entry : result.values) seen.insert(entry.first);
+    for (auto& entry : tail.values)
+      if (seen.insert(entry.first).second) result.values.push_back(std::move(entry));
+    for (std::string& row : tail.skipped) result.skipped.push_back(std::move(row));
+  }
+  if (best_run_table::laidOut(db)) loadRuns(result, db);
+  result.readable = !result.values.empty() || !result.runs.empty();
 }
 
 // The best runs are carried as far as they read: a run lost to damage costs a ghost, never a
@@ -384,6 +430,17 @@ PrefOpenResult PrefDatabase::readSnapshot(const std::string& path) {
   if (!fresh && !loadRows(result, db)) return result;
   if (hasRuns) loadRuns(result, db);
   result.status = PrefOpenStatus::ok;
+  return result;
+}
+
+PrefOpenResult PrefDatabase::salvage(const std::string& path) {
+  PrefOpenResult result;
+  sqlite3* db = nullptr;
+  const std::string uri = fileUri(path) + "?mode=ro&immutable=1";
+  const int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  std::unique_ptr<PrefDatabase> closer(new PrefDatabase(db));
+  result.status = PrefOpenStatus::damaged;
+  if (rc == SQLITE_OK) salvageRows(result, db);
   return result;
 }
 

@@ -18,10 +18,9 @@ namespace rl {
 
 enum class PrefOpenStatus {
   ok,
-  damaged,   // not a database, failed its check, or not laid out as a preference store
+  damaged,   // not a database, failed its check, or not laid out as this game lays it out
   readOnly,  // the file cannot be written
   inUse,     // another running game holds it
-  tooNew,    // laid out by a newer version of the game
   unusable,  // anything else (cannot create, I/O error)
 };
 
@@ -35,9 +34,11 @@ struct PrefOpenResult {
   std::vector<std::string> skipped;        // rows that hold no int, float or string, and why
   best_run_table::Runs runs;               // the best run of each level that has one
   std::string runsProblem;                 // why some best runs could not be read, if so
-  // Damaged, but laid out as this game lays it out and every row could still be read: `values`
-  // holds them all, to carry over into a new file.
+  // Damaged, but some of its rows could still be read, whatever check failed: `values` (and
+  // `runs`) hold every one that could, to carry over into a new file.
   bool readable = false;
+  // The preference table read to its end; false when a damaged page cut the scan short.
+  bool complete = false;
 };
 
 class PrefDatabase {
@@ -46,6 +47,9 @@ class PrefDatabase {
   static PrefOpenResult open(const std::string& path);
   // Reads `path` as it stands without writing or creating anything; never gives a database.
   static PrefOpenResult readSnapshot(const std::string& path);
+  // Every row of a damaged `path` that can still be read, read as it stands (its journal
+  // aside), past every check: for a file whose damage stopped the open before its rows.
+  static PrefOpenResult salvage(const std::string& path);
 
   // Creates `path` (which must not exist) laid out as this game lays it out, holding `values`,
   // in one transaction flushed to the device; the reason on failure, else empty.

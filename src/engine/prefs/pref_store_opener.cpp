@@ -29,8 +29,6 @@ std::string whyNotSaved(const PrefOpenResult& result, const std::string& folder,
       return "it is read-only (" + result.reason + ")";
     case PrefOpenStatus::inUse:
       return "another running copy of the game is using it (" + result.reason + ")";
-    case PrefOpenStatus::tooNew:
-      return "a newer version of the game wrote it (" + result.reason + ")";
     default:
       if (!std::filesystem::exists(path, ec) && access(folder.c_str(), W_OK) != 0) {
         return "the folder cannot be written (" + std::string(std::strerror(errno)) + ")";
@@ -51,7 +49,11 @@ std::vector<std::pair<std::string, PrefValue>> readWhatIsThere(const std::string
     note = "; its saved values could not be read either (" + snapshot.reason + ")";
     return {};
   }
-  if (snapshot.status != PrefOpenStatus::ok) note = "; it is damaged (" + snapshot.reason + ") but every saved value could be read";
+  if (snapshot.status != PrefOpenStatus::ok) {
+    note = "; it is damaged (" + snapshot.reason + ") but " +
+           (snapshot.complete ? std::string("every saved value") : std::to_string(snapshot.values.size()) + " saved values") +
+           " could be read";
+  }
   skipped = std::move(snapshot.skipped);
   runs = std::move(snapshot.runs);
   return std::move(snapshot.values);
@@ -117,6 +119,18 @@ std::unique_ptr<PrefStore> openPrefStore(const std::string& folder, PrefLogFn lo
     say("Preference store: " + path + " is empty; starting as a new install");
   }
   PrefOpenResult result = PrefDatabase::open(path);
+  // Damage that stopped the open before the rows were read: they are read past every check.
+  if (result.status == PrefOpenStatus::damaged && !result.readable) {
+    PrefOpenResult rows = PrefDatabase::salvage(path);
+    if (rows.readable) {
+      result.values = std::move(rows.values);
+      result.skipped = std::move(rows.skipped);
+      result.runs = std::move(rows.runs);
+      result.runsProblem = std::move(rows.runsProblem);
+      result.complete = rows.complete;
+      result.readable = true;
+    }
+  }
   if (result.status == PrefOpenStatus::damaged && result.readable) {
     PrefOpenResult damaged = std::move(result);
     const MovedAside carried = carryIntoNewFile(path, damaged.values, damaged.runs);
@@ -131,7 +145,7 @@ std::unique_ptr<PrefStore> openPrefStore(const std::string& folder, PrefLogFn lo
       say("Preference store error: " + path + " is damaged (" + damaged.reason + "); moved it to " +
           carried.target + " and carried its " + std::to_string(damaged.values.size()) + " saved values" +
           (damaged.runs.empty() ? "" : " and " + std::to_string(damaged.runs.size()) + " best runs") +
-          " over into a new file");
+          " over into a new file" + (damaged.complete ? "" : " (the rest could not be read)"));
       result.skipped = std::move(damaged.skipped);
       result.runsProblem = std::move(damaged.runsProblem);
     }
@@ -162,12 +176,9 @@ std::unique_ptr<PrefStore> openPrefStore(const std::string& folder, PrefLogFn lo
                                                                std::move(result.values), log,
                                                                std::move(result.runs));
   } else {
-    // A newer layout may mean other things by its rows: none are read.
     std::string note;
     best_run_table::Runs runs;
-    auto values = result.status == PrefOpenStatus::tooNew
-                      ? std::vector<std::pair<std::string, PrefValue>>()
-                      : readWhatIsThere(path, note, skipped, runs);
+    auto values = readWhatIsThere(path, note, skipped, runs);
     say("Preference store error: cannot save to " + path + ": " +
         whyNotSaved(result, folder, path) + note + keptInMemory);
     store = inMemory(path, std::move(values), std::move(runs));

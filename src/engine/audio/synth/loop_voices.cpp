@@ -99,19 +99,20 @@ Samples gravel(double seconds, const SoundParams& p) {
   });
 }
 
-// Rain: soft noise with random drops; fades at the ends so the loop joins quietly.
+// Rain: a soft hiss of falling water with the patter of near drops, each a
+// short bright tick; both repeat with the loop, so it joins without a seam.
 Samples rain(double seconds, const SoundParams&) {
-  Samples out(sampleCount(seconds));
-  Noise n;
-  double low = 0;
-  for (size_t i = 0; i < out.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    low = low * 0.85 + n.next() * 0.15;
-    const double drop = n.next() > 0.9985 ? n.next() : 0;
-    const double edgeFade = std::min({1.0, t / 0.05, (seconds - t) / 0.05});
-    out[i] = static_cast<float>((low * 0.6 + drop * 0.5) * std::max(0.7, edgeFade));
-  }
-  return out;
+  const size_t n = sampleCount(seconds);
+  if (n == 0) return {};
+  const Samples hiss = loopNoise(n, 777);
+  Samples drops(n, 0.0f);
+  Noise pick(4711);
+  for (size_t i = 0; i < n; ++i)
+    if (pick.unit() < 60.0 / kRate) drops[i] = static_cast<float>(0.4 + 0.6 * pick.unit());
+  Biquad body = Biquad::lowpass(2400, 0.6), tick = Biquad::bandpass(3800, 2.5), patter = Biquad::bandpass(900, 1.5);
+  return renderLoop(n, [&](size_t i) {
+    return body.run(hiss[i]) * 0.7 + tick.run(drops[i]) * 2.5 + patter.run(drops[i]) * 1.2;
+  });
 }
 
 // Wind over open ground: noise through a band that drifts, in slow gusts.
