@@ -595,6 +595,25 @@ async function soundStartsOnTheFirstTouch(browser, base) {
   await untilHeard(g.page, 'the menu music heard after the first touch', (h) => h.playing.menu_music === 1 && h.level > 0.01);
   await g.page.close();
 
+  // A taken diamond buzzes the phone once, a short tick; the page's vibration is recorded.
+  const script = path.join(site, 'buzz.txt');
+  fs.writeFileSync(script, '@0.5 teleport Diamond1\n');
+  try {
+    const buzz = await GamePage.open(browser, pageUrl(base, ['--scene', 'Traffic', '--set', 'sv_gameModeSelected=Traffic',
+      '--set', 'sv_btnController=true', '--input', 'buzz.txt', '--seconds', '30']), PHONE, () => {
+      window.testBuzzes = [];
+      navigator.vibrate = (ms) => { window.testBuzzes.push(ms); return true; };
+    });
+    const buzzes = await until('the diamond to buzz', async () => {
+      const b = await buzz.page.evaluate(() => window.testBuzzes);
+      return b && b.length ? b : null;
+    }, 30000);
+    check(buzzes.length === 1 && buzzes[0] > 10 && buzzes[0] < 60, 'one short buzz for the diamond: ' + JSON.stringify(buzzes));
+    await buzz.page.close();
+  } finally {
+    fs.rmSync(script, { force: true });
+  }
+
   const silent = await GamePage.open(browser, pageUrl(base, []), PHONE, () => { window.AudioContext = undefined; window.webkitAudioContext = undefined; });
   await silent.scene('Menu');
   await silent.tapTo('Play', 'ModeSelection');
@@ -803,7 +822,7 @@ const JOURNEYS = [
   ['a diamond survives a crash straight after it', aDiamondSurvivesACrash],
   ['a --data-dir store is kept in IndexedDB; the game\'s own folders are refused', aDataDirIsKeptInIndexedDb],
   ['driven by keys and by a gamepad', drivenByKeysAndGamepad],
-  ['sound starts on the first touch, or one line says there is none', soundStartsOnTheFirstTouch],
+  ['sound starts on the first touch and a diamond buzzes, or one line says there is none', soundStartsOnTheFirstTouch],
   ['menus to a drive by touch, two fingers at once, not blank', menusToADrive],
   ['a reload keeps every returned write; a mouse click is one click', reloadKeepsProgress],
   ['a second tab on the same store is refused, one on another store plays', secondTabRefused],
