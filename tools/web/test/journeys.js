@@ -18,7 +18,7 @@ const { runBytesOf, readRun, positionAt, withVersion, toBase64url, distance } = 
 const [site = 'build/web', native = 'build/release/ridgeline'] = process.argv.slice(2);
 
 // What a player hears: the loudness of the game's mix now (a meter the test
-// puts on the master output), and the clips playing with their speeds.
+// puts on the master output), and the clips playing with their speeds and volumes.
 async function heard(page) {
   return page.evaluate(() => {
     if (!window.testMeter) {
@@ -30,9 +30,12 @@ async function heard(page) {
     window.testMeter.getFloatTimeDomainData(d);
     let sum = 0;
     for (const v of d) sum += v * v;
-    const playing = {};
-    for (const key of Object.keys(RlAudio.voices)) playing[key.split('\n')[1]] = RlAudio.voices[key].src.playbackRate.value;
-    return { level: Math.sqrt(sum / d.length), playing };
+    const playing = {}, volume = {};
+    for (const key of Object.keys(RlAudio.voices)) {
+      playing[key.split('\n')[1]] = RlAudio.voices[key].src.playbackRate.value;
+      volume[key.split('\n')[1]] = RlAudio.voices[key].gain.gain.value;
+    }
+    return { level: Math.sqrt(sum / d.length), playing, volume };
   });
 }
 
@@ -72,8 +75,14 @@ async function menusToADrive(browser, base) {
   const steer = await g.down('SteerLeft');
   await g.gameSeconds(1.5);
   const after = await g.state();
+  // A third finger pulls the hand brake: the tyres squeal in the slide.
+  const quietTyres = (await heard(g.page)).volume.tyre_skid;
+  const brake = await g.down('Btn_Break');
+  const sliding = await untilHeard(g.page, 'the tyres squealing in a hand-brake slide', (h) => h.volume.tyre_skid > 0.1);
+  await g.up(brake);
   await g.up(steer);
   await g.up(pedal);
+  console.log('  heard: the skid at ' + quietTyres.toFixed(2) + ' rolling, ' + sliding.volume.tyre_skid.toFixed(2) + ' in the slide');
   check(before.player && before.player.speed > 1, 'the held pedal moves the vehicle (speed ' + (before.player && before.player.speed) + ')');
   check(after.player.speed >= before.player.speed * 0.8, 'the pedal stays held while the other finger steers (speed ' +
     before.player.speed + ' then ' + after.player.speed + ')');
