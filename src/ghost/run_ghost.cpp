@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "driving/best_times.h"
+#include "ghost/build_version.h"
 #include "ghost/replay_run.h"
 #include "ghost/run_recorder.h"
 #include "platform/prefs.h"
@@ -16,6 +18,7 @@ constexpr float kStartTolerance = 1.5f;
 
 void RunGhost::reflect(rl::ClassBuilder<RunGhost>& c) {
   c.field("mg_ghostArray", &RunGhost::mg_ghostArray)
+      .field("mg_notice", &RunGhost::mg_notice)
       .field("mtext_notice", &RunGhost::mtext_notice)
       .field("mf_noticeSeconds", &RunGhost::mf_noticeSeconds);
 }
@@ -52,7 +55,7 @@ void RunGhost::fixedUpdate() {
 void RunGhost::update() {
   if (m_noticeLeft <= 0) return;
   m_noticeLeft -= rl::Time::unscaledDeltaTime();
-  if (m_noticeLeft <= 0 && mtext_notice) mtext_notice->gameObject().setActive(false);
+  if (m_noticeLeft <= 0) showNotice(false);
 }
 
 void RunGhost::begin() {
@@ -76,13 +79,16 @@ void RunGhost::begin() {
   }
   if (!run) return;
   if (std::string why = ghost::whyNotShown(*run); !why.empty()) {
-    notice(watching ? "The shared run cannot be shown: " + why : "Your best run cannot be raced: " + why);
+    rl::Debug::log("[ghost] " + std::string(watching ? "The shared run" : "The best run") + " cannot be shown: " + why);
+    notice((watching ? "Shared run from version " : "Best run from version ") + run->version + ": not shown in " +
+           ghost::buildVersion());
     return;
   }
   rl::GameObject* car = m_watch.vehicle();
   const rl::Vec3 start = ghost::keyPosition(run->keys.front());
   if (car && rl::math::distance(car->transform().position(), start) > kStartTolerance) {
-    notice("The run of " + level + " cannot be shown: it does not start where this level starts");
+    rl::Debug::log("[ghost] The run of " + level + " cannot be shown: it does not start where this level starts");
+    notice("This run starts elsewhere: not shown");
     return;
   }
   const int vehicle = run->vehicle;
@@ -96,6 +102,8 @@ void RunGhost::begin() {
   const ghost::RunPose p = ghost::poseAt(*m_run, 1);
   m_object = rl::instantiate(*mg_ghostArray[vehicle], p.position, p.rotation);
   rl::Debug::log("Ghost: " + m_run->level + " in " + ghost::runTimeText(m_run->steps) + (watching ? " (watched)" : ""));
+  // Whoever opened a shared run is told whose ghost drives beside them.
+  if (watching) notice("A shared run: " + BestTimes::TimeText(m_run->seconds()) + " to beat");
 }
 
 // The pose the run had one step on: this step's physics moves the player that far before the
@@ -113,10 +121,14 @@ void RunGhost::remove() {
   m_finished = false;
 }
 
+void RunGhost::showNotice(bool shown) {
+  if (mg_notice) mg_notice->setActive(shown);
+  else if (mtext_notice) mtext_notice->gameObject().setActive(shown);
+}
+
 void RunGhost::notice(const std::string& text) {
-  rl::Debug::log("[ghost] " + text);
   if (!mtext_notice) return;
   mtext_notice->setText(text);
-  mtext_notice->gameObject().setActive(true);
+  showNotice(true);
   m_noticeLeft = mf_noticeSeconds;
 }

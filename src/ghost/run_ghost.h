@@ -24,7 +24,8 @@ class RunGhost : public rl::Component {
   static inline bool raceAsked = false;
 
   std::vector<rl::Ref<rl::GameObject>> mg_ghostArray;  // one see-through copy per vehicle, in menu order
-  rl::Ref<rl::ScreenText> mtext_notice;                // where a run that cannot be shown is named
+  rl::Ref<rl::GameObject> mg_notice;                   // shown while a run that cannot be shown is named
+  rl::Ref<rl::ScreenText> mtext_notice;                // the line that names it
   float mf_noticeSeconds = 6;
 
   // The ghost on the road, and its step in the run (empty before a try or with none to race).
@@ -45,6 +46,7 @@ class RunGhost : public rl::Component {
   void place();
   void remove();
   void notice(const std::string& text);
+  void showNotice(bool shown);
 
   ghost::LevelRunWatch m_watch;
   std::optional<ghost::Run> m_run;

@@ -3,6 +3,7 @@
 #include "sound/engine_sound.h"
 #include "sound/impact_sound.h"
 #include "sound/music_carry_over.h"
+#include "sound/passing_engine.h"
 #include "sound/pulse_on_show.h"
 #include "sound/sound_switch_at_start.h"
 #include "sound/tyre_sound.h"
@@ -18,6 +19,7 @@ void registerSoundClasses() {
   rl::registerClass<SoundSwitchAtStart>("SoundSwitchAtStart");
   rl::registerClass<PulseOnShow>("PulseOnShow");
   rl::registerClass<MusicCarryOver>("MusicCarryOver");
+  rl::registerClass<PassingEngine>("PassingEngine");
 }
 
 }  // namespace game

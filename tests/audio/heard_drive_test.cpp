@@ -10,6 +10,7 @@
 #include "platform/virtual_input.h"
 #include "sound/engine_sound.h"
 #include "sound/impact_sound.h"
+#include "sound/passing_engine.h"
 #include "sound/tyre_sound.h"
 #include "state/sounds_manager.h"
 #include "support/heard_game.h"
@@ -18,12 +19,15 @@
 namespace rl::test {
 namespace {
 
-// With the music turned down, the engine is what is heard: its note repeats
+// With the music and the traffic turned down, the engine is what is heard: its note repeats
 // faster as the vehicle gathers speed in first gear, drops when it changes
 // up, and standing it idles.
 TEST_F(HeardGame, TheEngineClimbsWithTheSpeedAndDropsAtAChangeUp) {
   ASSERT_TRUE(drive());
   quiet("Music");
+  world.forEachObject([](const GameObject& g) {
+    if (auto* traffic = g.getComponent<PassingEngine>()) traffic->mf_volume = 0;
+  });
   frames(30);
   const double idleFrom = now();
   frames(30);
@@ -184,6 +188,42 @@ TEST_F(HeardGame, GravelCracklesOnTheDirtOnly) {
     EXPECT_EQ(object("GravelSound")->getComponent<AudioSource>()->volume() > 0.05f, dirt);
     VirtualInput::setAxis("Vertical", 0);
   }
+}
+
+// Traffic is heard as it comes near: silent far off, louder the nearer, its
+// note from its own speed.
+TEST_F(HeardGame, TrafficIsHeardNearby) {
+  ASSERT_TRUE(drive("Traffic"));
+  std::vector<GameObject*> cars;
+  world.forEachObject([&](const GameObject& g) {
+    if (g.getComponent<PassingEngine>()) cars.push_back(const_cast<GameObject*>(&g));
+  });
+  ASSERT_FALSE(cars.empty());
+  auto engineOf = [](GameObject* g) { return g->getComponent<PassingEngine>(); };
+  auto sourceOf = [](GameObject* g) { return g->transform().find("EngineSound")->gameObject().getComponent<AudioSource>(); };
+  struct Case {
+    float metres, volume;
+  };
+  for (const Case& c : {Case{0, 0.3f}, Case{6, 0.3f}, Case{38, 0.075f}, Case{70, 0}, Case{500, 0}}) {
+    EXPECT_NEAR(engineOf(cars[0])->volumeAt(c.metres), c.volume, 1e-4f) << c.metres;
+  }
+  frames(60);
+  // The one driving fastest, far from the player at the start.
+  GameObject* traffic = *std::max_element(cars.begin(), cars.end(), [&](GameObject* a, GameObject* b) {
+    return engineOf(a)->mf_speed < engineOf(b)->mf_speed;
+  });
+  const float moving = sourceOf(traffic)->pitch();
+  EXPECT_GT(engineOf(traffic)->mf_speed, 5) << "it drives its path";
+  EXPECT_GT(moving, engineOf(traffic)->mf_idlePitch + 0.5f);
+  size_t silent = 0;
+  for (GameObject* g : cars) silent += sourceOf(g)->volume() == 0 ? 1 : 0;
+  EXPECT_GT(silent, cars.size() / 2) << "most traffic is out of earshot";
+  car()->transform().setPosition(traffic->transform().position() + traffic->transform().forward() * 12.0f +
+                                 Vec3(0, 0.5f, 0));
+  frames(60);
+  EXPECT_GT(sourceOf(traffic)->volume(), 0.1f) << "near the player's camera";
+  EXPECT_LT(engineOf(traffic)->mf_speed, 1) << "it waits for the player in its way";
+  EXPECT_LT(sourceOf(traffic)->pitch(), moving);
 }
 
 // A clip the player must notice (a diamond's chime) stands out of the

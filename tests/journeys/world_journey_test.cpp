@@ -22,6 +22,7 @@
 #include "driving/check_point_manager.h"
 #include "driving/game_manager.h"
 #include "driving/level_detector.h"
+#include "engine/audio/wav_file.h"
 #include "engine/world.h"
 #include "game/register_all.h"
 #include "platform/engine/format.h"
@@ -30,6 +31,7 @@
 #include "platform/vehicle.h"
 #include "platform/virtual_input.h"
 #include "state/static_variables.h"
+#include "support/listening.h"
 
 namespace {
 
@@ -297,6 +299,32 @@ TEST_F(WorldJourney, HoldingASteeringButtonOrDraggingTheWheelTurnsTheVehicle) {
       EXPECT_TRUE(steered.has("steer")) << "the wheel took the finger";
     }
   }
+}
+
+// --audio writes what a player would have heard on the run: the music and
+// the engine of a short drive, the same file for the same input. Without
+// --headless (a window plays its sound aloud) it is refused.
+TEST_F(WorldJourney, TheAudioOptionRecordsWhatAPlayerHears) {
+  const std::string script = "@0.5 tap TutorialOverlay\n@1 hold CarAccelerator 2\n@3.5 quit\n";
+  std::string heard[2];
+  for (int i = 0; i < 2; ++i) {
+    const fs::path file = m_dir / ("heard" + std::to_string(i) + ".wav");
+    ASSERT_EQ(run("Traffic", script, "--audio \"" + file.string() + "\"").code, 0);
+    std::ifstream in(file, std::ios::binary);
+    heard[i].assign(std::istreambuf_iterator<char>(in), {});
+  }
+  EXPECT_EQ(heard[0], heard[1]) << "the same input, the same sound";
+  const auto wav = rl::decodeWav(heard[0]);
+  ASSERT_TRUE(wav);
+  EXPECT_EQ(wav->rate, 22050);
+  EXPECT_NEAR(static_cast<double>(wav->samples.size()) / wav->rate, 3.5, 0.05);
+  EXPECT_GT(rl::test::rmsOf(wav->samples), 0.03f);
+  EXPECT_LT(rl::test::peakOf(wav->samples), 1.0f);
+  const std::string windowed = std::string("\"") + RL_RIDGELINE + "\" --quiet --frames 1 --audio \"" +
+                               (m_dir / "no.wav").string() + "\" 2>/dev/null";
+  const int status = std::system(windowed.c_str());
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_FALSE(fs::exists(m_dir / "no.wav"));
 }
 
 TEST_F(WorldJourney, TheGateRingRunsLapAfterLap) {

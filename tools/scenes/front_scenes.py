@@ -489,29 +489,35 @@ def vehicle_strip():
 
 
 # The settings panel and the credits shown in its place: a 330 x 330 picture
-# drawn 390 x 570 at the right (six rows); its title band covers the top 60 / 330 of it.
-# Each switch and list is a thumb's size on a tablet too (68 design pixels).
-PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 1085, 375, 390, 570
+# drawn 380 x 480 at the right; its title band covers the top 60 / 330 of it.
+# Each switch and list is a thumb's size on a tablet too (68 design pixels). The
+# four switches stand two by two, each with its caption under it, so the panel
+# stays between the mode bar and the DRIVE button below it.
+PANEL_X, PANEL_Y, PANEL_W, PANEL_H = 1085, 455, 380, 480
 PANEL_BAND = PANEL_H * 60 / 330
-ROW_PITCH, ROW_H, ROW_GAP = 72, 68, 18
+ROW_PITCH, ROW_H, ROW_GAP = 72, 68, 15
+CAPTION_H = 24                      # a switch's caption, under it
+SWITCH_XS = (PANEL_X - 95, PANEL_X + 95)  # the middles of the two switch columns
 
 
 def settings_rows():
-    """The y of each row's middle, top to bottom: a gap under the title band,
-    and as much again over the frame's foot."""
+    """The y of each row's middle, top to bottom: the two rows of switches, then the two
+    lists; a gap under the title band."""
     top = PANEL_Y + PANEL_H / 2 - PANEL_BAND - ROW_GAP - ROW_H / 2
-    return [top - i * ROW_PITCH for i in range(6)]
+    second = top - ROW_H - CAPTION_H
+    first_list = second - ROW_H / 2 - CAPTION_H - 6 - ROW_H / 2
+    return [top, second, first_list, first_list - ROW_PITCH]
 
 
-def _switch(panel, name, caption, y, changed):
-    """One on/off row of the settings panel: its caption, and the switch calling `changed`."""
-    panel.child(label(name + "Label", caption, 1020, y, w=220, size=22, align="MiddleLeft"))
+def _switch(panel, name, caption, x, y, changed):
+    """One switch of the settings panel at (x, y), its caption under it, calling `changed`."""
+    panel.child(label(name + "Label", caption, x, y - ROW_H / 2 - CAPTION_H / 2 + 2, w=160, h=CAPTION_H, size=18))
     toggle = panel.child(Obj(name))
-    tick = toggle.child(image(name + "Tick", "Tick", 36, 36, 1220, y))
+    tick = toggle.child(image(name + "Tick", "Tick", 36, 36, x, y))
     for c in tick.components:
-        c["fields"]["rect"] = rect(1220, y, 40, 40)
-    toggle.add("Image", rect=rect(1220, y, ROW_H, ROW_H), sprite=picture("Switch_Bar", 44, 44))
-    toggle.add("Toggle", rect=rect(1220, y, ROW_H, ROW_H), isOn=False, graphic=tick.ref(), onValueChanged=changed)
+        c["fields"]["rect"] = rect(x, y, 40, 40)
+    toggle.add("Image", rect=rect(x, y, ROW_H, ROW_H), sprite=picture("Switch_Bar", 44, 44))
+    toggle.add("Toggle", rect=rect(x, y, ROW_H, ROW_H), isOn=False, graphic=tick.ref(), onValueChanged=changed)
     return toggle
 
 
@@ -526,20 +532,25 @@ def settings_panel():
     settings = panel.add("Settings").add("SettingsLoader")
     panel.add("MoveUIBase", xDir=True, time=0.5, effectType="easeOutCubic")
     ys = settings_rows()
-    rows = [("AmbientSound", "Ambient sound"), ("Shaft", "Light shafts"), ("amplifyColor", "Colour grading")]
-    for (name, caption), y in zip(rows, ys):
-        # The ambient-sound switch has no operation of its own to bind.
-        changed = [] if name == "AmbientSound" else [binding(panel, "Set_" + name[0].upper() + name[1:], "Settings")]
-        _switch(panel, name, caption, y, changed)
-    # Racing the best run's ghost, on or off.
-    ghost_toggle = _switch(panel, "Ghosts", "Ghosts", ys[3], [binding(panel, "Set_Ghosts", "GhostSwitch")])
-    panel.add("GhostSwitch", mtoggle_ghosts=ghost_toggle.ref())
+    # The effects' and the ambience's switches, and racing the best run's ghost, on or off.
+    switches = [("AmbientSound", "Ambient sound"), ("Shaft", "Light shafts"), ("amplifyColor", "Colour grading"),
+                ("Ghosts", "Ghosts")]
+    for i, (name, caption) in enumerate(switches):
+        if name == "Ghosts":
+            changed = [binding(panel, "Set_Ghosts", "GhostSwitch")]
+        elif name == "AmbientSound":
+            changed = []  # the ambient-sound switch has no operation of its own to bind
+        else:
+            changed = [binding(panel, "Set_" + name[0].upper() + name[1:], "Settings")]
+        toggle = _switch(panel, name, caption, SWITCH_XS[i % 2], ys[i // 2], changed)
+        if name == "Ghosts":
+            panel.add("GhostSwitch", mtoggle_ghosts=toggle.ref())
     # The resolution entries are named for the screen they are shown on (ResolutionChoice); its
     # row is the last, so where it is not offered (a browser) no gap is left.
     lists = [("Quality", ["Fastest", "Simple", "Good", "Beautiful"], "SetQualityLevel"),
              ("Resolution", ["Full", "Three quarters", "Half"], "SetResolution")]
     drops, captions = {}, {}
-    for (name, options, op), y in zip(lists, ys[4:]):
+    for (name, options, op), y in zip(lists, ys[2:]):
         captions[name] = panel.child(label(name + "Label", name, 975, y, w=130, size=22, align="MiddleLeft"))
         drop = panel.child(Obj(name))
         drop.add("Image", rect=rect(1170, y, 180, ROW_H), sprite=picture("List_Bar", 160, 44))

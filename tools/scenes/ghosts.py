@@ -63,13 +63,15 @@ def run_buttons(stunt):
 def race_objects(stunt):
     """The recorder and the ghost of a driving scene, the notice line above the middle, and the
     win page's run buttons."""
-    notice = hud.screen_text("GhostNotice", "", 640, 600, z=40, anchor="MiddleCenter", size=26,
-                             color=(1, 0.9, 0.6, 1))
-    notice.active = False
+    # Under the HUD's clock and figures, over the road ahead.
+    notice = Obj("GhostNotice", pos=[0, 0, 0], active=False)
+    notice.child(hud.screen_texture("GhostNoticePanel", "ghost_notice_panel", 560, 48, 360, 536, z=39, alpha=0.5))
+    line = notice.child(hud.screen_text("GhostNoticeText", "", 640, 560, z=40, anchor="MiddleCenter", size=22,
+                                        color=(1, 0.9, 0.6, 1)))
     race = Obj("RaceYourBest", pos=[0, 0, 0])
     race.add("RunRecorder").add("WatchedRunStart")
     race.add("RunGhost", mg_ghostArray=[template_ref(ghost_name(v.name)) for v in vehicles.VEHICLES],
-             mtext_notice=notice.ref())
+             mg_notice=notice.ref(), mtext_notice=line.ref())
     return [race, notice, run_buttons(stunt)]
 
 

@@ -50,6 +50,17 @@ def vehicle_sounds(vehicle, root):
     root.add("ImpactSound", mclip_impact=sound("vehicle_impact", "impact", 0.7), mf_volume=IMPACT_VOLUME)
 
 
+TRAFFIC_ENGINE_VOLUME = 0.3
+
+
+def traffic_engine(car):
+    """The engine of a traffic vehicle (its template root), heard as it comes near."""
+    clip = sound("engine_traffic", "engine", ENGINE_SECONDS, rpm=CLIP_RPM, cylinders=4, tone=165, tone2=540, rough=0.15,
+                 hiss=0.2)
+    engine = car.child(_loop("EngineSound", clip, 0))
+    car.add("PassingEngine", mscript_source=engine.ref(), mf_volume=TRAFFIC_ENGINE_VOLUME)
+
+
 def rain_sound():
     """The rain cycle's loop (tag "RainSound"), which the cycle starts and stops."""
     return Obj("RainSound", tag="RainSound", pos=[0, 0, 0]).add(

@@ -349,6 +349,7 @@ def traffic_car_template():
     car.add("PathMover", speed=9.0, loopMode="loop", closeLoop=True, startOnLoad=True)
     car.add("CarAIMovementController")
     car.add("ContactMessage", on="collisionEnter", tag="Player", op="OnCarhit")
+    sounds.traffic_engine(car)
     return car
 
 

@@ -37,8 +37,8 @@
   var sharedRun = query.has('run');
   var page_address = location.origin + location.pathname;
   if (sharedRun) words.push('--replay-url', location.href);
-  // The page a run shared from here opens: this one.
-  words.push('--share-page', page_address);
+  // The page a run shared from here opens: this one (served pages only).
+  if (/^https?:$/.test(location.protocol)) words.push('--share-page', page_address);
   // Every value given to an option, in order; the game takes the last.
   function optionValues(name) {
     var out = [];

@@ -102,6 +102,7 @@ async function reloadKeepsProgress(browser, base) {
   // And a write made by a touch in the game: the sound switch.
   await g.scene('Menu');
   const sound = s.prefs.Sound;
+  await until('IndexedDB to work again', () => g.page.evaluate(() => performance.now() > 6500), 20000);
   await g.tap('SwitchSound');
   await until('the switch to store', async () => { const t = await g.state(); return t.prefs.Sound !== sound; });
   await g.page.reload();
@@ -308,6 +309,8 @@ async function aStuntCourseWonByTouch(browser, base) {
   });
   await g.letGo();
   console.log(`  the course won in ${won.time.toFixed(1)} s of game time, ${falls} fall(s)`);
+  const touchRun = (await g.state()).bestRuns.Level1;
+  if (touchRun) console.log(`  its run by touch: ${touchRun.seconds.toFixed(2)} s, ${touchRun.bytes} bytes, ${touchRun.keys} keys, address ${touchRun.address.length} characters`);
   check(won.prefs.z2 === 2, 'winning level 1 stores level 2 as open: ' + JSON.stringify(won.prefs));
   await until('the win page', async () => shown(await g.state(), 'Btn_BackToGameStunt'));
   await g.where('Btn_BackToGameStunt');
@@ -385,20 +388,20 @@ async function anAddressNeverTouchesThePlayersStore(browser, base) {
   await g.page.close();
 }
 
-// IndexedDB failing as it does in a browser: its first `n` opens (every one when n < 0) fail
-// with an error event, as a busy, blocked or cleaned store does; 'throw': every open throws, as
-// some private modes do; 'none': there is no IndexedDB at all.
-const FAILING_INDEXEDDB = (n) => {
-  if (n === 'none') {
+// IndexedDB failing as it does in a browser: its first `opens` opens, or
+// every open in the page's first `untilMs`, fail with an error event, as a
+// busy, blocked or cleaned store does; 'throw': every open throws, as some
+// private modes do; 'none': there is no IndexedDB at all.
+const FAILING_INDEXEDDB = (how) => {
+  if (how === 'none') {
     Object.defineProperty(window, 'indexedDB', { get: () => undefined, configurable: true });
     return;
   }
   const open = IDBFactory.prototype.open;
-  let left = n;
+  let left = how.opens;
   IDBFactory.prototype.open = function(...args) {
-    if (n === 'throw') throw new DOMException('The operation is insecure.', 'SecurityError');
-    if (left === 0) return open.apply(this, args);
-    if (left > 0) left--;
+    if (how === 'throw') throw new DOMException('The operation is insecure.', 'SecurityError');
+    if (how.untilMs ? performance.now() > how.untilMs : left-- <= 0) return open.apply(this, args);
     const request = { result: undefined, error: null, readyState: 'pending' };
     setTimeout(() => {
       request.readyState = 'done';
@@ -429,21 +432,23 @@ async function failingIndexedDbCostsNothing(browser, base) {
   };
 
   // Two failed opens, then the store reads: the progress is there, nothing to tell.
-  let g = await GamePage.open(browser, plain, PHONE, [FAILING_INDEXEDDB, 2]);
+  let g = await GamePage.open(browser, plain, PHONE, [FAILING_INDEXEDDB, { opens: 2 }]);
   let s = await g.scene('Menu');
   check(s.prefs.z1 === 1234 && s.prefs.z2 === 6, 'the store is read at the third try: ' + JSON.stringify(s.prefs));
   check(g.log.filter((l) => l.includes('trying again')).length === 2, 'two tries failed: ' + g.log.filter((l) => l.includes('[prefs]')));
   check(!(await notice(g)).text, 'a store read in the end needs no notice');
   await g.page.close();
 
-  // Every open fails: the game plays in memory, says so, and writes nothing over the saved store.
-  g = await GamePage.open(browser, plain, PHONE, [FAILING_INDEXEDDB, -1]);
+  // IndexedDB fails for longer than the tries take, then works again: the game plays in memory,
+  // says so, and a change made once IndexedDB works again is not written over the saved store.
+  g = await GamePage.open(browser, plain, PHONE, [FAILING_INDEXEDDB, { untilMs: 6000 }]);
   s = await g.scene('Menu');
   check(s.prefs.z1 === undefined, 'an unread store starts empty in memory: ' + JSON.stringify(s.prefs));
   await until('the notice', async () => (await notice(g)).shown, 10000);
   check(/could not be read just now/.test((await notice(g)).text), 'the notice says so: ' + (await notice(g)).text);
   await g.shot('notice-unread');
   const sound = s.prefs.Sound;
+  await until('IndexedDB to work again', () => g.page.evaluate(() => performance.now() > 6500), 20000);
   await g.tap('SwitchSound');
   await until('the switch to store', async () => (await g.state()).prefs.Sound !== sound);
   await g.tapTo('Play', 'ModeSelection');
@@ -469,8 +474,9 @@ async function failingIndexedDbCostsNothing(browser, base) {
 // A crash straight after a diamond: how much of it a reload still has. The
 // diamond's write starts in the same moment as the game stores it, a little
 // after its log line; a crash that lands before then may take the diamond
-// with it, one after it never does. The page tells the test when a write to
-// IndexedDB is started (a line from a wrapped commit) so the two are told apart.
+// with it, one after it never does, and 5 ms after the log line the write is
+// always under way. The page tells the test when a write to IndexedDB is
+// started (a line from a wrapped commit) so the two are told apart at 0 ms.
 const TELL_COMMITS = () => {
   const commit = IDBTransaction.prototype.commit;
   IDBTransaction.prototype.commit = function(...args) {
@@ -510,9 +516,10 @@ async function aDiamondSurvivesACrash(browser, base) {
       await back.page.close();
       console.log(`  a crash ${ms} ms after a diamond of ${picked}, its write ${started ? 'started' : 'not yet seen'}: ` +
         (kept === picked ? 'nothing lost' : 'stored ' + kept));
-      if (kept !== picked && started) lost.push(ms + ' ms');
+      // The write starts at once: from 5 ms on it is always under way.
+      if (kept !== picked && (started || ms > 0)) lost.push(ms + ' ms');
     }
-    check(!lost.length, 'a diamond whose write has started survives a crash; lost at ' + lost.join(', '));
+    check(!lost.length, 'a diamond survives a crash once its write has started, and from 5 ms after it; lost at ' + lost.join(', '));
   } finally {
     fs.rmSync(dir, { recursive: true, force: true });
   }
