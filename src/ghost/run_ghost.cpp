@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "driving/best_times.h"
 #include "ghost/build_version.h"
 #include "ghost/replay_run.h"
 #include "ghost/run_recorder.h"
@@ -101,6 +102,8 @@ void RunGhost::begin() {
   const ghost::RunPose p = ghost::poseAt(*m_run, 1);
   m_object = rl::instantiate(*mg_ghostArray[vehicle], p.position, p.rotation);
   rl::Debug::log("Ghost: " + m_run->level + " in " + ghost::runTimeText(m_run->steps) + (watching ? " (watched)" : ""));
+  // Whoever opened a shared run is told whose ghost drives beside them.
+  if (watching) notice("A shared run: " + BestTimes::TimeText(m_run->seconds()) + " to beat");
 }
 
 // The pose the run had one step on: this step's physics moves the player that far before the

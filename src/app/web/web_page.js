@@ -37,8 +37,8 @@
   var sharedRun = query.has('run');
   var page_address = location.origin + location.pathname;
   if (sharedRun) words.push('--replay-url', location.href);
-  // The page a run shared from here opens: this one.
-  words.push('--share-page', page_address);
+  // The page a run shared from here opens: this one (served pages only).
+  if (/^https?:$/.test(location.protocol)) words.push('--share-page', page_address);
   // Every value given to an option, in order; the game takes the last.
   function optionValues(name) {
     var out = [];
@@ -134,6 +134,8 @@
     if (!mirror) return;
     if (progress) mirror.saveNow(true); else mirror.saveSoon(BATCH_MS);
   };
+  // Whether IndexedDB keeps refusing the store's writes (the game then tells the player once).
+  Module.rlStoreHeldBack = function() { return !!mirror && mirror.heldBack(); };
   // Whether every change so far is in IndexedDB (automation waits for it before
   // a reload): always for a scratch store, which keeps nothing; never for a
   // store kept only in memory because IndexedDB failed.
