@@ -58,7 +58,10 @@ TEST_F(MouseClicks, TheStartScreensButtonsAnswerOneClickOnce) {
 
 TEST_F(MouseClicks, ASwitchAndAListOfTheSettingsMoveOneStepPerClick) {
   ASSERT_TRUE(open("MainMenu"));
-  frames(600);  // the opening sequence has reached the settings
+  frames(600);  // the opening sequence has brought the menu column in
+  // The panel slides in when asked for; off the screen its rows would lie over other hidden buttons.
+  click(middleOf<ScreenTexture>("Btn_Settings"));
+  frames(60);
   Toggle& shaft = *object("Shaft")->getComponent<Toggle>();
   Dropdown& resolution = *object("Resolution")->getComponent<Dropdown>();
   ASSERT_TRUE(object("Shaft")->activeInHierarchy());
@@ -69,6 +72,7 @@ TEST_F(MouseClicks, ASwitchAndAListOfTheSettingsMoveOneStepPerClick) {
   const int entry = resolution.value();
   click(middleOf<Dropdown>("Resolution"));
   EXPECT_EQ(resolution.value(), entry + 1) << "one click moves the list one entry";
+  EXPECT_EQ(world.activeSceneName(), "MainMenu") << "and nothing else";
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ std::vector<Shot> shots() {
   // DRIVE on a locked vehicle: the reason over the button, mid-shake.
   out.push_back({"CarSelection-LockedDrive", "CarSelection", 1.7f, "@1 tap Car10\n+0.5 tap Drive\n", ""});
   out.push_back({"MainMenu-LockedDrive", "MainMenu", 7.6f, "@3.5 tap Btn_Traffic\n+3.5 tap Btn_Car05\n+0.3 tap Btn_Drive\n", ""});
-  out.push_back({"MainMenu-Settings", "MainMenu", 5, "@3.3 tap Btn_Settings\n", ""});
+  out.push_back({"MainMenu-Settings", "MainMenu", 8.5f, "@3.3 tap Btn_Traffic\n+3.5 tap Btn_Settings\n", ""});
   out.push_back({"Traffic-Controls", "Traffic", 2, open, ""});
   out.push_back({"Traffic-CheckpointBoard", "Traffic", 2, open + "+0.5 teleport CheckPointLvl3_Activator\n", ""});
   out.push_back({"Traffic-StuntBoard", "Traffic", 2, open + "+0.5 teleport StuntLvl1_Activator\n", ""});

@@ -55,6 +55,9 @@ std::vector<View> views() {
       {"MainMenu vehicles", {"--scene", "MainMenu"}, "@3 tap Btn_Traffic\n+2 quit\n"},
       {"MainMenu locked drive", {"--scene", "MainMenu"}, "@3 tap Btn_Traffic\n+3.5 tap Btn_Car05\n+0.3 tap Btn_Drive\n+1 quit\n"},
       {"MainMenu settings", {"--scene", "MainMenu"}, "@3.3 tap Btn_Settings\n+1.5 quit\n"},
+      // The panel open over the vehicle selection: no row of it lies over the strip or the drive button.
+      {"MainMenu vehicles settings", {"--scene", "MainMenu"},
+       "@3.3 tap Btn_Traffic\n+3.5 tap Btn_Settings\n+1.5 quit\n"},
       {"LoadingScene", {"--scene", "LoadingScene", "--set", "sv_LoadScene=Menu"}, "@0.3 quit\n"},
       {"Traffic", drive("Traffic", false), "@1.5 quit\n"},
       {"Traffic controls", drive("Traffic", false), "@1.2 tap TutorialOverlay\n+0.5 quit\n"},
