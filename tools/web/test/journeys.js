@@ -419,7 +419,8 @@ const notice = (g) => g.page.evaluate(() => ({
 // A store IndexedDB cannot read is never written over: the read is tried
 // again, and when it keeps failing the game plays on a copy in memory and
 // says so; without IndexedDB, or with one that throws, the game plays and
-// says once that progress will not be kept in this browser mode.
+// says once that progress will not be kept in this browser mode; writes
+// IndexedDB refuses wait, are told of once, and are saved when it takes them.
 async function failingIndexedDbCostsNothing(browser, base) {
   const seed = await seedPlayerStore(browser, base, ['z1=float:1234', 'z2=int:6']);
   await seed.page.close();
@@ -469,6 +470,29 @@ async function failingIndexedDbCostsNothing(browser, base) {
     check((await g.exitCode()) === null, mode + ': the game plays on');
     await g.page.close();
   }
+
+  // IndexedDB refuses the writes for a while: the game says once that progress can't be saved
+  // right now, keeps the change and saves it once IndexedDB takes it.
+  g = await GamePage.open(browser, plain, PHONE, () => {
+    const transaction = IDBDatabase.prototype.transaction;
+    IDBDatabase.prototype.transaction = function(names, mode, ...rest) {
+      if (mode === 'readwrite' && window.refuseWrites) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      return transaction.call(this, names, mode, ...rest);
+    };
+  });
+  s = await g.scene('Menu');
+  await g.page.evaluate(() => { window.refuseWrites = true; });
+  const before = s.prefs.Sound;
+  await g.tap('SwitchSound');
+  s = await until('the notice in the game', async () => { const t = await g.state(); return t.notice && t; }, 20000);
+  check(/can't be saved right now/.test(s.notice) && s.prefs.Sound !== before, 'the game says the switch waits: ' + s.notice);
+  await g.shot('notice-held-back');
+  check(!(await g.page.evaluate(() => window.ridgeline.saved())), 'a refused write is not reported as saved');
+  await g.page.evaluate(() => { window.refuseWrites = false; });
+  await until('the waiting change to be saved', () => g.page.evaluate(() => window.ridgeline.saved()), 20000);
+  await g.page.close();
+  const kept = await storedPrefs();
+  check(kept.Sound !== before && kept.z1 === 1234, 'the change that waited is stored: ' + JSON.stringify(kept));
 }
 
 // A crash straight after a diamond: how much of it a reload still has. The
