@@ -79,7 +79,7 @@ Module.rlStoreMirror = (function() {
     this.inFlight = 0;
     this.timer = null;
     this.opening = false;
-    this.failing = false;
+    this.failing = 0;     // writes failed in a row
     this.writes = 0;      // writes completed
   }
 
@@ -233,7 +233,7 @@ Module.rlStoreMirror = (function() {
       work.puts.forEach(function(p, i) { self.saved[p] = Math.max(self.saved[p] || 0, counts[i]); });
       work.drops.forEach(function(p) { delete self.saved[p]; });
       if (self.failing) self.log('[prefs] the store is saved to IndexedDB again');
-      self.failing = false;
+      self.failing = 0;
     };
     tx.onerror = function(e) { e.preventDefault(); };
     tx.onabort = function() {
@@ -246,7 +246,7 @@ Module.rlStoreMirror = (function() {
 
   Mirror.prototype.failed = function(e) {
     if (!this.failing) this.log('[prefs] the store could not be saved to IndexedDB: ' + e + '; trying again');
-    this.failing = true;
+    ++this.failing;
     this.saveSoon(WRITE_RETRY_MS);
   };
 
@@ -256,6 +256,10 @@ Module.rlStoreMirror = (function() {
     var self = this;
     this.timer = setTimeout(function() { self.timer = null; self.saveNow(false); }, ms);
   };
+
+  // Whether changes wait because IndexedDB refused them more than once in a
+  // row (one refusal tried again at once is no news to the player).
+  Mirror.prototype.heldBack = function() { return this.failing >= 2; };
 
   // Whether IndexedDB holds every change so far.
   Mirror.prototype.isSaved = function() {
