@@ -643,9 +643,15 @@ async function aRunRacedAndShared(browser, base) {
     '--set', 'sv_levelTypeStunt=true'];
   const small = { width: 640, height: 400, deviceScaleFactor: 1 };
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'ridgeline-ghost-'));
+  // With RL_WEB_SHOTS=DIR, the win page and the race kept as pictures, taken at once (the race does not wait).
+  let keep = async () => {};
   try {
     const g = await GamePage.open(browser, pageUrl(base, [...course, '--data-dir', '/ghost', '--input', 'automation/ghost.txt']), small);
     await g.scene('StuntScene01', 90000);
+    if (process.env.RL_WEB_SHOTS) {
+      fs.mkdirSync(process.env.RL_WEB_SHOTS, { recursive: true });
+      keep = (name) => g.page.screenshot({ type: 'png', path: path.join(process.env.RL_WEB_SHOTS, name + '.png') });
+    }
     const drive = [];
     const won = await until('the course won', async () => {
       const s = await g.state();
@@ -664,6 +670,7 @@ async function aRunRacedAndShared(browser, base) {
       (timeKey ? `; ${timeKey} ${won.prefs[timeKey]}` : ''));
 
     // Shared from the win page: the address the page hands to the share sheet or the clipboard.
+    await keep('ghost-won');
     await g.tap('Btn_ShareRun');
     const address = await until('the run shared', () => g.page.evaluate(() => window.ridgeline.lastShare));
     check(address.startsWith(base + 'index.html?run=') && address.length < 4000, 'the share address is this page\'s and short: ' + address.length);
@@ -674,6 +681,7 @@ async function aRunRacedAndShared(browser, base) {
     const raced = await until('the ghost to finish', async () => {
       const s = await g.state();
       if (s.ghost && !s.ghost.finished) ghostAt.push([s.ghost.step, s.ghost.position]);
+      if (ghostAt.length === 8) await keep('ghost-race');
       return s.ghost && s.ghost.finished && s;
     }, 120000);
     const off = Math.max(...ghostAt.map(([step, p]) => distance(positionAt(run, step + 1), p)));
