@@ -18,7 +18,7 @@ const { runBytesOf, readRun, positionAt, withVersion, toBase64url, distance } = 
 const [site = 'build/web', native = 'build/release/ridgeline'] = process.argv.slice(2);
 
 // What a player hears: the loudness of the game's mix now (a meter the test
-// puts on the master output), and the clips playing with their speeds.
+// puts on the master output), and the clips playing with their speeds and volumes.
 async function heard(page) {
   return page.evaluate(() => {
     if (!window.testMeter) {
@@ -30,9 +30,12 @@ async function heard(page) {
     window.testMeter.getFloatTimeDomainData(d);
     let sum = 0;
     for (const v of d) sum += v * v;
-    const playing = {};
-    for (const key of Object.keys(RlAudio.voices)) playing[key.split('\n')[1]] = RlAudio.voices[key].src.playbackRate.value;
-    return { level: Math.sqrt(sum / d.length), playing };
+    const playing = {}, volume = {};
+    for (const key of Object.keys(RlAudio.voices)) {
+      playing[key.split('\n')[1]] = RlAudio.voices[key].src.playbackRate.value;
+      volume[key.split('\n')[1]] = RlAudio.voices[key].gain.gain.value;
+    }
+    return { level: Math.sqrt(sum / d.length), playing, volume };
   });
 }
 
@@ -72,8 +75,14 @@ async function menusToADrive(browser, base) {
   const steer = await g.down('SteerLeft');
   await g.gameSeconds(1.5);
   const after = await g.state();
+  // A third finger pulls the hand brake: the tyres squeal in the slide.
+  const quietTyres = (await heard(g.page)).volume.tyre_skid;
+  const brake = await g.down('Btn_Break');
+  const sliding = await untilHeard(g.page, 'the tyres squealing in a hand-brake slide', (h) => h.volume.tyre_skid > 0.1);
+  await g.up(brake);
   await g.up(steer);
   await g.up(pedal);
+  console.log('  heard: the skid at ' + quietTyres.toFixed(2) + ' rolling, ' + sliding.volume.tyre_skid.toFixed(2) + ' in the slide');
   check(before.player && before.player.speed > 1, 'the held pedal moves the vehicle (speed ' + (before.player && before.player.speed) + ')');
   check(after.player.speed >= before.player.speed * 0.8, 'the pedal stays held while the other finger steers (speed ' +
     before.player.speed + ' then ' + after.player.speed + ')');
@@ -619,6 +628,25 @@ async function soundStartsOnTheFirstTouch(browser, base) {
   await untilHeard(g.page, 'the menu music heard after the first touch', (h) => h.playing.menu_music === 1 && h.level > 0.01);
   await g.page.close();
 
+  // A taken diamond buzzes the phone once, a short tick; the page's vibration is recorded.
+  const script = path.join(site, 'buzz.txt');
+  fs.writeFileSync(script, '@0.5 teleport Diamond1\n');
+  try {
+    const buzz = await GamePage.open(browser, pageUrl(base, ['--scene', 'Traffic', '--set', 'sv_gameModeSelected=Traffic',
+      '--set', 'sv_btnController=true', '--input', 'buzz.txt', '--seconds', '30']), PHONE, () => {
+      window.testBuzzes = [];
+      navigator.vibrate = (ms) => { window.testBuzzes.push(ms); return true; };
+    });
+    const buzzes = await until('the diamond to buzz', async () => {
+      const b = await buzz.page.evaluate(() => window.testBuzzes);
+      return b && b.length ? b : null;
+    }, 30000);
+    check(buzzes.length === 1 && buzzes[0] > 10 && buzzes[0] < 60, 'one short buzz for the diamond: ' + JSON.stringify(buzzes));
+    await buzz.page.close();
+  } finally {
+    fs.rmSync(script, { force: true });
+  }
+
   const silent = await GamePage.open(browser, pageUrl(base, []), PHONE, () => { window.AudioContext = undefined; window.webkitAudioContext = undefined; });
   await silent.scene('Menu');
   await silent.tapTo('Play', 'ModeSelection');
@@ -835,7 +863,7 @@ const JOURNEYS = [
   ['a diamond survives a crash straight after it', aDiamondSurvivesACrash],
   ['a --data-dir store is kept in IndexedDB; the game\'s own folders are refused', aDataDirIsKeptInIndexedDb],
   ['driven by keys and by a gamepad', drivenByKeysAndGamepad],
-  ['sound starts on the first touch, or one line says there is none', soundStartsOnTheFirstTouch],
+  ['sound starts on the first touch and a diamond buzzes, or one line says there is none', soundStartsOnTheFirstTouch],
   ['menus to a drive by touch, two fingers at once, not blank', menusToADrive],
   ['a reload keeps every returned write; a mouse click is one click', reloadKeepsProgress],
   ['a second tab on the same store is refused, one on another store plays', secondTabRefused],
