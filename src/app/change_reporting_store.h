@@ -19,8 +19,10 @@ enum class StoreChange { progress, distance };
 class ChangeReportingStore final : public rl::PrefStore {
  public:
   using Report = std::function<void(StoreChange)>;
-  ChangeReportingStore(std::unique_ptr<rl::PrefStore> inner, Report report)
-      : m_inner(std::move(inner)), m_report(std::move(report)) {}
+  // `heldBack`, when given, tells whether whoever keeps the store's file (the browser's page)
+  // cannot save it right now: changes then wait there, as they do in a store that holds them back.
+  ChangeReportingStore(std::unique_ptr<rl::PrefStore> inner, Report report, std::function<bool()> heldBack = {})
+      : m_inner(std::move(inner)), m_report(std::move(report)), m_heldBack(std::move(heldBack)) {}
 
   int getInt(const std::string& key) const override { return m_inner->getInt(key); }
   float getFloat(const std::string& key) const override { return m_inner->getFloat(key); }
@@ -42,7 +44,7 @@ class ChangeReportingStore final : public rl::PrefStore {
   std::vector<std::string> bestRunLevels() const override { return m_inner->bestRunLevels(); }
 
   bool persistent() const override { return m_inner->persistent(); }
-  bool savingHeldBack() const override { return m_inner->savingHeldBack(); }
+  bool savingHeldBack() const override { return m_inner->savingHeldBack() || (m_heldBack && m_heldBack()); }
   // Folding rewrites the file but changes no value: it waits like the distance.
   void foldJournal() override;
 
@@ -52,6 +54,7 @@ class ChangeReportingStore final : public rl::PrefStore {
 
   std::unique_ptr<rl::PrefStore> m_inner;
   Report m_report;
+  std::function<bool()> m_heldBack;
 };
 
 }  // namespace app

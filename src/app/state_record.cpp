@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/gui/gui_service.h"
 #include "platform/physics.h"
 #include "platform/prefs.h"
 #include "platform/vehicle.h"
@@ -84,6 +85,10 @@ std::string finalStateJson(const rl::World& world) {
     out["player"] = nullptr;
   }
   out["ui"] = uiRecord(world);
+  // The line over the scene while it shows (the store's "can't be saved" notice), else null.
+  const auto* gui = world.service<rl::GuiService>();
+  if (gui && gui->notice().showing(world.time().unscaledTime)) out["notice"] = gui->notice().text();
+  else out["notice"] = nullptr;
   out["run"] = tryRecord();
   out["ghost"] = ghostRecord();
   out["bestRuns"] = bestRunsRecord();

@@ -1,5 +1,6 @@
 #include "ghost/register_ghost.h"
 #include "ghost/ghost_switch.h"
+#include "ghost/ghost_wheels.h"
 #include "ghost/race_best.h"
 #include "ghost/run_buttons.h"
 #include "ghost/run_ghost.h"
@@ -19,6 +20,7 @@ void registerGhostClasses() {
   rl::registerClass<RaceBest>("RaceBest");
   rl::registerClass<GhostSwitch>("GhostSwitch");
   rl::registerClass<RunButtons>("RunButtons");
+  rl::registerClass<GhostWheels>("GhostWheels");
 }
 
 }  // namespace game

@@ -62,5 +62,15 @@ TEST(ChangeReportingStore, ReportsEachChangeAfterItIsStoredAndTellsTheDistanceAp
   EXPECT_EQ(store.persistent(), stored->persistent());
 }
 
+// Changes the keeper of the store's file cannot save right now are held back, as a store's own are.
+TEST(ChangeReportingStore, HoldsBackWhileTheFilesKeeperCannotSave) {
+  bool keeperRefuses = false;
+  ChangeReportingStore store(rl::makeMemoryPrefStore(), {}, [&] { return keeperRefuses; });
+  EXPECT_FALSE(store.savingHeldBack());
+  keeperRefuses = true;
+  EXPECT_TRUE(store.savingHeldBack());
+  EXPECT_FALSE(ChangeReportingStore(rl::makeMemoryPrefStore(), {}).savingHeldBack()) << "no keeper: the store's own answer";
+}
+
 }  // namespace
 }  // namespace app

@@ -57,6 +57,10 @@ TEST(Options, BadOptionsNameWhatIsWrong) {
       {{"--pref", "z2=int:x"}, "--pref z2=int:x: 'x' is not an integer"},
       {{"--pref", "z2=bool:1"}, "--pref z2=bool:1: unknown type 'bool' (int, float or string)"},
       {{"--set", "=1"}, "--set expects FIELD=VALUE, got '=1'"},
+      {{"--replay", ""}, "--replay expects a file name"},
+      {{"--replay", "a.rlrun", "--replay-url", "http://x/?run=AAAA"}, "give --replay or --replay-url, not both"},
+      {{"--share-page", "ftp://x/index.html"}, "--share-page expects a page address (http:// or https://), got 'ftp://x/index.html'"},
+      {{"--share-page", "https://x/index.html?run=1"}, "--share-page expects a page address without a query"},
   };
   for (const Case& c : cases) EXPECT_EQ(parseOptions(c.args).error, c.error);
 }

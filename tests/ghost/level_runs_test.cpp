@@ -11,6 +11,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ghost/build_version.h"
 #include "ghost/run_link.h"
 #include "ghost/run_record.h"
 
@@ -91,6 +92,22 @@ TEST_F(LevelRuns, ShareOnTheWinPageWritesTheRunsAddressAndItsReplayFile) {
   EXPECT_EQ(files[0].filename().string(), "Level1-" + seconds + ".rlrun");
   std::ifstream in(files[0], std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), *link.bytes) << "the file holds the shared run";
+}
+
+// A run of a level that starts far from where the level puts the vehicle is of another course
+// (or was tampered with): no ghost drives it, the log says why, and the level plays on.
+TEST_F(LevelRuns, ARunThatStartsElsewhereIsNotShown) {
+  ghost::Run run{ghost::buildVersion(), "Level2", 0, 100, {}};
+  run.keys = {ghost::quantise(0, {300, 40, 8}, rl::Quat(1, 0, 0, 0)),
+              ghost::quantise(100, {300, 40, 60}, rl::Quat(1, 0, 0, 0))};
+  const fs::path file = m_dir / "elsewhere.rlrun";
+  std::ofstream(file, std::ios::binary) << ghost::encodeRun(run);
+  const json s = play("--frames 300 --replay \"" + file.string() + "\"");
+  EXPECT_EQ(s["scene"], "StuntScene02");
+  EXPECT_TRUE(s["ghost"].is_null());
+  EXPECT_NE(log.find("[ghost] The run of Level2 cannot be shown: it does not start where this level starts"),
+            std::string::npos)
+      << log;
 }
 
 }  // namespace

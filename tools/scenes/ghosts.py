@@ -18,7 +18,7 @@ def ghost_name(vehicle_name):
 
 def ghost_template(spec):
     name, colour, (w, h, l), radius, model_mesh = spec.name, spec.colour, spec.size, spec.wheel_radius, spec.body_mesh
-    root = Obj(ghost_name(name), pos=[0, 0, 0])
+    root = Obj(ghost_name(name), pos=[0, 0, 0]).add("GhostWheels")
     mw, mh, ml = model_size(model_mesh)
     # The vehicle's own colour, lifted toward a pale blue so the copy reads as a ghost.
     tint = [round(0.35 * c + 0.65 * t, 3) for c, t in zip(colour, GHOST_TINT)]

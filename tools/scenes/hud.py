@@ -198,7 +198,7 @@ _GOLD = (1, 0.84, 0.3, 1)
 def _figures(page, name, win, reason, z):
     """The card of figures: time, best, and the difference (win) or the reason (fail)."""
     page.child(page_element(name + "Card", "result_card", 440, 300, 300, 440, z=z, tag="BG"))
-    rows = [545, 470] if win else [460, 390]
+    rows = [545, 470] if win else [448, 368]
     figures = {}
     for (field, caption, size, colour), y in zip((("mtext_time", "TIME", 40, (1, 1, 1, 1)),
                                                   ("mtext_best", "BEST", 34, _GOLD)), rows):
@@ -210,7 +210,7 @@ def _figures(page, name, win, reason, z):
         figures["mtext_difference"] = page.child(screen_text(name + "Difference", "", 300, 370, z=z + 1,
                                                              anchor="MiddleCenter", size=32)).ref()
     else:
-        figures["mtext_reason"] = page.child(screen_text(name + "Reason", reason, 300, 540, z=z + 1,
+        figures["mtext_reason"] = page.child(screen_text(name + "Reason", reason, 300, 528, z=z + 1,
                                                          anchor="MiddleCenter", size=40, color=(1, 0.6, 0.25, 1))).ref()
     page.add("ResultPanel", mb_win=win, ms_reason=reason or "", **figures)
 

@@ -29,6 +29,7 @@
 
 EM_JS(void, rl_web_exit, (int code), { Module.rlExit(code); });
 EM_JS(void, rl_web_store_changed, (int progress), { Module.rlStoreChanged(progress !== 0); });
+EM_JS(int, rl_web_store_held_back, (), { return Module.rlStoreHeldBack() ? 1 : 0; });
 
 namespace app {
 
@@ -129,11 +130,11 @@ class WebRun {
   static void frame(void* self) { static_cast<WebRun*>(self)->step(); }
 
   // The page writes each change to IndexedDB as it is reported: progress at once, the distance
-  // driven within a moment.
+  // driven within a moment. While IndexedDB refuses the writes, the game says so once.
   static std::unique_ptr<rl::PrefStore> reportingStore(std::unique_ptr<rl::PrefStore> opened) {
-    return std::make_unique<ChangeReportingStore>(std::move(opened), [](StoreChange change) {
-      rl_web_store_changed(change == StoreChange::progress ? 1 : 0);
-    });
+    return std::make_unique<ChangeReportingStore>(
+        std::move(opened), [](StoreChange change) { rl_web_store_changed(change == StoreChange::progress ? 1 : 0); },
+        [] { return rl_web_store_held_back() != 0; });
   }
 
   static EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {

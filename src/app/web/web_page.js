@@ -134,6 +134,8 @@
     if (!mirror) return;
     if (progress) mirror.saveNow(true); else mirror.saveSoon(BATCH_MS);
   };
+  // Whether IndexedDB keeps refusing the store's writes (the game then tells the player once).
+  Module.rlStoreHeldBack = function() { return !!mirror && mirror.heldBack(); };
   // Whether every change so far is in IndexedDB (automation waits for it before
   // a reload): always for a scratch store, which keeps nothing; never for a
   // store kept only in memory because IndexedDB failed.

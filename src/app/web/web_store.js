@@ -79,14 +79,14 @@ Module.rlStoreMirror = (function() {
     this.inFlight = 0;
     this.timer = null;
     this.opening = false;
-    this.failing = false;
+    this.failing = 0;     // writes failed in a row
     this.writes = 0;      // writes completed
   }
 
   // Reads the folder's saved files into the game's file system, trying again
   // when IndexedDB fails; done(null) once live, else done({reason, unavailable})
   // with the folder left empty (`unavailable`: no IndexedDB in this browser, or
-  // it refused every open outright).
+  // it refused the open outright).
   Mirror.prototype.read = function(done) {
     var self = this, tries = 0, refusedEveryTime = true;
     function attempt() {
@@ -107,7 +107,8 @@ Module.rlStoreMirror = (function() {
     }
     function failed(e, threw) {
       refusedEveryTime = refusedEveryTime && threw;
-      var again = factory() && tries <= READ_RETRY_MS.length;
+      // An open refused outright (no IndexedDB, storage turned off) is refused again: no waiting.
+      var again = !threw && tries <= READ_RETRY_MS.length;
       self.log('[prefs] the store could not be read from IndexedDB (try ' + tries + '): ' + e +
                (again ? '; trying again' : ''));
       if (again) setTimeout(attempt, READ_RETRY_MS[tries - 1]);
@@ -141,11 +142,11 @@ Module.rlStoreMirror = (function() {
 
   // The folder as it is before the read: nothing in it.
   Mirror.prototype.empty = function() {
-    var self = this;
-    Object.keys(this.local()).sort().reverse().forEach(function(p) {
-      if (FS.isDir(FS.stat(p).mode)) FS.rmdir(p); else FS.unlink(p);
+    var local = this.local();
+    Object.keys(local).sort().reverse().forEach(function(p) {
+      if (local[p]) FS.rmdir(p); else FS.unlink(p);
     });
-    self.changes = {};
+    this.changes = {};
   };
 
   Mirror.prototype.adopt = function(db) {
@@ -233,7 +234,7 @@ Module.rlStoreMirror = (function() {
       work.puts.forEach(function(p, i) { self.saved[p] = Math.max(self.saved[p] || 0, counts[i]); });
       work.drops.forEach(function(p) { delete self.saved[p]; });
       if (self.failing) self.log('[prefs] the store is saved to IndexedDB again');
-      self.failing = false;
+      self.failing = 0;
     };
     tx.onerror = function(e) { e.preventDefault(); };
     tx.onabort = function() {
@@ -246,7 +247,7 @@ Module.rlStoreMirror = (function() {
 
   Mirror.prototype.failed = function(e) {
     if (!this.failing) this.log('[prefs] the store could not be saved to IndexedDB: ' + e + '; trying again');
-    this.failing = true;
+    ++this.failing;
     this.saveSoon(WRITE_RETRY_MS);
   };
 
@@ -256,6 +257,10 @@ Module.rlStoreMirror = (function() {
     var self = this;
     this.timer = setTimeout(function() { self.timer = null; self.saveNow(false); }, ms);
   };
+
+  // Whether changes wait because IndexedDB refused them more than once in a
+  // row (one refusal tried again at once is no news to the player).
+  Mirror.prototype.heldBack = function() { return this.failing >= 2; };
 
   // Whether IndexedDB holds every change so far.
   Mirror.prototype.isSaved = function() {

@@ -18,7 +18,7 @@ const { runBytesOf, readRun, positionAt, withVersion, toBase64url, distance } = 
 const [site = 'build/web', native = 'build/release/ridgeline'] = process.argv.slice(2);
 
 // What a player hears: the loudness of the game's mix now (a meter the test
-// puts on the master output), and the clips playing with their speeds.
+// puts on the master output), and the clips playing with their speeds and volumes.
 async function heard(page) {
   return page.evaluate(() => {
     if (!window.testMeter) {
@@ -30,9 +30,12 @@ async function heard(page) {
     window.testMeter.getFloatTimeDomainData(d);
     let sum = 0;
     for (const v of d) sum += v * v;
-    const playing = {};
-    for (const key of Object.keys(RlAudio.voices)) playing[key.split('\n')[1]] = RlAudio.voices[key].src.playbackRate.value;
-    return { level: Math.sqrt(sum / d.length), playing };
+    const playing = {}, volume = {};
+    for (const key of Object.keys(RlAudio.voices)) {
+      playing[key.split('\n')[1]] = RlAudio.voices[key].src.playbackRate.value;
+      volume[key.split('\n')[1]] = RlAudio.voices[key].gain.gain.value;
+    }
+    return { level: Math.sqrt(sum / d.length), playing, volume };
   });
 }
 
@@ -72,8 +75,14 @@ async function menusToADrive(browser, base) {
   const steer = await g.down('SteerLeft');
   await g.gameSeconds(1.5);
   const after = await g.state();
+  // A third finger pulls the hand brake: the tyres squeal in the slide.
+  const quietTyres = (await heard(g.page)).volume.tyre_skid;
+  const brake = await g.down('Btn_Break');
+  const sliding = await untilHeard(g.page, 'the tyres squealing in a hand-brake slide', (h) => h.volume.tyre_skid > 0.1);
+  await g.up(brake);
   await g.up(steer);
   await g.up(pedal);
+  console.log('  heard: the skid at ' + quietTyres.toFixed(2) + ' rolling, ' + sliding.volume.tyre_skid.toFixed(2) + ' in the slide');
   check(before.player && before.player.speed > 1, 'the held pedal moves the vehicle (speed ' + (before.player && before.player.speed) + ')');
   check(after.player.speed >= before.player.speed * 0.8, 'the pedal stays held while the other finger steers (speed ' +
     before.player.speed + ' then ' + after.player.speed + ')');
@@ -419,7 +428,8 @@ const notice = (g) => g.page.evaluate(() => ({
 // A store IndexedDB cannot read is never written over: the read is tried
 // again, and when it keeps failing the game plays on a copy in memory and
 // says so; without IndexedDB, or with one that throws, the game plays and
-// says once that progress will not be kept in this browser mode.
+// says once that progress will not be kept in this browser mode; writes
+// IndexedDB refuses wait, are told of once, and are saved when it takes them.
 async function failingIndexedDbCostsNothing(browser, base) {
   const seed = await seedPlayerStore(browser, base, ['z1=float:1234', 'z2=int:6']);
   await seed.page.close();
@@ -469,6 +479,29 @@ async function failingIndexedDbCostsNothing(browser, base) {
     check((await g.exitCode()) === null, mode + ': the game plays on');
     await g.page.close();
   }
+
+  // IndexedDB refuses the writes for a while: the game says once that progress can't be saved
+  // right now, keeps the change and saves it once IndexedDB takes it.
+  g = await GamePage.open(browser, plain, PHONE, () => {
+    const transaction = IDBDatabase.prototype.transaction;
+    IDBDatabase.prototype.transaction = function(names, mode, ...rest) {
+      if (mode === 'readwrite' && window.refuseWrites) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      return transaction.call(this, names, mode, ...rest);
+    };
+  });
+  s = await g.scene('Menu');
+  await g.page.evaluate(() => { window.refuseWrites = true; });
+  const before = s.prefs.Sound;
+  await g.tap('SwitchSound');
+  s = await until('the notice in the game', async () => { const t = await g.state(); return t.notice && t; }, 20000);
+  check(/can't be saved right now/.test(s.notice) && s.prefs.Sound !== before, 'the game says the switch waits: ' + s.notice);
+  await g.shot('notice-held-back');
+  check(!(await g.page.evaluate(() => window.ridgeline.saved())), 'a refused write is not reported as saved');
+  await g.page.evaluate(() => { window.refuseWrites = false; });
+  await until('the waiting change to be saved', () => g.page.evaluate(() => window.ridgeline.saved()), 20000);
+  await g.page.close();
+  const kept = await storedPrefs();
+  check(kept.Sound !== before && kept.z1 === 1234, 'the change that waited is stored: ' + JSON.stringify(kept));
 }
 
 // A crash straight after a diamond: how much of it a reload still has. The
@@ -595,6 +628,25 @@ async function soundStartsOnTheFirstTouch(browser, base) {
   await untilHeard(g.page, 'the menu music heard after the first touch', (h) => h.playing.menu_music === 1 && h.level > 0.01);
   await g.page.close();
 
+  // A taken diamond buzzes the phone once, a short tick; the page's vibration is recorded.
+  const script = path.join(site, 'buzz.txt');
+  fs.writeFileSync(script, '@0.5 teleport Diamond1\n');
+  try {
+    const buzz = await GamePage.open(browser, pageUrl(base, ['--scene', 'Traffic', '--set', 'sv_gameModeSelected=Traffic',
+      '--set', 'sv_btnController=true', '--input', 'buzz.txt', '--seconds', '30']), PHONE, () => {
+      window.testBuzzes = [];
+      navigator.vibrate = (ms) => { window.testBuzzes.push(ms); return true; };
+    });
+    const buzzes = await until('the diamond to buzz', async () => {
+      const b = await buzz.page.evaluate(() => window.testBuzzes);
+      return b && b.length ? b : null;
+    }, 30000);
+    check(buzzes.length === 1 && buzzes[0] > 10 && buzzes[0] < 60, 'one short buzz for the diamond: ' + JSON.stringify(buzzes));
+    await buzz.page.close();
+  } finally {
+    fs.rmSync(script, { force: true });
+  }
+
   const silent = await GamePage.open(browser, pageUrl(base, []), PHONE, () => { window.AudioContext = undefined; window.webkitAudioContext = undefined; });
   await silent.scene('Menu');
   await silent.tapTo('Play', 'ModeSelection');
@@ -619,9 +671,15 @@ async function aRunRacedAndShared(browser, base) {
     '--set', 'sv_levelTypeStunt=true'];
   const small = { width: 640, height: 400, deviceScaleFactor: 1 };
   const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'ridgeline-ghost-'));
+  // With RL_WEB_SHOTS=DIR, the win page and the race kept as pictures, taken at once (the race does not wait).
+  let keep = async () => {};
   try {
     const g = await GamePage.open(browser, pageUrl(base, [...course, '--data-dir', '/ghost', '--input', 'automation/ghost.txt']), small);
     await g.scene('StuntScene01', 90000);
+    if (process.env.RL_WEB_SHOTS) {
+      fs.mkdirSync(process.env.RL_WEB_SHOTS, { recursive: true });
+      keep = (name) => g.page.screenshot({ type: 'png', path: path.join(process.env.RL_WEB_SHOTS, name + '.png') });
+    }
     const drive = [];
     const won = await until('the course won', async () => {
       const s = await g.state();
@@ -640,6 +698,7 @@ async function aRunRacedAndShared(browser, base) {
       (timeKey ? `; ${timeKey} ${won.prefs[timeKey]}` : ''));
 
     // Shared from the win page: the address the page hands to the share sheet or the clipboard.
+    await keep('ghost-won');
     await g.tap('Btn_ShareRun');
     const address = await until('the run shared', () => g.page.evaluate(() => window.ridgeline.lastShare));
     check(address.startsWith(base + 'index.html?run=') && address.length < 4000, 'the share address is this page\'s and short: ' + address.length);
@@ -650,6 +709,7 @@ async function aRunRacedAndShared(browser, base) {
     const raced = await until('the ghost to finish', async () => {
       const s = await g.state();
       if (s.ghost && !s.ghost.finished) ghostAt.push([s.ghost.step, s.ghost.position]);
+      if (ghostAt.length === 8) await keep('ghost-race');
       return s.ghost && s.ghost.finished && s;
     }, 120000);
     const off = Math.max(...ghostAt.map(([step, p]) => distance(positionAt(run, step + 1), p)));
@@ -803,7 +863,7 @@ const JOURNEYS = [
   ['a diamond survives a crash straight after it', aDiamondSurvivesACrash],
   ['a --data-dir store is kept in IndexedDB; the game\'s own folders are refused', aDataDirIsKeptInIndexedDb],
   ['driven by keys and by a gamepad', drivenByKeysAndGamepad],
-  ['sound starts on the first touch, or one line says there is none', soundStartsOnTheFirstTouch],
+  ['sound starts on the first touch and a diamond buzzes, or one line says there is none', soundStartsOnTheFirstTouch],
   ['menus to a drive by touch, two fingers at once, not blank', menusToADrive],
   ['a reload keeps every returned write; a mouse click is one click', reloadKeepsProgress],
   ['a second tab on the same store is refused, one on another store plays', secondTabRefused],
