@@ -14,6 +14,7 @@
 #include "app/state_record.h"
 #include "engine/world.h"
 #include "game/register_all.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "progression/achievement_handler.h"
 #include "state/game_save_data.h"
@@ -113,7 +114,7 @@ void BM_DrivingDistanceStore(benchmark::State& state) {
     state.SkipWithError("no saved store");
     return;
   }
-  rl::Prefs::setStore(store.get());
+  rl::setPrefStore(store.get());
   game::registerAll();
   {
     rl::World world{rl::WorldConfig{}};
@@ -139,7 +140,7 @@ void BM_DrivingDistanceStore(benchmark::State& state) {
     state.counters["writes"] = writes;
     world.shutdown();
   }
-  rl::Prefs::setStore(nullptr);
+  rl::setPrefStore(nullptr);
 }
 BENCHMARK(BM_DrivingDistanceStore)->Iterations(60 * 60 * 5)->Repetitions(bench::kRepetitions);
 
@@ -197,7 +198,7 @@ void BM_StateRecord(benchmark::State& state) {
   const int keys = static_cast<int>(state.range(0));
   auto store = rl::makeMemoryPrefStore();
   for (int k = 0; k < keys; ++k) store->setInt("key" + std::to_string(k), k);
-  rl::Prefs::setStore(store.get());
+  rl::setPrefStore(store.get());
   {
     rl::World world{rl::WorldConfig{}};
     bench::Samples ms("ms", 1e3), perKey("us_per_key", 1e6, keys);
@@ -212,7 +213,7 @@ void BM_StateRecord(benchmark::State& state) {
     perKey.report(state);
     world.shutdown();
   }
-  rl::Prefs::setStore(nullptr);
+  rl::setPrefStore(nullptr);
 }
 BENCHMARK(BM_StateRecord)->Arg(10000)->Arg(100000)->Iterations(5)->Repetitions(bench::kRepetitions);
 

@@ -16,6 +16,7 @@
 #include "game/register_all.h"
 #include "platform/engine/resources.h"
 #include "platform/pathmover.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "platform/virtual_input.h"
 #include "state/static_variables.h"
@@ -33,7 +34,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct TrafficWorld {
   explicit TrafficWorld(bool savedStore = false) {
     if (savedStore) store = rl::openPrefStore(folder.path(), nullptr);
-    rl::Prefs::setStore(store.get());
+    rl::setPrefStore(store.get());
     StaticVariables::sv_gameModeSelected = "Traffic";
     StaticVariables::sv_tutorialSeen = true;
     StaticVariables::sv_btnController = true;
@@ -43,7 +44,7 @@ struct TrafficWorld {
   }
   ~TrafficWorld() {
     world.reset();
-    rl::Prefs::setStore(nullptr);
+    rl::setPrefStore(nullptr);
   }
   // Full throttle with a slow weave, so the vehicle covers ground and turns.
   void drive() {

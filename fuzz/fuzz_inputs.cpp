@@ -18,6 +18,7 @@
 #include "game/register_all.h"
 #include "ghost/run_link.h"
 #include "ghost/run_record.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "state/static_variables.h"
 
@@ -54,7 +55,7 @@ class Session {
     static const bool registered = (app::installBackends(), game::registerAll(), true);
     (void)registered;
     m_prefs = makeMemoryPrefStore();
-    Prefs::setStore(m_prefs.get());
+    rl::setPrefStore(m_prefs.get());
     WorldConfig config;
     if (withAssets) config.assetRoot = assetRoot();
     m_world = std::make_unique<World>(config);
@@ -64,7 +65,7 @@ class Session {
   ~Session() {
     m_world->shutdown();
     m_world.reset();
-    Prefs::setStore(nullptr);
+    rl::setPrefStore(nullptr);
     StaticVariables::restoreStartValues();
   }
   World& world() { return *m_world; }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 
 namespace app {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/class_registry.h"
 #include "app/backends.h"
 #include "engine/world.h"
 #include "game/register_all.h"

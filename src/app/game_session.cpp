@@ -24,6 +24,7 @@
 #include "ghost/run_ghost.h"
 #include "ghost/run_recorder.h"
 #include "game/register_all.h"
+#include "engine/prefs/pref_store.h"
 
 #ifndef RL_DEFAULT_ASSET_ROOT
 #define RL_DEFAULT_ASSET_ROOT "assets"
@@ -35,7 +36,7 @@ GameSession::~GameSession() {
   // Components may still reach the store while the world goes; then nothing
   // may point at a closed database.
   m_world.reset();
-  rl::Prefs::setStore(nullptr);
+  rl::setPrefStore(nullptr);
   rl::Sharing::setTarget(nullptr);
   ghost::setReplayRun(std::nullopt);
 }
@@ -112,7 +113,7 @@ rl::Status GameSession::start(const std::function<void(rl::World&)>& beforeScene
                 ? rl::makeMemoryPrefStore()
                 : rl::openPrefStore(folder, [this](const std::string& l) { m_world->log().write(l); });
   if (m_wrapStore) m_prefs = m_wrapStore(std::move(m_prefs));
-  rl::Prefs::setStore(m_prefs.get());
+  rl::setPrefStore(m_prefs.get());
   for (const PrefSetting& p : m_options.prefs)
     std::visit(
         [&](auto&& v) {

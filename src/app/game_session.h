@@ -13,6 +13,7 @@
 
 #include "app/options.h"
 #include "engine/world.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "platform/share.h"
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 
 namespace app {

@@ -4,6 +4,7 @@
 #include "ghost/run_ghost.h"
 #include "ghost/run_link.h"
 #include "ghost/run_recorder.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "platform/share.h"
 
@@ -27,7 +28,7 @@ nlohmann::ordered_json tryRecord() {
 
 nlohmann::ordered_json bestRunsRecord() {
   nlohmann::ordered_json out = nlohmann::ordered_json::object();
-  const rl::PrefStore& store = rl::Prefs::store();
+  const rl::PrefStore& store = rl::activePrefStore();
   for (const std::string& level : store.bestRunLevels()) {
     const std::optional<std::string> bytes = store.bestRun(level);
     if (!bytes) continue;

@@ -15,6 +15,7 @@
 
 #include "engine/gui/gui_service.h"
 #include "platform/physics.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "platform/vehicle.h"
 #include "state/state_fields.h"
@@ -73,7 +74,7 @@ std::string finalStateJson(const rl::World& world) {
     else state[f.name] = nullptr;
   }
   out["state"] = state;
-  out["prefs"] = prefsRecord(rl::Prefs::store());
+  out["prefs"] = prefsRecord(rl::activePrefStore());
   if (rl::GameObject* player = world.findWithTag("Player")) {
     const rl::Vec3 p = player->transform().position();
     float speed = 0;

@@ -16,7 +16,7 @@ bool Component::compareTag(std::string_view t) const { return m_gameObject->comp
 void Component::setEnabled(bool enabled) {
   if (m_enabled == enabled) return;
   m_enabled = enabled;
-  m_gameObject->world().componentEnabledChanged(*this);
+  World::of(*m_gameObject).componentEnabledChanged(*this);
 }
 
 bool Component::isActiveAndEnabled() const { return m_enabled && m_gameObject->activeInHierarchy(); }
@@ -25,24 +25,24 @@ bool Component::call(std::string_view op, const Value& arg) {
   if (!m_class) return false;
   const OpInfo* o = m_class->findOp(op);
   if (!o) return false;
-  World& w = m_gameObject->world();
+  World& w = World::of(*m_gameObject);
   w.guarded(*this, o->name.c_str(), [&] { o->call(*this, arg); });
   return true;
 }
 
 RoutineHandle Component::startRoutine(Routine routine, std::string name) {
-  return m_gameObject->world().startRoutine(*this, std::move(routine), std::move(name));
+  return World::of(*m_gameObject).startRoutine(*this, std::move(routine), std::move(name));
 }
-void Component::stopRoutine(RoutineHandle h) { m_gameObject->world().stopRoutine(*this, h); }
-void Component::stopRoutine(std::string_view name) { m_gameObject->world().stopRoutine(*this, name); }
-void Component::stopAllRoutines() { m_gameObject->world().stopRoutines(*this); }
+void Component::stopRoutine(RoutineHandle h) { World::of(*m_gameObject).stopRoutine(*this, h); }
+void Component::stopRoutine(std::string_view name) { World::of(*m_gameObject).stopRoutine(*this, name); }
+void Component::stopAllRoutines() { World::of(*m_gameObject).stopRoutines(*this); }
 
-void Component::invoke(std::string_view op, float delay) { m_gameObject->world().addInvoke(*this, op, delay, -1); }
+void Component::invoke(std::string_view op, float delay) { World::of(*m_gameObject).addInvoke(*this, op, delay, -1); }
 void Component::invokeRepeating(std::string_view op, float delay, float rate) {
-  m_gameObject->world().addInvoke(*this, op, delay, rate);
+  World::of(*m_gameObject).addInvoke(*this, op, delay, rate);
 }
-void Component::cancelInvoke() { m_gameObject->world().cancelInvoke(*this, std::nullopt); }
-void Component::cancelInvoke(std::string_view op) { m_gameObject->world().cancelInvoke(*this, op); }
-bool Component::isInvoking(std::string_view op) const { return m_gameObject->world().isInvoking(*this, op); }
+void Component::cancelInvoke() { World::of(*m_gameObject).cancelInvoke(*this, std::nullopt); }
+void Component::cancelInvoke(std::string_view op) { World::of(*m_gameObject).cancelInvoke(*this, op); }
+bool Component::isInvoking(std::string_view op) const { return World::of(*m_gameObject).isInvoking(*this, op); }
 
 }  // namespace rl

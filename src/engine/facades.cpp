@@ -35,7 +35,7 @@ void Debug::logError(std::string_view line) { writeLine("[error] " + std::string
 
 void Debug::logError(const Component& owner, std::string_view what) {
   const ClassInfo* info = owner.classInfo();
-  owner.gameObject().world().log().write("[error] " + (info ? info->name : std::string("component")) + " on '" +
+  World::of(owner.gameObject()).log().write("[error] " + (info ? info->name : std::string("component")) + " on '" +
                                          owner.gameObject().path() + "': " + std::string(what));
 }
 

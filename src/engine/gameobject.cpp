@@ -1,5 +1,6 @@
 #include "platform/engine/gameobject.h"
 
+#include "engine/class_registry.h"
 #include "engine/world.h"
 #include "platform/engine/reflect.h"
 

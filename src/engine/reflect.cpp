@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/class_registry.h"
 #include "engine/world.h"
 
 namespace rl {
@@ -47,6 +48,10 @@ ClassInfo& ClassRegistry::add(std::string name, std::type_index type,
   return *raw;
 }
 
+ClassInfo& addClass(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> factory) {
+  return ClassRegistry::get().add(std::move(name), type, std::move(factory));
+}
+
 const ClassInfo* ClassRegistry::find(std::string_view name) const {
   auto it = m_byName.find(std::string(name));
   return it == m_byName.end() ? nullptr : it->second;
@@ -76,7 +81,7 @@ bool valueTo(const Value& v, std::string& out) {
 }
 
 void reportBadOperationArgument(Component& c, const std::string& op) {
-  c.gameObject().world().log().write("[error] operation '" + op + "' on '" + c.gameObject().path() +
+  World::of(c.gameObject()).log().write("[error] operation '" + op + "' on '" + c.gameObject().path() +
                                      "' called with an argument of the wrong type");
 }
 

@@ -1,4 +1,6 @@
 #include "engine/scene_loader.h"
+#include "engine/class_registry.h"
+#include "engine/object_access.h"
 
 #include <nlohmann/json.hpp>
 
@@ -81,13 +83,13 @@ void cloneObjects(World& world, const GameObject& src, Transform* parent, bool a
     auto copy = info->factory();
     pairs.emplace_back(copy.get(), c.get());
     map.map[c.get()] = copy.get();
-    SceneLoader::adoptComponent(*go, std::move(copy), info, c->enabled());
+    ObjectAccess::adoptComponent(*go, std::move(copy), info, c->enabled());
   }
   for (Transform* ch : src.transform().children()) {
     GameObject* sub = nullptr;
     cloneObjects(world, ch->gameObject(), &t, asTemplate, map, pairs, sub);
   }
-  SceneLoader::setActiveSelf(*go, src.activeSelf());
+  ObjectAccess::setActiveSelf(*go, src.activeSelf());
 }
 
 }  // namespace
@@ -101,15 +103,6 @@ GameObject* cloneTree(World& world, const GameObject& original, Transform* paren
     for (const FieldInfo& f : src->classInfo()->fields) f.copy(*dst, *src, map);
   return root;
 }
-
-void SceneLoader::adoptComponent(GameObject& go, std::unique_ptr<Component> c, const ClassInfo* info, bool enabled) {
-  c->m_gameObject = &go;
-  c->m_class = info;
-  c->m_enabled = enabled;
-  go.m_components.push_back(std::move(c));
-}
-
-void SceneLoader::setActiveSelf(GameObject& go, bool active) { go.m_activeSelf = active; }
 
 std::string SceneLoader::tooDeep() {
   return " deeper than " + std::to_string(kMaxHierarchyDepth) + " levels";
@@ -315,7 +308,7 @@ Status SceneLoader::applyCommon(const Json& o, GameObject& go) {
     return s;
   go.setTag(tag);
   go.setLayer(layer);
-  go.m_activeSelf = active;
+  ObjectAccess::setActiveSelf(go, active);
   go.transform().setLocalPosition(pos);
   go.transform().setLocalRotation(rot);
   go.transform().setLocalScale(scale);
@@ -342,8 +335,8 @@ Status SceneLoader::applyComponents(const Json& list, GameObject& go, bool isIns
     Component* target = nullptr;
     if (isInstance) {
       size_t skip = seen[info]++;
-      for (auto& existing : go.m_components)
-        if (existing->m_class == info && skip-- == 0) {
+      for (auto& existing : go.components())
+        if (existing->classInfo() == info && skip-- == 0) {
           target = existing.get();
           break;
         }
@@ -351,11 +344,11 @@ Status SceneLoader::applyComponents(const Json& list, GameObject& go, bool isIns
     if (!target) {
       auto made = info->factory();
       target = made.get();
-      adoptComponent(go, std::move(made), info, true);
+      ObjectAccess::adoptComponent(go, std::move(made), info, true);
     }
     if (c.contains("enabled")) {
       if (!c["enabled"].is_boolean()) return fail("'enabled' must be true or false");
-      target->m_enabled = c["enabled"].get<bool>();
+      ObjectAccess::setEnabledFlag(*target, c["enabled"].get<bool>());
     }
     if (c.contains("fields")) {
       const Json& fields = c["fields"];

@@ -34,10 +34,6 @@ class SceneLoader final : public LoadContext {
   Status build(std::string_view text, std::vector<GameObject*>& roots);
   Status deferObject(const Json& j, std::function<Status(GameObject*)> resolve) override;
 
-  // Used by cloning too: attach without hooks, set the active flag.
-  static void adoptComponent(GameObject& go, std::unique_ptr<Component> c, const ClassInfo* info, bool enabled);
-  static void setActiveSelf(GameObject& go, bool active);
-
   static constexpr int kMaxDepth = 64;
   // Objects nested deeper than this are refused: every walk over a hierarchy recurses, and
   // parents given by id could otherwise chain a whole file into one line of descent.

@@ -173,7 +173,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     m_placed = false;
     notePlace();
   }
-  gameObject().world().refreshActivation(gameObject());
+  World::of(gameObject()).refreshActivation(gameObject());
 }
 
 Transform* Transform::find(std::string_view path) const {

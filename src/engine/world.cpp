@@ -1,6 +1,8 @@
 #include "engine/world.h"
 
+#include "engine/class_registry.h"
 #include "engine/file_text.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 
 #include <algorithm>
@@ -353,7 +355,7 @@ void World::applicationPause(bool paused) {
   for (Component* c : live) guarded(*c, "onApplicationPause", [&] { c->onApplicationPause(paused); });
   // What the components stored on the way out goes to the device: a game in the background may
   // be ended, or the phone may run flat, before it comes back.
-  if (paused) Prefs::foldJournal();
+  if (paused) rl::foldPrefJournal();
 }
 
 void World::applicationQuit() {
@@ -367,7 +369,7 @@ void World::applicationQuit() {
   for (auto& r : live)
     if (Component* c = r.get()) guarded(*c, "onApplicationQuit", [&] { c->onApplicationQuit(); });
   // What they stored, and any change a full disk held back, goes to the device now.
-  Prefs::foldJournal();
+  rl::foldPrefJournal();
 }
 
 void World::shutdown() {
@@ -556,7 +558,7 @@ void World::processSceneLoads() {
 void World::setTimeScale(float s) {
   const bool pausing = !(s > 0) && m_time.timeScale > 0;
   m_time.timeScale = s < 0 ? 0 : s;
-  if (pausing) Prefs::foldJournal();
+  if (pausing) rl::foldPrefJournal();
 }
 
 Status World::loadSceneNow(std::string_view name) { return loadSceneInternal(std::string(name)); }

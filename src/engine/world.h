@@ -45,6 +45,8 @@ struct WorldConfig {
 
 class World {
  public:
+  // The world an object lives in.
+  static World& of(const GameObject& go) { return *go.m_world; }
   explicit World(WorldConfig config = {});
   ~World();
   World(const World&) = delete;

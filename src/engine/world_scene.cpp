@@ -4,6 +4,7 @@
 
 #include "engine/scene_loader.h"
 #include "engine/world.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 
 namespace rl {
@@ -68,7 +69,7 @@ Status World::loadSceneInternal(const std::string& name) {
   activateNew(roots);
   // Work the services would do on the first frame (physics shapes) happens here, inside the load.
   for (auto& s : m_services) s->sceneLoaded();
-  Prefs::foldJournal();
+  rl::foldPrefJournal();
   return {};
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/change_reporting_store.h"
 #include "state/game_save_data.h"
+#include "engine/prefs/pref_store.h"
 
 namespace app {
 namespace {

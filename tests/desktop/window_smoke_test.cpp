@@ -19,6 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backends/desktop/virtual_display.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "support/driving_game.h"
 #include "support/picture_file.h"

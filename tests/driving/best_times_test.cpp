@@ -11,6 +11,7 @@
 #include "driving/result_panel.h"
 #include "driving/run_clock.h"
 #include "driving/run_clock_text.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "state/game_save_data.h"
 
@@ -51,7 +52,7 @@ TEST_F(BestTimesTest, OnlyAFasterWinIsStoredUnderTheLevelsOwnKey) {
   EXPECT_FALSE(BestTimes::Record("Level4", 0));
   EXPECT_FALSE(BestTimes::Record("Level4", std::numeric_limits<float>::quiet_NaN()));
   // Nothing but the best-time key was written: the progress keys are untouched.
-  EXPECT_EQ(Prefs::store().keys(), std::vector<std::string>{"BestTime_Level3"});
+  EXPECT_EQ(rl::activePrefStore().keys(), std::vector<std::string>{"BestTime_Level3"});
 }
 
 TEST_F(BestTimesTest, AStoredValueThatIsNoTimeReadsAsNoBestAndTheNextWinReplacesIt) {

@@ -17,6 +17,7 @@
 #include "ghost/run_ghost.h"
 #include "ghost/run_link.h"
 #include "ghost/run_recorder.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "state/static_variables.h"
 

@@ -27,6 +27,7 @@
 #include "game/register_all.h"
 #include "platform/engine/format.h"
 #include "platform/physics.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "platform/vehicle.h"
 #include "platform/virtual_input.h"
@@ -357,14 +358,14 @@ class WorldDrive : public ::testing::Test {
     StaticVariables::sv_btnController = true;
     StaticVariables::sv_tutorialSeen = true;
     m_store = rl::makeMemoryPrefStore();
-    rl::Prefs::setStore(m_store.get());
+    rl::setPrefStore(m_store.get());
     rl::Prefs::setInt("z2", 10);  // every board open
     ASSERT_EQ(m_world.loadSceneNow("Traffic").error(), "");
     m_world.step(kStep);
   }
   void TearDown() override {
     m_world.shutdown();
-    rl::Prefs::setStore(nullptr);
+    rl::setPrefStore(nullptr);
   }
 
   rl::GameObject& player() { return *m_world.findWithTag("Player"); }

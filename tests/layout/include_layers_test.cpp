@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,41 @@ TEST(IncludeLayers, PlatformHeadersNameNoBackendType) {
       std::smatch m;
       EXPECT_FALSE(std::regex_search(line, m, named))
           << fs::relative(e.path(), src).generic_string() << ":" << n << " names the backend's " << m[1].str();
+    }
+  }
+}
+
+// Nor does it carry the runtime's own workings: of the types the runtime declares, a platform
+// header names only the few that befriend an object to keep its state, and opaque pointers; the
+// store's wiring, the loader and the class registry are the runtime's alone.
+TEST(IncludeLayers, PlatformHeadersNameNoRuntimeInternals) {
+  const fs::path src = fs::path(RL_SOURCE_DIR) / "src";
+  static const std::regex kDeclared(R"(^(?:class|struct)\s+(\w+)[^;]*$)");
+  static const std::set<std::string> kShown = {"World", "ObjectAccess", "AudioService", "RenderService", "Spline"};
+  std::vector<std::string> internals = {"cloneTree", "openPrefStore", "makeMemoryPrefStore", "setPrefStore",
+                                        "activePrefStore", "foldPrefJournal", "defaultPrefFolder", "setStore"};
+  for (const auto& e : fs::recursive_directory_iterator(src / "engine")) {
+    if (e.path().extension() != ".h") continue;
+    std::ifstream in(e.path());
+    std::string line;
+    while (std::getline(in, line)) {
+      std::smatch m;
+      if (std::regex_search(line, m, kDeclared) && !kShown.count(m[1].str())) internals.push_back(m[1].str());
+    }
+  }
+  ASSERT_GT(internals.size(), 8u);
+  std::string alternatives;
+  for (const std::string& name : internals) alternatives += (alternatives.empty() ? "" : "|") + name;
+  const std::regex named("\\b(" + alternatives + ")\\b");
+  for (const auto& e : fs::recursive_directory_iterator(src / "platform")) {
+    if (e.path().extension() != ".h") continue;
+    std::ifstream in(e.path());
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+      if (line.find("//") != std::string::npos) line.resize(line.find("//"));
+      std::smatch m;
+      EXPECT_FALSE(std::regex_search(line, m, named))
+          << fs::relative(e.path(), src).generic_string() << ":" << n << " names the runtime's " << m[1].str();
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "pref_test_support.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 
 namespace rl {

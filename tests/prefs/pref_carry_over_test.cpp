@@ -12,6 +12,7 @@
 
 #include "engine/prefs/pref_database.h"
 #include "pref_test_support.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 
 namespace rl {

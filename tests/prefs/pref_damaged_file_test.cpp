@@ -9,6 +9,7 @@
 #include <map>
 
 #include "pref_test_support.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 
 namespace rl {

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "pref_test_support.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 
 namespace rl {

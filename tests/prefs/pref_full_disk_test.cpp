@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "pref_test_support.h"
 

@@ -8,6 +8,7 @@
 #include "engine/prefs/pref_database.h"
 #include "engine/world.h"
 #include "pref_test_support.h"
+#include "engine/prefs/pref_store.h"
 
 namespace rl {
 namespace {
@@ -140,7 +141,7 @@ class FoldCounter final : public PrefStore {
 
 TEST(PrefJournalTest, TheEngineFoldsAtSceneLoadsPausesTheBackgroundAndTheQuitOnly) {
   FoldCounter store;
-  Prefs::setStore(&store);
+  rl::setPrefStore(&store);
   {
     World world;
     world.addScene("One", R"({"objects":[{"name":"A"}]})");
@@ -164,7 +165,7 @@ TEST(PrefJournalTest, TheEngineFoldsAtSceneLoadsPausesTheBackgroundAndTheQuitOnl
     world.applicationQuit();
     EXPECT_EQ(store.folds, 4) << "told once";
   }
-  Prefs::setStore(nullptr);
+  rl::setPrefStore(nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "pref_test_support.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 
 namespace rl {

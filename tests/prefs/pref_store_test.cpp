@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "pref_test_support.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 
 namespace rl {

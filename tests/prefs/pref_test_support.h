@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 
 namespace rl::test {

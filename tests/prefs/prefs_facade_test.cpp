@@ -1,6 +1,7 @@
 // The static calls of game code: with no store set, and forwarding to the store the app set.
 #include <gtest/gtest.h>
 
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 
 namespace rl {
@@ -8,24 +9,24 @@ namespace {
 
 class PrefsFacadeTest : public ::testing::Test {
  protected:
-  void TearDown() override { Prefs::setStore(nullptr); }
+  void TearDown() override { rl::setPrefStore(nullptr); }
 };
 
 TEST_F(PrefsFacadeTest, WithoutAStoreValuesLiveInOneProcessWideStore) {
-  Prefs::setStore(nullptr);
-  PrefStore& fallback = Prefs::store();
+  rl::setPrefStore(nullptr);
+  PrefStore& fallback = rl::activePrefStore();
   EXPECT_FALSE(fallback.persistent());
   Prefs::setInt("facade.none", 4);
   EXPECT_EQ(Prefs::getInt("facade.none"), 4);
-  EXPECT_EQ(&Prefs::store(), &fallback);
+  EXPECT_EQ(&rl::activePrefStore(), &fallback);
   Prefs::deleteKey("facade.none");
   EXPECT_FALSE(Prefs::hasKey("facade.none"));
 }
 
 TEST_F(PrefsFacadeTest, CallsGoToTheStoreSetAndNoLongerOnceItIsCleared) {
   auto store = makeMemoryPrefStore();
-  Prefs::setStore(store.get());
-  EXPECT_EQ(&Prefs::store(), store.get());
+  rl::setPrefStore(store.get());
+  EXPECT_EQ(&rl::activePrefStore(), store.get());
   Prefs::setInt("z2", 3);
   Prefs::setFloat("z1", 250.0f);
   Prefs::setString("Sound", "On");
@@ -39,8 +40,8 @@ TEST_F(PrefsFacadeTest, CallsGoToTheStoreSetAndNoLongerOnceItIsCleared) {
   Prefs::deleteKey("z2");
   EXPECT_FALSE(store->hasKey("z2"));
 
-  Prefs::setStore(nullptr);
-  EXPECT_NE(&Prefs::store(), store.get());
+  rl::setPrefStore(nullptr);
+  EXPECT_NE(&rl::activePrefStore(), store.get());
   Prefs::setInt("z1", 9);
   EXPECT_EQ(store->getFloat("z1"), 250.0f);
 }

@@ -23,6 +23,7 @@
 #include "engine/world.h"
 #include "game/register_all.h"
 #include "platform/engine.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "prefs/pref_test_support.h"
 #include "state/static_variables.h"
@@ -82,7 +83,7 @@ class BadInputTest : public ::testing::Test {
   void TearDown() override {
     if (m_world) m_world->shutdown();
     m_world.reset();
-    Prefs::setStore(nullptr);
+    rl::setPrefStore(nullptr);
     m_store.reset();
     // The progress is on disk, not only in memory.
     auto reopened = openPrefStore(m_data.path(), nullptr);
@@ -90,7 +91,7 @@ class BadInputTest : public ::testing::Test {
   }
   void openStore() {
     m_store = openPrefStore(m_data.path(), [this](const std::string& l) { m_storeLog.push_back(l); });
-    Prefs::setStore(m_store.get());
+    rl::setPrefStore(m_store.get());
   }
   std::string writeScene(const std::string& name, const std::string& bytes) {
     m_assets.write("scenes/" + name + ".json", bytes);
@@ -319,7 +320,7 @@ TEST_F(BadInputTest, FilesThatAreNoFilesOrTooLargeAreRefusedByName) {
 TEST_F(BadInputTest, TruncatedOrForeignPreferenceFilesAreKeptAsideAndNamed) {
   m_world->shutdown();
   m_world.reset();
-  Prefs::setStore(nullptr);
+  rl::setPrefStore(nullptr);
   m_store.reset();
   const std::string file = m_data.prefsFile();
   const std::string whole = test::readBytes(file);
@@ -349,7 +350,7 @@ TEST_F(BadInputTest, TruncatedOrForeignPreferenceFilesAreKeptAsideAndNamed) {
     EXPECT_TRUE(test::sameBytes(c.bytes, test::readBytes(movedTo)));
     // The game goes on with the new store, which saves.
     m_store->setInt("z2", 1);
-    Prefs::setStore(nullptr);
+    rl::setPrefStore(nullptr);
     m_store.reset();
     ++tried;
   }
@@ -366,7 +367,7 @@ TEST_F(BadInputTest, APreferenceFileWithKeysOutOfOrderIsReplacedWithEveryValueKe
   for (int i = 1; i <= 120; ++i) m_store->setString("note" + std::to_string(i), std::string(40, 'n'));
   m_world->shutdown();
   m_world.reset();
-  Prefs::setStore(nullptr);
+  rl::setPrefStore(nullptr);
   m_store.reset();
   const std::string file = m_data.prefsFile();
   std::string bytes = test::readBytes(file);
@@ -451,7 +452,7 @@ TEST_F(BadInputTest, LinksOutOfTheAssetFolderLoopsAndNulNamesAreRefusedByName) {
 TEST_F(BadInputTest, AFullDiskHoldsTheRunsChangesUntilSpaceComesBack) {
   m_world->shutdown();
   m_world.reset();
-  Prefs::setStore(nullptr);
+  rl::setPrefStore(nullptr);
   m_store.reset();
   struct Row {
     const char* name;
@@ -471,7 +472,7 @@ TEST_F(BadInputTest, AFullDiskHoldsTheRunsChangesUntilSpaceComesBack) {
       std::vector<std::string> storeLog;
       // Kept past the end: the store's own last try at closing must not be what saves.
       auto* store = openPrefStore(m_data.path(), [&](const std::string& l) { storeLog.push_back(l); }).release();
-      Prefs::setStore(store);
+      rl::setPrefStore(store);
       WorldConfig config;
       config.assetRoot = m_assets.root();
       auto* world = new World(config);
@@ -530,7 +531,7 @@ TEST_F(BadInputTest, AFullDiskHoldsTheRunsChangesUntilSpaceComesBack) {
     for (int i = 0; i < 300; ++i) kept += m_store->getString(prefix + std::to_string(i)) == std::string(2000, 'x');
     EXPECT_EQ(kept, 300);
     m_store->setFloat("z1", 1234.5f);
-    Prefs::setStore(nullptr);
+    rl::setPrefStore(nullptr);
     m_store.reset();
   }
   openStore();

@@ -21,6 +21,7 @@
 #include "app/options.h"
 #include "engine/world.h"
 #include "game/register_all.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "prefs/pref_test_support.h"
 #include "progression/achievement_handler.h"
@@ -93,7 +94,7 @@ TEST(RunEndTest, AKilledStayLosesAtMostABoundedDrive) {
         close(fds[0]);
         game::registerAll();
         auto store = openPrefStore(data.path(), nullptr);
-        Prefs::setStore(store.get());
+        rl::setPrefStore(store.get());
         World world{WorldConfig{}};
         auto* handler = world.createObject("Achievements")->addComponent<AchievementHandler>();
         const float dt = 1.0f / 60.0f;

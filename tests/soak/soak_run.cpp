@@ -32,6 +32,7 @@
 #include "state/static_variables.h"
 #include "state/vehicles.h"
 #include "world/brake_lights.h"
+#include "engine/prefs/pref_store.h"
 
 namespace rl::test {
 
@@ -188,7 +189,7 @@ SoakRun::SoakRun(SoakConfig config) : m_config(std::move(config)), m_rng(m_confi
   m_store = m_config.dataFolder.empty()
                 ? makeMemoryPrefStore()
                 : openPrefStore(m_config.dataFolder, [this](const std::string& l) { m_world->log().write(l); });
-  Prefs::setStore(m_store.get());
+  rl::setPrefStore(m_store.get());
   m_input = &useFrameInputQueue(*m_world);
   m_rotation = m_world->sceneNames();
   std::sort(m_rotation.begin(), m_rotation.end());
@@ -197,7 +198,7 @@ SoakRun::SoakRun(SoakConfig config) : m_config(std::move(config)), m_rng(m_confi
 SoakRun::~SoakRun() {
   m_world->shutdown();
   m_world.reset();
-  Prefs::setStore(nullptr);
+  rl::setPrefStore(nullptr);
   StaticVariables::restoreStartValues();
 }
 

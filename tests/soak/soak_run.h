@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 
 namespace rl {

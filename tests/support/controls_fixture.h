@@ -8,6 +8,7 @@
 #include "controls/steering_gui.h"
 #include "engine/input/input_service.h"
 #include "game/register_all.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "state/static_variables.h"
 #include "support/world_fixture.h"
@@ -19,12 +20,12 @@ class ControlsTest : public WorldTest {
   void SetUp() override {
     StaticVariables::restoreStartValues();
     m_store = makeMemoryPrefStore();
-    Prefs::setStore(m_store.get());
+    rl::setPrefStore(m_store.get());
     game::registerAll();
     SteeringGUI::wheelAngle = 0;
     SteeringGUI::SteerAngle = 0;
   }
-  void TearDown() override { Prefs::setStore(nullptr); }
+  void TearDown() override { rl::setPrefStore(nullptr); }
 
   InputService& input() { return *world.service<InputService>(); }
   void touchDown(int finger, Vec2 p) { input().push(InputEvent::touchDown(finger, p)); }

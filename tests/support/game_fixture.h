@@ -11,6 +11,7 @@
 #include "engine/gui/picture_catalogue.h"
 #include "engine/input/input_service.h"
 #include "game/register_all.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "state/static_variables.h"
 #include "support/world_fixture.h"
@@ -24,11 +25,11 @@ class GameTest : public WorldTest {
     game::registerAll();
     StaticVariables::restoreStartValues();
     m_prefs = makeMemoryPrefStore();
-    Prefs::setStore(m_prefs.get());
+    rl::setPrefStore(m_prefs.get());
     for (const char* clip : {"win", "fail", "check", "diamond", "hit", "start"}) audio().addClip(clip, 0.5f);
     for (const char* picture : {"play", "panel", "tuts", "loading"}) pictures().add(picture, 640, 400);
   }
-  void TearDown() override { Prefs::setStore(nullptr); }
+  void TearDown() override { rl::setPrefStore(nullptr); }
 
   AudioService& audio() { return *world.service<AudioService>(); }
   PictureCatalogue& pictures() { return *world.service<PictureCatalogue>(); }

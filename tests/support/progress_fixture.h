@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "game/register_all.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "state/static_variables.h"
 #include "support/world_fixture.h"
@@ -19,10 +20,10 @@ class ProgressTest : public WorldTest {
   void SetUp() override {
     StaticVariables::restoreStartValues();
     store = makeMemoryPrefStore();
-    Prefs::setStore(store.get());
+    rl::setPrefStore(store.get());
     game::registerAll();
   }
-  void TearDown() override { Prefs::setStore(nullptr); }
+  void TearDown() override { rl::setPrefStore(nullptr); }
 
   // A new active object carrying one component of type T.
   template <class T>

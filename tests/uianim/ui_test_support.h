@@ -11,6 +11,7 @@
 #include "engine/gui/picture_catalogue.h"
 #include "engine/tween/tween_state.h"
 #include "game/register_all.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "platform/tween.h"
 #include "state/static_variables.h"
@@ -42,9 +43,9 @@ class UiTest : public WorldTest {
     game::registerAll();
     StaticVariables::restoreStartValues();
     m_prefs = makeMemoryPrefStore();
-    Prefs::setStore(m_prefs.get());
+    rl::setPrefStore(m_prefs.get());
   }
-  void TearDown() override { Prefs::setStore(nullptr); }
+  void TearDown() override { rl::setPrefStore(nullptr); }
 
   GameObject* make(const std::string& name, Vec3 position = Vec3(0), Transform* parent = nullptr) {
     GameObject* go = world.createObject(name, parent);

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_service.h"
 #include "game/register_all.h"
 #include "physics/physics_fixture.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 #include "state/static_variables.h"
 
@@ -19,9 +20,9 @@ class WorldPropsTest : public PhysicsTest {
     game::registerAll();
     StaticVariables::restoreStartValues();
     m_prefs = makeMemoryPrefStore();
-    Prefs::setStore(m_prefs.get());
+    rl::setPrefStore(m_prefs.get());
   }
-  void TearDown() override { Prefs::setStore(nullptr); }
+  void TearDown() override { rl::setPrefStore(nullptr); }
 
   AudioService& audio() { return *world.service<AudioService>(); }
 

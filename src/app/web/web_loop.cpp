@@ -26,6 +26,7 @@
 #include "engine/adverts/advert_service.h"
 #include "engine/haptics/haptics_service.h"
 #include "engine/input/input_service.h"
+#include "engine/prefs/pref_store.h"
 
 EM_JS(void, rl_web_exit, (int code), { Module.rlExit(code); });
 EM_JS(void, rl_web_store_changed, (int progress), { Module.rlStoreChanged(progress !== 0); });

@@ -23,7 +23,7 @@ void AudioSource::setPitch(float p) {
 
 void AudioSource::tellChanged() {
   if (!m_playing) return;
-  if (auto* a = gameObject().world().service<AudioService>()) a->changed(*this);
+  if (auto* a = World::of(gameObject()).service<AudioService>()) a->changed(*this);
 }
 
 void AudioSource::play() { playFrom(0); }
@@ -31,16 +31,16 @@ void AudioSource::play() { playFrom(0); }
 void AudioSource::playFrom(float seconds) {
   if (!m_clip) return;
   if (!isActiveAndEnabled()) {
-    gameObject().world().log().write("[warning] audio source on '" + gameObject().path() +
+    World::of(gameObject()).log().write("[warning] audio source on '" + gameObject().path() +
                                      "' is disabled or hidden; play ignored");
     return;
   }
-  if (auto* a = gameObject().world().service<AudioService>()) a->started(*this, seconds);
+  if (auto* a = World::of(gameObject()).service<AudioService>()) a->started(*this, seconds);
 }
 
 void AudioSource::stop() {
   if (!m_playing) return;
-  if (auto* a = gameObject().world().service<AudioService>()) a->stopped(*this);
+  if (auto* a = World::of(gameObject()).service<AudioService>()) a->stopped(*this);
   m_playing = false;
 }
 

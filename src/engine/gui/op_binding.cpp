@@ -29,7 +29,7 @@ void runBindings(const std::vector<OpBinding>& bindings, const Component& source
     GameObject* go = b.target.get();
     Component* c = go ? receiver(*go, b.component, b.op) : nullptr;
     if (!c) {
-      source.gameObject().world().log().write(
+      World::of(source.gameObject()).log().write(
           "[error] '" + source.gameObject().path() + "': bound call of " + describe(b.component, b.op) +
           (go ? " not found on '" + go->path() + "'" : " has no target object (gone or never set)"));
       continue;

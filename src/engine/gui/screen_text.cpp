@@ -10,7 +10,7 @@
 namespace rl {
 
 Vec2 ScreenText::screenPosition() const {
-  const World& w = gameObject().world();
+  const World& w = World::of(gameObject());
   const Vec3 p = transform().position();
   if (m_screenAnchor) {
     const Vec2 design(p.x * ScreenLayout::kDesignWidth + m_pixelOffset.x, p.y * ScreenLayout::kDesignHeight + m_pixelOffset.y);
@@ -21,7 +21,7 @@ Vec2 ScreenText::screenPosition() const {
 }
 
 int ScreenText::screenFontSize() const {
-  const World& w = gameObject().world();
+  const World& w = World::of(gameObject());
   const float design = static_cast<float>(m_fontSize > 0 ? m_fontSize : TextMetrics::kDefaultPixels);
   const float u = m_screenAnchor ? ScreenLayout::scale(*m_screenAnchor, w.screenWidth(), w.screenHeight())
                                  : ScreenLayout::scale(w.screenWidth(), w.screenHeight());
@@ -32,10 +32,10 @@ float ScreenText::depth() const { return transform().position().z; }
 
 void ScreenText::onEnable() {
   m_screenAnchor = ScreenAnchor::of(gameObject());
-  if (auto* g = gameObject().world().service<GuiService>()) g->add(*this);
+  if (auto* g = World::of(gameObject()).service<GuiService>()) g->add(*this);
 }
 void ScreenText::onDisable() {
-  if (auto* g = gameObject().world().service<GuiService>()) g->remove(*this);
+  if (auto* g = World::of(gameObject()).service<GuiService>()) g->remove(*this);
 }
 
 void ScreenText::reflect(ClassBuilder<ScreenText>& c) {

@@ -6,7 +6,7 @@
 namespace rl {
 
 Rect ScreenTexture::screenRect() const {
-  const World& w = gameObject().world();
+  const World& w = World::of(gameObject());
   // Anchored: the position, scale and inset are read on the design screen, then held to the anchor.
   const float W = m_screenAnchor ? ScreenLayout::kDesignWidth : static_cast<float>(w.screenWidth());
   const float H = m_screenAnchor ? ScreenLayout::kDesignHeight : static_cast<float>(w.screenHeight());
@@ -21,10 +21,10 @@ float ScreenTexture::depth() const { return transform().position().z; }
 
 void ScreenTexture::onEnable() {
   m_screenAnchor = ScreenAnchor::of(gameObject());
-  if (auto* g = gameObject().world().service<GuiService>()) g->add(*this);
+  if (auto* g = World::of(gameObject()).service<GuiService>()) g->add(*this);
 }
 void ScreenTexture::onDisable() {
-  if (auto* g = gameObject().world().service<GuiService>()) g->remove(*this);
+  if (auto* g = World::of(gameObject()).service<GuiService>()) g->remove(*this);
 }
 
 void ScreenTexture::reflect(ClassBuilder<ScreenTexture>& c) {

@@ -52,7 +52,7 @@ bool faded(const GameObject& go) {
 }  // namespace
 
 Rect UIElement::screenRect() const {
-  const World& w = gameObject().world();
+  const World& w = World::of(gameObject());
   Placement p;
   place(transform(), p);
   const Vec2 moved = p.now - p.placed;
@@ -74,10 +74,10 @@ void UIElement::onEnable() {
   m_screenAnchor = ScreenAnchor::of(gameObject());
   // Objects made by code and shown at once are placed where they stand when their element comes up.
   for (Transform* t = &transform(); t; t = t->parent()) t->notePlace();
-  if (auto* g = gameObject().world().service<GuiService>()) g->add(*this);
+  if (auto* g = World::of(gameObject()).service<GuiService>()) g->add(*this);
 }
 void UIElement::onDisable() {
-  if (auto* g = gameObject().world().service<GuiService>()) g->remove(*this);
+  if (auto* g = World::of(gameObject()).service<GuiService>()) g->remove(*this);
 }
 
 }  // namespace rl

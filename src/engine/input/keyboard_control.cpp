@@ -9,11 +9,11 @@ void KeyboardControl::reflect(ClassBuilder<KeyboardControl>& c) {
 }
 
 void KeyboardControl::onEnable() {
-  if (auto* in = gameObject().world().service<InputService>()) in->addKeyboardControl(*this);
+  if (auto* in = World::of(gameObject()).service<InputService>()) in->addKeyboardControl(*this);
 }
 
 void KeyboardControl::onDisable() {
-  if (auto* in = gameObject().world().service<InputService>()) in->removeKeyboardControl(*this);
+  if (auto* in = World::of(gameObject()).service<InputService>()) in->removeKeyboardControl(*this);
 }
 
 }  // namespace rl

@@ -48,7 +48,7 @@ void PathMover::reflect(ClassBuilder<PathMover>& c) {
 float PathMover::pathLength() const { return m_spline ? m_spline->length() : 0.0f; }
 
 bool PathMover::startMove() {
-  World& world = gameObject().world();
+  World& world = World::of(gameObject());
   auto fail = [&](const std::string& problem) {
     Debug::logError(*this, problem);
     return false;
@@ -88,16 +88,16 @@ void PathMover::start() {
 }
 
 void PathMover::onEnable() {
-  if (auto* s = gameObject().world().service<PathMoverService>()) s->track(*this);
+  if (auto* s = World::of(gameObject()).service<PathMoverService>()) s->track(*this);
 }
 
 void PathMover::onDisable() {
-  if (auto* s = gameObject().world().service<PathMoverService>()) s->untrack(*this);
+  if (auto* s = World::of(gameObject()).service<PathMoverService>()) s->untrack(*this);
 }
 
 void PathMover::advance(float dt) {
   // A start during this frame counts from the frame's own time.
-  if (m_state != PathMoverState::Moving || m_startFrame == gameObject().world().time().frameCount) return;
+  if (m_state != PathMoverState::Moving || m_startFrame == World::of(gameObject()).time().frameCount) return;
   const float length = m_spline->length();
   if (length <= 0) {
     if (loopMode == PathLoop::Once) m_state = PathMoverState::Finished;

@@ -31,7 +31,7 @@ struct CharacterStep {
 class PhysicsBackend : public Service {
  public:
   // The backend of the component's world, or nullptr when it has none.
-  static PhysicsBackend* of(const Component& c) { return c.gameObject().world().service<PhysicsBackend>(); }
+  static PhysicsBackend* of(const Component& c) { return World::of(c.gameObject()).service<PhysicsBackend>(); }
   static PhysicsBackend* current() {
     World* w = World::currentOrNull();
     return w ? w->service<PhysicsBackend>() : nullptr;

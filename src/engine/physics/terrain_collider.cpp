@@ -61,7 +61,7 @@ void TerrainCollider::loadHeightmap() {
   m_heightmapError.clear();
   if (!m_heights.empty() || m_heightmap.empty()) return;
   std::vector<float> heights;
-  std::string err = readHeightmap(gameObject().world(), m_heightmap, heights);
+  std::string err = readHeightmap(World::of(gameObject()), m_heightmap, heights);
   const size_t need = static_cast<size_t>(std::max(0, m_columns)) * static_cast<size_t>(std::max(0, m_rows));
   if (err.empty() && heights.size() != need)
     err = "has " + std::to_string(heights.size()) + " heights; columns x rows needs " + std::to_string(need);

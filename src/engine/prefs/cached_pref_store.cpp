@@ -1,4 +1,5 @@
 #include "engine/prefs/cached_pref_store.h"
+#include "engine/prefs/pref_store.h"
 
 #include <algorithm>
 #include <bit>

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 
 namespace rl {

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/prefs/pref_database.h"
+#include "engine/prefs/pref_store.h"
 
 namespace rl {
 namespace {

@@ -10,6 +10,7 @@
 
 #include "engine/prefs/best_run_table.h"
 #include "engine/prefs/damaged_file.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 
 namespace rl {

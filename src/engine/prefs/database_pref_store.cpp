@@ -1,4 +1,5 @@
 #include "engine/prefs/database_pref_store.h"
+#include "engine/prefs/pref_store.h"
 
 namespace rl {
 

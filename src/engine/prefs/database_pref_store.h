@@ -14,6 +14,7 @@
 
 #include "engine/prefs/cached_pref_store.h"
 #include "engine/prefs/pref_database.h"
+#include "engine/prefs/pref_store.h"
 
 namespace rl {
 

@@ -1,5 +1,6 @@
 // The store for unit tests: values live only as long as the object.
 #include "engine/prefs/cached_pref_store.h"
+#include "engine/prefs/pref_store.h"
 
 namespace rl {
 namespace {

@@ -1,4 +1,5 @@
 #include "engine/prefs/pref_database.h"
+#include "engine/prefs/pref_store.h"
 
 #include <sqlite3.h>
 

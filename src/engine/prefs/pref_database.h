@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/prefs/best_run_table.h"
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 
 struct sqlite3;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/prefs/pref_store.h"
 #include "platform/prefs.h"
 
 namespace rl {

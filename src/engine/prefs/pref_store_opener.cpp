@@ -13,6 +13,7 @@
 #include "engine/prefs/damaged_file.h"
 #include "engine/prefs/database_pref_store.h"
 #include "engine/prefs/pref_database.h"
+#include "engine/prefs/pref_store.h"
 
 namespace rl {
 namespace {

@@ -1,5 +1,5 @@
 // The static preference calls of game code, forwarded to the store the app set.
-#include "platform/prefs.h"
+#include "engine/prefs/pref_store.h"
 
 namespace rl {
 namespace {
@@ -13,9 +13,13 @@ PrefStore& fallbackStore() {
 
 }  // namespace
 
-void Prefs::setStore(PrefStore* store) { g_store = store; }
+void setPrefStore(PrefStore* store) { g_store = store; }
 
-PrefStore& Prefs::store() { return g_store ? *g_store : fallbackStore(); }
+PrefStore& activePrefStore() { return g_store ? *g_store : fallbackStore(); }
+
+namespace {
+PrefStore& store() { return activePrefStore(); }
+}  // namespace
 
 int Prefs::getInt(const std::string& key) { return store().getInt(key); }
 float Prefs::getFloat(const std::string& key) { return store().getFloat(key); }
@@ -29,6 +33,6 @@ bool Prefs::hasKey(const std::string& key) { return store().hasKey(key); }
 void Prefs::deleteKey(const std::string& key) { store().deleteKey(key); }
 std::optional<std::string> Prefs::bestRun(const std::string& level) { return store().bestRun(level); }
 void Prefs::setBestRun(const std::string& level, const std::string& run) { store().setBestRun(level, run); }
-void Prefs::foldJournal() { store().foldJournal(); }
+void foldPrefJournal() { store().foldJournal(); }
 
 }  // namespace rl

@@ -11,10 +11,10 @@ Camera* Camera::main() {
 }
 
 void Camera::onEnable() {
-  if (auto* r = gameObject().world().service<RenderService>()) r->add(*this);
+  if (auto* r = World::of(gameObject()).service<RenderService>()) r->add(*this);
 }
 void Camera::onDisable() {
-  if (auto* r = gameObject().world().service<RenderService>()) r->remove(*this);
+  if (auto* r = World::of(gameObject()).service<RenderService>()) r->remove(*this);
 }
 
 void Camera::reflect(ClassBuilder<Camera>& c) {

@@ -29,10 +29,10 @@ void ImageEffect::start() {
 }
 
 void ImageEffect::onEnable() {
-  if (auto* r = gameObject().world().service<RenderService>()) r->add(*this);
+  if (auto* r = World::of(gameObject()).service<RenderService>()) r->add(*this);
 }
 void ImageEffect::onDisable() {
-  if (auto* r = gameObject().world().service<RenderService>()) r->remove(*this);
+  if (auto* r = World::of(gameObject()).service<RenderService>()) r->remove(*this);
 }
 
 }  // namespace rl

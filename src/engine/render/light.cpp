@@ -5,10 +5,10 @@
 namespace rl {
 
 void Light::onEnable() {
-  if (auto* r = gameObject().world().service<RenderService>()) r->add(*this);
+  if (auto* r = World::of(gameObject()).service<RenderService>()) r->add(*this);
 }
 void Light::onDisable() {
-  if (auto* r = gameObject().world().service<RenderService>()) r->remove(*this);
+  if (auto* r = World::of(gameObject()).service<RenderService>()) r->remove(*this);
 }
 
 void Light::reflect(ClassBuilder<Light>& c) {

@@ -30,10 +30,10 @@ void Renderer::setAlpha(float a) {
 }
 
 void Renderer::onEnable() {
-  if (auto* r = gameObject().world().service<RenderService>()) r->add(*this);
+  if (auto* r = World::of(gameObject()).service<RenderService>()) r->add(*this);
 }
 void Renderer::onDisable() {
-  if (auto* r = gameObject().world().service<RenderService>()) r->remove(*this);
+  if (auto* r = World::of(gameObject()).service<RenderService>()) r->remove(*this);
 }
 
 void Renderer::reflect(ClassBuilder<Renderer>& c) { reflectRenderer(c); }

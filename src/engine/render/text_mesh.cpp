@@ -5,10 +5,10 @@
 namespace rl {
 
 void TextMesh::onEnable() {
-  if (auto* r = gameObject().world().service<RenderService>()) r->add(*this);
+  if (auto* r = World::of(gameObject()).service<RenderService>()) r->add(*this);
 }
 void TextMesh::onDisable() {
-  if (auto* r = gameObject().world().service<RenderService>()) r->remove(*this);
+  if (auto* r = World::of(gameObject()).service<RenderService>()) r->remove(*this);
 }
 
 void TextMesh::reflect(ClassBuilder<TextMesh>& c) {

@@ -12,7 +12,7 @@ namespace {
 using detail::TweenState;
 
 void logError(GameObject& go, std::string_view what, const std::string& problem) {
-  go.world().log().write("[error] tween " + std::string(what) + " on '" + go.path() + "': " + problem);
+  World::of(go).log().write("[error] tween " + std::string(what) + " on '" + go.path() + "': " + problem);
 }
 
 bool finite(const std::optional<float>& v) { return !v || std::isfinite(*v); }
@@ -29,7 +29,7 @@ bool checkArgs(GameObject& go, std::string_view what, TweenArgs& args) {
     return false;
   }
   if (args.time < 0 || args.delay < 0) {
-    go.world().log().write("[warning] tween " + std::string(what) + " on '" + go.path() +
+    World::of(go).log().write("[warning] tween " + std::string(what) + " on '" + go.path() +
                            "': a negative time or delay is read as 0");
     args.time = std::max(args.time, 0.0f);
     args.delay = std::max(args.delay, 0.0f);
@@ -75,12 +75,12 @@ void dropEnded(TweenAnimation& a) {
 
 // Begins the tween now when it has no delay, then hands it to the object's animation.
 bool launch(GameObject& go, TweenState tween) {
-  auto* service = go.world().service<TweenService>();
+  auto* service = World::of(go).service<TweenService>();
   if (!service) {
     logError(go, "start", "this world has no tween service");
     return false;
   }
-  tween.createdFrame = go.world().time().frameCount;
+  tween.createdFrame = World::of(go).time().frameCount;
   auto* animation = go.getComponent<TweenAnimation>();
   if (tween.args.delay <= 0) {
     if (!detail::beginTween(tween, go, animation ? &animation->tweens() : nullptr)) return false;
@@ -167,7 +167,7 @@ bool Tween::fadeFrom(GameObject& target, float alpha, TweenArgs args) {
 
 bool Tween::moveToPath(GameObject& target, std::string_view pathName, TweenArgs args) {
   if (!checkArgs(target, "moveToPath", args)) return false;
-  Transform* path = findWaypointPath(target.world(), pathName);
+  Transform* path = findWaypointPath(World::of(target), pathName);
   if (!path) {
     logError(target, "moveToPath", "no path named '" + std::string(pathName) + "' in the scene");
     return false;

@@ -55,11 +55,11 @@ void TweenAnimation::start() {
 
 void TweenAnimation::onEnable() {
   m_transform = &transform();
-  if (auto* s = gameObject().world().service<TweenService>()) s->track(*this);
+  if (auto* s = World::of(gameObject()).service<TweenService>()) s->track(*this);
 }
 
 void TweenAnimation::onDisable() {
-  if (auto* s = gameObject().world().service<TweenService>()) s->untrack(*this);
+  if (auto* s = World::of(gameObject()).service<TweenService>()) s->untrack(*this);
 }
 
 }  // namespace rl

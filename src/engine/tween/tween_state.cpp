@@ -42,7 +42,7 @@ bool beginPath(TweenState& tween, GameObject& target) {
   std::vector<Vec3> points;
   if (path) points = waypointPositions(*path);
   if (points.empty()) {
-    target.world().log().write("[error] tween path '" + tween.pathName + "' for '" + target.path() + "' " +
+    World::of(target).log().write("[error] tween path '" + tween.pathName + "' for '" + target.path() + "' " +
                                (path ? "has no waypoints" : "is gone"));
     return false;
   }

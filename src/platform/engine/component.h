@@ -31,7 +31,7 @@ class Collider;
 struct Collision;
 struct ClassInfo;
 class World;
-GameObject* cloneTree(World&, const GameObject&, Transform*, bool);
+struct ObjectAccess;
 
 class Component : public Object {
  public:
@@ -92,9 +92,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
-  friend class ClassRegistry;
-  friend class SceneLoader;
-  friend GameObject* cloneTree(World&, const GameObject&, Transform*, bool);
+  friend struct ObjectAccess;
 
   enum HookBits : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kGUI = 8 };
   enum ListKind { kListFixed, kListUpdate, kListLate, kListGUI, kListCount };

@@ -16,9 +16,7 @@
 namespace rl {
 
 class World;
-class SceneLoader;
-class GameObject;
-GameObject* cloneTree(World&, const GameObject&, Transform*, bool);
+struct ObjectAccess;
 
 class GameObject final : public Object {
  public:
@@ -105,7 +103,6 @@ class GameObject final : public Object {
   int sendMessage(std::string_view op, const Value& arg = {});
 
   GameObject* parentObject() const;
-  World& world() const { return *m_world; }
 
   // Lookups over the active scene's active objects.
   static GameObject* find(std::string_view name);
@@ -116,8 +113,7 @@ class GameObject final : public Object {
   static inline uint64_t s_pathChanges = 0;
   friend class World;
   friend class Transform;
-  friend class SceneLoader;
-  friend GameObject* cloneTree(World&, const GameObject&, Transform*, bool);
+  friend struct ObjectAccess;
   explicit GameObject(World& world, std::string name);
   Component* attach(std::unique_ptr<Component> c, const std::type_info& type);
   template <class T>

@@ -61,19 +61,9 @@ struct ClassInfo {
   const OpInfo* findOp(std::string_view n) const;
 };
 
-class ClassRegistry {
- public:
-  static ClassRegistry& get();
-  ClassInfo& add(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> factory);
-  const ClassInfo* find(std::string_view name) const;
-  const ClassInfo* find(std::type_index type) const;
-  const std::vector<std::unique_ptr<ClassInfo>>& all() const { return m_classes; }
-
- private:
-  std::vector<std::unique_ptr<ClassInfo>> m_classes;
-  std::unordered_map<std::string, ClassInfo*> m_byName;
-  std::unordered_map<std::type_index, ClassInfo*> m_byType;
-};
+// Adds class `name` to the registry (a second registration refreshes it) and gives its entry
+// for the fields and operations to fill.
+ClassInfo& addClass(std::string name, std::type_index type, std::function<std::unique_ptr<Component>()> factory);
 
 // Converts an operation argument to the parameter type; false on mismatch.
 bool valueTo(const Value& v, bool& out);
@@ -144,7 +134,7 @@ void ClassBuilder<C>::reportBadArgument(Component& c, const std::string& op) {
 // it exists.
 template <class T>
 ClassInfo& registerClass(std::string name) {
-  ClassInfo& info = ClassRegistry::get().add(std::move(name), typeid(T), [] { return std::make_unique<T>(); });
+  ClassInfo& info = addClass(std::move(name), typeid(T), [] { return std::make_unique<T>(); });
   if constexpr (requires(ClassBuilder<T>& b) { T::reflect(b); }) {
     ClassBuilder<T> b(info);
     T::reflect(b);
