@@ -94,6 +94,8 @@ ROWS = [
      ("BM_EmptyBulletStep", "median_us"), None, "us"),
     ("\"Traffic\" 1280x800, LP_NUM_THREADS=4", "BM_TrafficFps_1280x800_Threads4", "fps", False, None, None, "fps"),
     ("\"Traffic\" 2400x1080, LP_NUM_THREADS=4", "BM_TrafficFps_2400x1080_Threads4", "fps", False, None, (">=", 90), "fps"),
+    ("  its CPU time a frame, all threads", "BM_TrafficFps_2400x1080_Threads4", "cpu_ms_per_frame", False, None, None, "ms"),
+    ("  the same at 1280x800", "BM_TrafficFps_1280x800_Threads4", "cpu_ms_per_frame", False, None, None, "ms"),
 ]
 
 
