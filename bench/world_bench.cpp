@@ -1,8 +1,8 @@
 // The open world in mode "Traffic", headless, with the player driving: one
 // frame (game logic, tweens, physics and the draw gather; no drawing) as
-// median and tail, with the traffic as the scene has it and with 4, 16 and 64
-// times as many vehicles spread over the map; and the scene load with the
-// frames after it, which must not stall now that the load builds the physics shapes.
+// median and tail, with the traffic as the scene has it and with copies of it
+// spread over the map up to 56, 224 and 896 vehicles; and the scene load with
+// the frames after it, which must not stall now that the load builds the physics shapes.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -58,41 +58,47 @@ struct TrafficWorld {
 
 // Each copy of a traffic vehicle drives a copy of its route moved by a step of a square grid,
 // so the copies spread over the map as a busy world's traffic would, never on top of one
-// another. The original keeps its place in the grid.
+// another. The originals keep their place in the grid.
 constexpr float kCopySpacing = 12;
 
-// Adds `copies - 1` copies of every traffic vehicle, each with its own moved route.
-std::string spreadTraffic(rl::World& world, int copies) {
-  rl::GameObject* vehicles = world.find("TrafficVehicles");
-  if (!vehicles) return "no TrafficVehicles in \"Traffic\"";
+// Copies of the traffic vehicles, one set to each cell of the grid in turn, until there are
+// `vehicles` in all (the last set may be cut short).
+std::string spreadTraffic(rl::World& world, int vehicles) {
+  rl::GameObject* group = world.find("TrafficVehicles");
+  if (!group) return "no TrafficVehicles in \"Traffic\"";
   std::vector<rl::GameObject*> originals;
-  for (rl::Transform* c : vehicles->transform().children()) originals.push_back(&c->gameObject());
-  const int side = static_cast<int>(std::lround(std::sqrt(copies)));
-  for (int cell = 0; cell < side * side; ++cell) {
+  for (rl::Transform* c : group->transform().children()) originals.push_back(&c->gameObject());
+  if (originals.empty()) return "no traffic vehicles in \"Traffic\"";
+  const int sets = (vehicles + static_cast<int>(originals.size()) - 1) / static_cast<int>(originals.size());
+  const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(sets))));
+  int count = static_cast<int>(originals.size());
+  for (int cell = 0; cell < side * side && count < vehicles; ++cell) {
     const rl::Vec3 offset(float(cell % side - side / 2) * kCopySpacing, 0, float(cell / side - side / 2) * kCopySpacing);
     if (offset == rl::Vec3(0)) continue;
     for (rl::GameObject* o : originals) {
+      if (count == vehicles) break;
       auto* mover = o->getComponent<rl::PathMover>();
       if (!mover || !mover->path) return "traffic vehicle '" + o->name() + "' has no path";
       rl::Transform& route = *mover->path;
       rl::GameObject* movedRoute =
           rl::instantiate(route.gameObject(), route.position() + offset, route.rotation(), route.parent());
-      rl::GameObject* copy = rl::instantiate(*o, &vehicles->transform());
+      rl::GameObject* copy = rl::instantiate(*o, &group->transform());
       copy->getComponent<rl::PathMover>()->path = &movedRoute->transform();
+      ++count;
     }
   }
   return {};
 }
 
-// Frames of the open world with `copies` times its traffic (a square number).
-void frames(benchmark::State& state, int copies) {
+// Frames of the open world with its own traffic, or with copies of it up to `vehicles`.
+void frames(benchmark::State& state, int vehicles) {
   TrafficWorld t;
   if (std::string err = t.world->loadSceneNow("Traffic"); !err.empty()) {
     state.SkipWithError(err.c_str());
     return;
   }
-  if (copies > 1)
-    if (std::string err = spreadTraffic(*t.world, copies); !err.empty()) {
+  if (vehicles > 0)
+    if (std::string err = spreadTraffic(*t.world, vehicles); !err.empty()) {
       state.SkipWithError(err.c_str());
       return;
     }
@@ -109,12 +115,12 @@ void frames(benchmark::State& state, int copies) {
   us.report(state);
 }
 
-void BM_TrafficFrame(benchmark::State& state) { frames(state, 1); }
+void BM_TrafficFrame(benchmark::State& state) { frames(state, 0); }
 BENCHMARK(BM_TrafficFrame)->Iterations(3000)->Repetitions(bench::kRepetitions);
 
-// 14 vehicles times 4, 16 and 64 (896): how the frame grows with the traffic.
+// The traffic copied to 56, 224 and 896 vehicles: how the frame grows with it.
 void BM_HeavyTrafficFrame(benchmark::State& state) { frames(state, static_cast<int>(state.range(0))); }
-BENCHMARK(BM_HeavyTrafficFrame)->Arg(4)->Arg(16)->Arg(64)->Iterations(600)->Repetitions(bench::kRepetitions);
+BENCHMARK(BM_HeavyTrafficFrame)->Arg(56)->Arg(224)->Arg(896)->Iterations(600)->Repetitions(bench::kRepetitions);
 
 // The scenes a drive loads, by mode.
 const char* const kDrivingScenes[] = {"Traffic", "FreeRoam", "CheckPoint"};

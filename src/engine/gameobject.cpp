@@ -13,7 +13,7 @@ GameObject::GameObject(World& world, std::string name) : m_world(&world), m_name
   m_components.push_back(std::move(t));
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { notePathChange(); }
 
 void GameObject::setActive(bool active) {
   if (m_activeSelf == active) return;

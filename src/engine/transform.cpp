@@ -15,11 +15,13 @@ void Transform::markChildrenMoved() {
 
 void Transform::setLocalRotation(Quat q) {
   m_localRotation = glm::normalize(q);
-  // Turning leaves the object's own world position where it was (a spinning
-  // diamond's): a position worked out before stays good.
+  // Turning leaves the object's own world position and scale where they were (a spinning
+  // diamond's): what was worked out before stays good.
   const bool positionKnown = m_positionVersion == m_worldVersion;
+  const bool scaleKnown = m_scaleVersion == m_worldVersion;
   markMoved();
   if (positionKnown) m_positionVersion = m_worldVersion;
+  if (scaleKnown) m_scaleVersion = m_worldVersion;
 }
 void Transform::notePlace() {
   if (m_placed) return;
@@ -50,9 +52,13 @@ Quat Transform::rotation() const {
 }
 
 Vec3 Transform::lossyScale() const {
-  Vec3 s = m_localScale;
-  for (const Transform* t = m_parent; t; t = t->m_parent) s *= t->m_localScale;
-  return s;
+  if (m_scaleVersion != m_worldVersion) {
+    Vec3 s = m_localScale;
+    for (const Transform* t = m_parent; t; t = t->m_parent) s *= t->m_localScale;
+    m_worldScale = s;
+    m_scaleVersion = m_worldVersion;
+  }
+  return m_worldScale;
 }
 
 void Transform::setRotation(Quat q) {
@@ -106,14 +112,20 @@ Mat4 Transform::localToWorldMatrix() const {
   local[2] *= m_localScale.z;
   local[3] = Vec4(m_localPosition, 1);
   if (m_parent) {
-    // Both bottom rows are 0 0 0 1, so the product skips the terms they zero; the
-    // sums keep the full product's order and give the same floats.
     const Mat4 p = m_parent->localToWorldMatrix();
-    for (int c = 0; c < 3; ++c) m_worldMatrix[c] = p[0] * local[c][0] + p[1] * local[c][1] + p[2] * local[c][2];
-    m_worldMatrix[3] = p[0] * local[3][0] + p[1] * local[3][1] + p[2] * local[3][2] + p[3];
+    if (m_parent->m_worldIsIdentity) {
+      // A group at the origin (the diamonds', the traffic's): its children's world is their own.
+      m_worldMatrix = local;
+    } else {
+      // Both bottom rows are 0 0 0 1, so the product skips the terms they zero; the
+      // sums keep the full product's order and give the same floats.
+      for (int c = 0; c < 3; ++c) m_worldMatrix[c] = p[0] * local[c][0] + p[1] * local[c][1] + p[2] * local[c][2];
+      m_worldMatrix[3] = p[0] * local[3][0] + p[1] * local[3][1] + p[2] * local[3][2] + p[3];
+    }
   } else {
     m_worldMatrix = local;
   }
+  m_worldIsIdentity = m_worldMatrix == Mat4(1.0f);
   m_matrixVersion = m_worldVersion;
   return m_worldMatrix;
 }
@@ -148,6 +160,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
   }
   m_parent = parent;
   if (parent) parent->m_children.push_back(this);
+  GameObject::notePathChange();
   if (worldPositionStays) {
     m_localPosition = parent ? parent->inverseTransformPoint(wp) : wp;
     m_localRotation = glm::normalize(parent ? glm::inverse(parent->rotation()) * wr : wr);

@@ -4,6 +4,7 @@
 #include "platform/prefs.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -29,7 +30,7 @@ World::World(WorldConfig config) : m_config(std::move(config)) {
 World::~World() {
   unloadScene();
   m_services.clear();
-  m_serviceIndex.clear();
+  m_serviceSlots.clear();
   m_templates.clear();
   // Templates never woke up: free them without hooks, children first.
   for (auto it = m_templateObjects.rbegin(); it != m_templateObjects.rend(); ++it) it->reset();
@@ -38,6 +39,11 @@ World::~World() {
 }
 
 World& World::current() { return *s_current; }
+
+size_t World::nextServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
 World* World::currentOrNull() { return s_current; }
 
 void World::setQualityLevel(int level) { m_quality = std::clamp(level, 0, 5); }

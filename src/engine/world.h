@@ -146,15 +146,19 @@ class World {
   LogSink& log() { return m_log; }
 
   // ---- services ----
+  // Looked up by a number each service type draws once: facades ask for their service many
+  // times a frame, and hashing a type's name each time showed in the frame.
   template <class T>
   T* service() const {
-    auto it = m_serviceIndex.find(typeid(T));
-    return it == m_serviceIndex.end() ? nullptr : static_cast<T*>(it->second);
+    const size_t slot = serviceSlot<T>();
+    return slot < m_serviceSlots.size() ? static_cast<T*>(m_serviceSlots[slot]) : nullptr;
   }
   template <class T>
   T& addService(std::unique_ptr<T> s) {
     T& ref = *s;
-    m_serviceIndex[typeid(T)] = s.get();
+    const size_t slot = serviceSlot<T>();
+    if (m_serviceSlots.size() <= slot) m_serviceSlots.resize(slot + 1, nullptr);
+    m_serviceSlots[slot] = s.get();
     m_services.push_back(std::move(s));
     return ref;
   }
@@ -277,7 +281,13 @@ class World {
   const Component* m_guiCaller = nullptr;
 
   std::vector<std::unique_ptr<Service>> m_services;
-  std::unordered_map<std::type_index, Service*> m_serviceIndex;
+  std::vector<Service*> m_serviceSlots;  // by serviceSlot<T>(); null where none was added
+  static size_t nextServiceSlot();
+  template <class T>
+  static size_t serviceSlot() {
+    static const size_t slot = nextServiceSlot();
+    return slot;
+  }
 };
 
 // Bookkeeping of routines and delayed calls.

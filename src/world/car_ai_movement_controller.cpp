@@ -1,7 +1,5 @@
 #include "world/car_ai_movement_controller.h"
 
-#include "platform/pathmover.h"
-#include "platform/tween.h"
 #include "world/scene_lookup.h"
 
 using namespace rl;
@@ -37,29 +35,39 @@ void CarAIMovementController::update() {
   }
 }
 
+PathMover* CarAIMovementController::mover() {
+  if (!m_mover) m_mover = getComponent<PathMover>();
+  return m_mover.get();
+}
+
+TweenAnimation* CarAIMovementController::animation() {
+  if (!m_animation) m_animation = getComponent<TweenAnimation>();
+  return m_animation.get();
+}
+
 void CarAIMovementController::setAnimationEnabled(bool enabled) {
-  if (auto* animation = getComponent<TweenAnimation>()) animation->setEnabled(enabled);
+  if (auto* a = animation()) a->setEnabled(enabled);
 }
 
 void CarAIMovementController::PauseMovement() {
-  if (auto* mover = getComponent<PathMover>()) mover->pause();
+  if (auto* m = mover()) m->pause();
   setAnimationEnabled(false);
 }
 
 void CarAIMovementController::resumeMovement() {
   // The tween animation stays as it is: a held animation is not let go here.
-  if (auto* mover = getComponent<PathMover>()) mover->resume();
+  if (auto* m = mover()) m->resume();
 }
 
 // Scene events decide when a vehicle starts; a hit one only loses its
 // distance rule, so a start asked for later still runs.
 void CarAIMovementController::EnableMovement() {
-  if (auto* mover = getComponent<PathMover>()) mover->startMove();
+  if (auto* m = mover()) m->startMove();
   setAnimationEnabled(true);
 }
 
 void CarAIMovementController::DisableMovement() {
-  if (auto* mover = getComponent<PathMover>()) mover->stop();
+  if (auto* m = mover()) m->stop();
   if (auto* animation = getComponent<TweenAnimation>()) {
     animation->setEnabled(false);
     destroy(animation);

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "platform/engine.h"
+#include "platform/pathmover.h"
+#include "platform/tween.h"
 
 class CarAIMovementController : public rl::Component {
  public:
@@ -34,4 +36,10 @@ class CarAIMovementController : public rl::Component {
 
  private:
   void setAnimationEnabled(bool enabled);
+  // The object's path mover and tween animation, looked up again only while missing: a vehicle
+  // between 50 and 100 from the player is held and resumed on alternate frames.
+  rl::PathMover* mover();
+  rl::TweenAnimation* animation();
+  rl::Ref<rl::PathMover> m_mover;
+  rl::Ref<rl::TweenAnimation> m_animation;
 };

@@ -56,9 +56,9 @@ ROWS = [
     ("\"FreeRoam\" load", "BM_SceneLoad/1", "median_load_ms", False, None, None, "ms"),
     ("\"CheckPoint\" load", "BM_SceneLoad/2", "median_load_ms", False, None, None, "ms"),
     ("headless open-world frame", "BM_TrafficFrame", "median_us", False, None, ("<=", 12), "us"),
-    ("headless frame, 56 traffic vehicles", "BM_HeavyTrafficFrame/4", "median_us", False, None, None, "us"),
-    ("headless frame, 224 traffic vehicles", "BM_HeavyTrafficFrame/16", "median_us", False, None, None, "us"),
-    ("headless frame, 896 traffic vehicles", "BM_HeavyTrafficFrame/64", "median_us", False, None, ("<=", 300), "us"),
+    ("headless frame, 56 traffic vehicles", "BM_HeavyTrafficFrame/56", "median_us", False, None, None, "us"),
+    ("headless frame, 224 traffic vehicles", "BM_HeavyTrafficFrame/224", "median_us", False, None, None, "us"),
+    ("headless frame, 896 traffic vehicles", "BM_HeavyTrafficFrame/896", "median_us", False, None, ("<=", 300), "us"),
     ("component update, 10k objects", "BM_ComponentUpdate/10000", "median_ns", False,
      ("BM_PlainVirtualLoop/10000", "median_ns"), None, "ns"),
     ("tween advance, 10k tweens, per tween", "BM_OneMoveOnEachObject", "median_ns", False,
@@ -135,17 +135,16 @@ def main():
     return 0
 
 
-# The traffic frames by vehicle count: 14 (the scene's own) and its copies spread over the map.
-TRAFFIC_FRAMES = [(14, "BM_TrafficFrame"), (56, "BM_HeavyTrafficFrame/4"), (224, "BM_HeavyTrafficFrame/16"),
-                  (896, "BM_HeavyTrafficFrame/64")]
+# The traffic frames: the scene's own (its count in the "vehicles" counter) and its copies.
+TRAFFIC_FRAMES = ["BM_TrafficFrame", "BM_HeavyTrafficFrame/56", "BM_HeavyTrafficFrame/224", "BM_HeavyTrafficFrame/896"]
 
 
 def traffic_growth(runs):
     """What each vehicle adds to the frame between the counts measured. Linear growth keeps a
     vehicle's cost among 896 within half again of its cost among the first few (the caches hold
     less of a bigger world); a cost that grew with the traffic would be 16 times as much."""
-    points = [(n, figure(runs, bench, "median_us")) for n, bench in TRAFFIC_FRAMES]
-    points = [(n, v) for n, v in points if v is not None]
+    points = [(figure(runs, bench, "vehicles"), figure(runs, bench, "median_us")) for bench in TRAFFIC_FRAMES]
+    points = [(int(n), v) for n, v in points if n is not None and v is not None]
     if len(points) < 2:
         return
     slopes = [(b[1] - a[1]) / (b[0] - a[0]) for a, b in zip(points, points[1:])]

@@ -86,7 +86,7 @@ Module.rlStoreMirror = (function() {
   // Reads the folder's saved files into the game's file system, trying again
   // when IndexedDB fails; done(null) once live, else done({reason, unavailable})
   // with the folder left empty (`unavailable`: no IndexedDB in this browser, or
-  // it refused every open outright).
+  // it refused the open outright).
   Mirror.prototype.read = function(done) {
     var self = this, tries = 0, refusedEveryTime = true;
     function attempt() {
@@ -107,7 +107,8 @@ Module.rlStoreMirror = (function() {
     }
     function failed(e, threw) {
       refusedEveryTime = refusedEveryTime && threw;
-      var again = factory() && tries <= READ_RETRY_MS.length;
+      // An open refused outright (no IndexedDB, storage turned off) is refused again: no waiting.
+      var again = !threw && tries <= READ_RETRY_MS.length;
       self.log('[prefs] the store could not be read from IndexedDB (try ' + tries + '): ' + e +
                (again ? '; trying again' : ''));
       if (again) setTimeout(attempt, READ_RETRY_MS[tries - 1]);
@@ -141,11 +142,11 @@ Module.rlStoreMirror = (function() {
 
   // The folder as it is before the read: nothing in it.
   Mirror.prototype.empty = function() {
-    var self = this;
-    Object.keys(this.local()).sort().reverse().forEach(function(p) {
-      if (FS.isDir(FS.stat(p).mode)) FS.rmdir(p); else FS.unlink(p);
+    var local = this.local();
+    Object.keys(local).sort().reverse().forEach(function(p) {
+      if (local[p]) FS.rmdir(p); else FS.unlink(p);
     });
-    self.changes = {};
+    this.changes = {};
   };
 
   Mirror.prototype.adopt = function(db) {

@@ -102,9 +102,10 @@ int GuiService::boxedTextPixels(const std::string& text, int designSize, Rect bo
 GuiDraw& GuiService::nextDraw(size_t& n, GuiDraw::Kind kind, GameObject& object) {
   if (n == m_drawList.size()) m_drawList.emplace_back();
   GuiDraw& d = m_drawList[n++];
+  const bool samePath = m_pathsKept && d.object == &object;
   std::string path = std::move(d.objectPath), text = std::move(d.text);
   d = GuiDraw{};
-  object.pathInto(path);
+  if (!samePath) object.pathInto(path);
   text.clear();
   d.objectPath = std::move(path);
   d.text = std::move(text);
@@ -114,6 +115,8 @@ GuiDraw& GuiService::nextDraw(size_t& n, GuiDraw::Kind kind, GameObject& object)
 }
 
 void GuiService::buildDrawList() {
+  m_pathsKept = m_pathsWritten == GameObject::pathChanges();
+  m_pathsWritten = GameObject::pathChanges();
   m_textures.compact();
   m_texts.compact();
   m_elements.compact();

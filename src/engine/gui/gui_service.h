@@ -71,6 +71,10 @@ class GuiService final : public Service {
   Color m_color{1, 1, 1, 1};
   GuiDrawList m_immediate;
   GuiDrawList m_drawList;
+  // GameObject::pathChanges() when the draw list's paths were written: an entry for the same
+  // object keeps its path while nothing was renamed, moved to another parent or destroyed.
+  uint64_t m_pathsWritten = ~uint64_t{0};
+  bool m_pathsKept = false;
   ScreenNotice m_notice;
   // The screen textures and texts of a frame in their drawing order.
   struct Layered {

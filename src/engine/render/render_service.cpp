@@ -26,25 +26,40 @@ void RenderService::render() {
   m_cameras.compact();
   m_texts.compact();
   m_effects.compact();
-  m_frame.cameras.clear();
-  m_frame.lights.clear();
-  m_frame.texts.clear();
+  // Written over last frame's entries, so their path and text strings keep their storage.
   const Camera* mainCam = mainCamera();
+  size_t n = 0;
   for (Camera* c : m_cameras) {
-    m_frame.cameras.push_back({c->gameObject().path(), c->gameObject().transform().localToWorldMatrix(),
-                               c->backgroundColor(), c->orthographic(), c->orthographicSize(), c->fieldOfView(),
-                               c->nearClip(), c->farClip(), c->depth(), c->cullingMask(), c == mainCam});
+    if (n == m_frame.cameras.size()) m_frame.cameras.emplace_back();
+    RenderCamera& rc = m_frame.cameras[n++];
+    c->gameObject().pathInto(rc.objectPath);
+    rc.world = c->gameObject().transform().localToWorldMatrix();
+    rc.backgroundColor = c->backgroundColor();
+    rc.orthographic = c->orthographic();
+    rc.orthographicSize = c->orthographicSize(), rc.fieldOfView = c->fieldOfView();
+    rc.nearClip = c->nearClip(), rc.farClip = c->farClip(), rc.depth = c->depth();
+    rc.cullingMask = c->cullingMask();
+    rc.main = c == mainCam;
+    rc.lightShafts = rc.colorGrading = false;
     for (ImageEffect* e : m_effects)
       if (&e->gameObject() == &c->gameObject() && e->shows()) {
-        m_frame.cameras.back().lightShafts |= e->isLightShafts();
-        m_frame.cameras.back().colorGrading |= e->isColorGrading();
+        rc.lightShafts |= e->isLightShafts();
+        rc.colorGrading |= e->isColorGrading();
       }
   }
+  m_frame.cameras.resize(n);
   std::stable_sort(m_frame.cameras.begin(), m_frame.cameras.end(),
                    [](const RenderCamera& a, const RenderCamera& b) { return a.depth < b.depth; });
-  for (Light* l : m_lights)
-    m_frame.lights.push_back(
-        {l->gameObject().path(), l->gameObject().transform().localToWorldMatrix(), l->intensity(), l->color()});
+  n = 0;
+  for (Light* l : m_lights) {
+    if (n == m_frame.lights.size()) m_frame.lights.emplace_back();
+    RenderLight& rl = m_frame.lights[n++];
+    l->gameObject().pathInto(rl.objectPath);
+    rl.world = l->gameObject().transform().localToWorldMatrix();
+    rl.intensity = l->intensity();
+    rl.color = l->color();
+  }
+  m_frame.lights.resize(n);
   compactSlots();
   if (m_meshChanges != MeshFilter::changes() + DrawnSpin::changes()) {
     m_meshChanges = MeshFilter::changes() + DrawnSpin::changes();
@@ -64,10 +79,20 @@ void RenderService::render() {
     }
     fill(m_renderers[i], m_frame.draws[i]);
   }
+  n = 0;
   for (TextMesh* t : m_texts) {
-    m_frame.texts.push_back({t->gameObject().path(), t->text(), t->gameObject().transform().localToWorldMatrix(),
-                             t->color(), t->fontSize(), t->characterSize(), t->anchor(), t->gameObject().layer()});
+    if (n == m_frame.texts.size()) m_frame.texts.emplace_back();
+    RenderTextDraw& rt = m_frame.texts[n++];
+    t->gameObject().pathInto(rt.objectPath);
+    rt.text = t->text();
+    rt.world = t->gameObject().transform().localToWorldMatrix();
+    rt.color = t->color();
+    rt.fontSize = t->fontSize();
+    rt.characterSize = t->characterSize();
+    rt.anchor = t->anchor();
+    rt.layer = t->gameObject().layer();
   }
+  m_frame.texts.resize(n);
 }
 
 void RenderService::add(Renderer& r) {

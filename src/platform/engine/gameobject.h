@@ -25,7 +25,10 @@ class GameObject final : public Object {
   ~GameObject() override;
 
   const std::string& name() const { return m_name; }
-  void setName(std::string name) { m_name = std::move(name); }
+  void setName(std::string name) {
+    m_name = std::move(name);
+    ++s_pathChanges;
+  }
   const std::string& tag() const { return m_tag; }
   void setTag(std::string tag) { m_tag = std::move(tag); }
   bool compareTag(std::string_view tag) const { return m_tag == tag; }
@@ -46,6 +49,10 @@ class GameObject final : public Object {
   std::string path() const;
   // The same path written into `out`, reusing its storage.
   void pathInto(std::string& out) const;
+  // Counts renames, reparenting and destroyed objects: a path worked out before
+  // is still good while this has not moved.
+  static uint64_t pathChanges() { return s_pathChanges; }
+  static void notePathChange() { ++s_pathChanges; }
 
   template <class T>
   T* getComponent() const {
@@ -106,6 +113,7 @@ class GameObject final : public Object {
   static std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag);
 
  private:
+  static inline uint64_t s_pathChanges = 0;
   friend class World;
   friend class Transform;
   friend class SceneLoader;

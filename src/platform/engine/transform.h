@@ -99,11 +99,14 @@ class Transform final : public Component {
   bool m_placed = false;
   Vec3 m_placedPosition{0, 0, 0};
   Vec3 m_placedScale{1, 1, 1};
-  // World pose worked out at a world version; walked again only after a move.
+  // World pose and scale worked out at a world version; walked again only after a move.
   mutable Mat4 m_worldMatrix{1.0f};
   mutable Vec3 m_worldPosition{0, 0, 0};
+  mutable Vec3 m_worldScale{1, 1, 1};
   mutable uint64_t m_matrixVersion = 0;
   mutable uint64_t m_positionVersion = 0;
+  mutable uint64_t m_scaleVersion = 0;
+  mutable bool m_worldIsIdentity = true;  // of m_worldMatrix
 };
 
 }  // namespace rl
