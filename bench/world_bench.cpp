@@ -93,7 +93,7 @@ std::string spreadTraffic(rl::World& world, int vehicles) {
 // Frames of the open world with its own traffic, or with copies of it up to `vehicles`.
 void frames(benchmark::State& state, int vehicles) {
   TrafficWorld t;
-  if (std::string err = t.world->loadSceneNow("Traffic"); !err.empty()) {
+  if (std::string err = t.world->loadSceneNow("Traffic").error(); !err.empty()) {
     state.SkipWithError(err.c_str());
     return;
   }
@@ -142,7 +142,7 @@ void BM_SceneLoad(benchmark::State& state) {
     auto t = std::make_unique<TrafficWorld>(true);
     StaticVariables::sv_gameModeSelected = scene;
     StaticVariables::sv_LoadScene = scene;
-    if (std::string err = t->world->loadSceneNow("LoadingScene"); !err.empty()) {
+    if (std::string err = t->world->loadSceneNow("LoadingScene").error(); !err.empty()) {
       state.SkipWithError(err.c_str());
       return;
     }

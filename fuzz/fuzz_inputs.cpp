@@ -74,7 +74,7 @@ class Session {
     StaticVariables::restoreStartValues();
     m_prefs->deleteAll();
     m_world->setTimeScale(1);
-    require(m_world->loadSceneNow("FuzzBase").empty(), "the base scene loads");
+    require(m_world->loadSceneNow("FuzzBase").error().empty(), "the base scene loads");
     m_world->log().clear();
   }
 
@@ -134,7 +134,7 @@ const char* assetRoot() {
 void sceneInput(std::string_view bytes) {
   Session& s = shared().next();
   s.world().addScene("Fuzz", std::string(bytes));
-  const std::string error = s.world().loadSceneNow("Fuzz");
+  const std::string error = s.world().loadSceneNow("Fuzz").error();
   if (!error.empty()) {
     s.expectRefusedCleanly(error);
     return;
@@ -181,7 +181,7 @@ void inputScriptInput(std::string_view bytes) {
   // Plays a bounded stretch of what parsed into the small scene.
   Session s(false);
   auto runner = std::make_unique<app::ScriptRunner>(s.world(), parsed.commands, 60);
-  if (!runner->validate().empty()) return;
+  if (!runner->validate()) return;
   app::ScriptRunner& r = s.world().addService(std::move(runner));
   r.begin();
   s.play(120);
@@ -211,7 +211,7 @@ void optionsInput(std::string_view bytes) {
   require(!o.scene || !o.scene->empty(), "a scene name is not empty");
   // --set values go into the state record as the run does; a bad one is refused by name.
   for (const app::StateSetting& set : o.sets) {
-    const std::string err = app::setStateField(set.field, set.value);
+    const std::string err = app::setStateField(set.field, set.value).error();
     require(err.empty() || err.find(set.field) != std::string::npos, "a refused --set names its field", err);
   }
   StaticVariables::restoreStartValues();

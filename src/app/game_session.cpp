@@ -40,7 +40,7 @@ GameSession::~GameSession() {
   ghost::setReplayRun(std::nullopt);
 }
 
-std::string GameSession::start(const std::function<void(rl::World&)>& beforeScene) {
+rl::Status GameSession::start(const std::function<void(rl::World&)>& beforeScene) {
   catchQuitSignals();
   installBackends();
   game::registerAll();
@@ -50,10 +50,10 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
   if (!m_options.assetRoot.empty()) {
     std::error_code ec;
     if (!std::filesystem::is_directory(m_options.assetRoot, ec))
-      return "--assets '" + m_options.assetRoot + "' is not a folder that can be read" +
+      return rl::Status::failure("--assets '" + m_options.assetRoot + "' is not a folder that can be read" +
              (ec ? " (" + (ec == std::errc::too_many_symbolic_link_levels ? std::string("a symbolic link that leads round in a loop")
                                                                            : ec.message()) + ")"
-                 : std::string());
+                 : std::string()));
   }
   config.screenWidth = m_options.width;
   config.screenHeight = m_options.height;
@@ -62,21 +62,21 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
 
   // Reports are checked before anything is written: none may land on the player's progress.
   const std::string folder = m_options.dataDir.empty() ? rl::defaultPrefFolder() : m_options.dataDir;
-  if (std::string err = checkReportFiles(m_options, folder); !err.empty()) return err;
+  if (rl::Status s = checkReportFiles(m_options, folder); !s) return s;
 
   std::vector<ScriptCommand> commands;
   if (!m_options.inputFile.empty()) {
     const rl::FileRead script = rl::readFile(m_options.inputFile, rl::file_caps::kInputScript);
-    if (!script.bytes) return "cannot read the input script '" + m_options.inputFile + "': " + script.problem;
+    if (!script.bytes) return rl::Status::failure("cannot read the input script '" + m_options.inputFile + "': " + script.problem);
     ScriptParse parsed = parseInputScript(*script.bytes, m_options.inputFile);
-    if (!parsed.error.empty()) return parsed.error;
+    if (!parsed.error.empty()) return rl::Status::failure(parsed.error);
     commands = std::move(parsed.commands);
   }
 
   m_world = std::make_unique<rl::World>(config);
   if (!m_options.logFile.empty()) {
     m_logFile.open(m_options.logFile, std::ios::trunc);
-    if (!m_logFile) return "cannot write the log file '" + m_options.logFile + "' (" + std::strerror(errno) + ")";
+    if (!m_logFile) return rl::Status::failure("cannot write the log file '" + m_options.logFile + "' (" + std::strerror(errno) + ")");
   }
   const auto echo = [this](const std::string& line) {
     const std::string shown = printable(line);
@@ -90,21 +90,21 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
   // Everything that can be refused is checked before the store opens: a refused run
   // leaves the player's saved progress as it was, --pref values included.
   for (const StateSetting& s : m_options.sets)
-    if (std::string err = setStateField(s.field, s.value); !err.empty()) return err;
+    if (rl::Status set = setStateField(s.field, s.value); !set) return set;
   std::unique_ptr<ScriptRunner> script;
   if (!m_options.inputFile.empty()) {
     script = std::make_unique<ScriptRunner>(*m_world, std::move(commands), m_options.fps);
-    if (std::string err = script->validate(); !err.empty()) return err;
+    if (rl::Status valid = script->validate(); !valid) return valid;
   }
   ReplayStart replay = loadReplay(m_options);
-  if (!replay.error.empty()) return replay.error;
+  if (!replay.error.empty()) return rl::Status::failure(replay.error);
   m_replay = replay.run.has_value();
   // A headless watch with no bound ends when the ghost is done; this bounds it should the level
   // never start: the run's length and half a minute for the scenes to load.
   m_endWithGhost = m_replay && m_options.headless && m_limit == 0 && m_options.inputFile.empty();
   if (m_endWithGhost) m_limit = std::lround((replay.run->seconds() + 30.0) * m_options.fps);
   const std::string scene = m_options.scene.value_or(m_replay ? replay.scene : "Splash");
-  if (!m_world->hasScene(scene)) return "scene '" + scene + "' is not in the build";
+  if (!m_world->hasScene(scene)) return rl::Status::failure("scene '" + scene + "' is not in the build");
 
   // A run being watched plays on a store of its own that lives only as long as the run: it
   // never touches the player's progress.
@@ -136,7 +136,7 @@ std::string GameSession::start(const std::function<void(rl::World&)>& beforeScen
   if (script) m_script = &m_world->addService(std::move(script));
   if (beforeScene) beforeScene(*m_world);
   ResolutionChoice::applyStored();
-  if (std::string err = m_world->loadSceneNow(scene); !err.empty()) return err;
+  if (rl::Status loaded = m_world->loadSceneNow(scene); !loaded) return loaded;
   if (m_script) m_script->begin();
   return {};
 }
@@ -175,8 +175,8 @@ int GameSession::finish() {
   // report written after can lose it.
   m_world->applicationQuit();
   if (!m_options.stateFile.empty()) {
-    if (std::string err = writeStateFile(m_options.stateFile, *m_world); !err.empty()) {
-      std::fprintf(stderr, "ridgeline: %s\n", printable(err).c_str());
+    if (rl::Status written = writeStateFile(m_options.stateFile, *m_world); !written) {
+      std::fprintf(stderr, "ridgeline: %s\n", printable(written.error()).c_str());
       code = code ? code : 2;
     }
   }

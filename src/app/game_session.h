@@ -32,11 +32,11 @@ class GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  // Builds the world and everything before the first frame; the error
-  // text (for the user, naming the option or file) or empty. `beforeScene`
+  // Builds the world and everything before the first frame; refused with the reason for
+  // the user, naming the option or file. `beforeScene`
   // runs once the world exists, before the first scene is loaded (a loop
   // adds its services and sets the real screen size there).
-  std::string start(const std::function<void(rl::World&)>& beforeScene = {});
+  rl::Status start(const std::function<void(rl::World&)>& beforeScene = {});
   rl::World& world() { return *m_world; }
   // Replaces how a shared run is handed on (a window adds the clipboard, a page its share sheet);
   // by default its replay file goes to the "runs" folder beside the store.

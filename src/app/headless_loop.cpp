@@ -11,11 +11,11 @@ namespace app {
 int runHeadless(const Options& options) {
   GameSession session(options);
   rl::RenderedMix* mix = nullptr;
-  const std::string err = session.start([&](rl::World& world) {
+  const rl::Status started = session.start([&](rl::World& world) {
     if (!options.audioFile.empty()) mix = &world.addService(std::make_unique<rl::RenderedMix>(world));
   });
-  if (!err.empty()) {
-    std::fprintf(stderr, "ridgeline: %s\n", printable(err).c_str());
+  if (!started) {
+    std::fprintf(stderr, "ridgeline: %s\n", printable(started.error()).c_str());
     return 2;
   }
   const float frameTime = 1.0f / static_cast<float>(options.fps);

@@ -47,22 +47,22 @@ bool sameAsAStoreFile(const std::string& report, const fs::path& folder) {
   return false;
 }
 
-std::string landsOnTheStore(const char* option, const std::string& report, const std::string& storeFolder) {
+rl::Status landsOnTheStore(const char* option, const std::string& report, const std::string& storeFolder) {
   if (report.empty() || storeFolder.empty()) return {};
   const fs::path folder = landsOn(storeFolder);
   const fs::path target = landsOn(report);
   if ((target.parent_path() == folder && storeOwned(target)) || sameAsAStoreFile(report, folder)) {
-    return std::string(option) + " '" + report + "' names the preference store in " + storeFolder +
-           " (or a file of it): writing it would destroy the saved progress; give another file";
+    return rl::Status::failure(std::string(option) + " '" + report + "' names the preference store in " + storeFolder +
+                               " (or a file of it): writing it would destroy the saved progress; give another file");
   }
   return {};
 }
 
 // Opened for writing without changing it; a file made for the test is removed again.
-std::string writable(const std::string& path) {
+rl::Status writable(const std::string& path) {
   const bool existed = access(path.c_str(), F_OK) == 0;
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) return "cannot write the state file '" + path + "' (" + std::strerror(errno) + ")";
+  if (fd < 0) return rl::Status::failure("cannot write the state file '" + path + "' (" + std::strerror(errno) + ")");
   close(fd);
   if (!existed) unlink(path.c_str());
   return {};
@@ -70,12 +70,12 @@ std::string writable(const std::string& path) {
 
 }  // namespace
 
-std::string checkReportFiles(const Options& options, const std::string& storeFolder) {
+rl::Status checkReportFiles(const Options& options, const std::string& storeFolder) {
   const std::pair<const char*, const std::string*> reports[] = {
       {"--log", &options.logFile}, {"--state", &options.stateFile}, {"--screenshot", &options.screenshotFile},
       {"--audio", &options.audioFile}};
   for (const auto& [option, file] : reports)
-    if (std::string err = landsOnTheStore(option, *file, storeFolder); !err.empty()) return err;
+    if (rl::Status s = landsOnTheStore(option, *file, storeFolder); !s) return s;
   if (!options.stateFile.empty()) return writable(options.stateFile);
   return {};
 }

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "app/options.h"
+#include "platform/engine/status.h"
 
 namespace app {
 
-// The error text for the user, or empty. `storeFolder` is the folder the store lives in.
-std::string checkReportFiles(const Options& options, const std::string& storeFolder);
+// Refused with the reason for the user. `storeFolder` is the folder the store lives in.
+rl::Status checkReportFiles(const Options& options, const std::string& storeFolder);
 
 }  // namespace app

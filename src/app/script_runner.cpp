@@ -22,10 +22,10 @@ rl::GameObject* activeNamed(const rl::World& world, const std::string& name) { r
 ScriptRunner::ScriptRunner(rl::World& world, std::vector<ScriptCommand> commands, int fps)
     : m_world(world), m_commands(std::move(commands)), m_fps(fps) {}
 
-std::string ScriptRunner::validate() const {
+rl::Status ScriptRunner::validate() const {
   for (const ScriptCommand& c : m_commands)
     if ((c.kind == ScriptCommand::Kind::Key || c.kind == ScriptCommand::Kind::KeyHold) && !rl::keyCodeFromName(c.name))
-      return "input script line " + std::to_string(c.line) + ": unknown key '" + c.name + "'";
+      return rl::Status::failure("input script line " + std::to_string(c.line) + ": unknown key '" + c.name + "'");
   return {};
 }
 

@@ -23,7 +23,7 @@ class ScriptRunner final : public rl::Service {
   ScriptRunner(rl::World& world, std::vector<ScriptCommand> commands, int fps);
   // Checks names that can be checked before the first frame (keys); the
   // error text, or empty.
-  std::string validate() const;
+  rl::Status validate() const;
   // Queues the commands due at time 0.
   void begin();
   void endFrame() override;

@@ -21,22 +21,22 @@
 
 namespace app {
 
-std::string setStateField(const std::string& field, const std::string& value) {
+rl::Status setStateField(const std::string& field, const std::string& value) {
   for (const StateField& f : stateFields()) {
     if (field != f.name) continue;
     if (auto* b = std::get_if<bool*>(&f.value)) {
-      if (value != "true" && value != "false") return "--set " + field + ": expects true or false, got '" + value + "'";
+      if (value != "true" && value != "false") return rl::Status::failure("--set " + field + ": expects true or false, got '" + value + "'");
       **b = value == "true";
     } else if (auto* i = std::get_if<int*>(&f.value)) {
       int v = 0;
-      if (!parseNumber(value, v)) return "--set " + field + ": expects an integer, got '" + value + "'";
+      if (!parseNumber(value, v)) return rl::Status::failure("--set " + field + ": expects an integer, got '" + value + "'");
       **i = v;
     } else {
       **std::get_if<std::optional<std::string>*>(&f.value) = value;
     }
     return {};
   }
-  return "--set: the state record has no field '" + field + "'";
+  return rl::Status::failure("--set: the state record has no field '" + field + "'");
 }
 
 namespace {
@@ -96,17 +96,17 @@ std::string finalStateJson(const rl::World& world) {
   return out.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-std::string writeStateFile(const std::string& path, const rl::World& world) {
+rl::Status writeStateFile(const std::string& path, const rl::World& world) {
   std::string text;
   try {
     text = finalStateJson(world);
   } catch (const std::exception& e) {
-    return "cannot write the state file '" + path + "': " + e.what();
+    return rl::Status::failure("cannot write the state file '" + path + "': " + e.what());
   }
   std::ofstream out(path, std::ios::trunc | std::ios::binary);
   if (out) out << text << '\n';
   out.close();
-  if (!out) return "cannot write the state file '" + path + "' (" + std::strerror(errno) + ")";
+  if (!out) return rl::Status::failure("cannot write the state file '" + path + "' (" + std::strerror(errno) + ")");
   return {};
 }
 

@@ -8,13 +8,13 @@
 
 namespace app {
 
-// Sets one field by name; returns the error text, empty on success.
-std::string setStateField(const std::string& field, const std::string& value);
+// Sets one field by name; refused with the reason for the user.
+rl::Status setStateField(const std::string& field, const std::string& value);
 
 // The final state: scene, frame, time, timeScale, state record, stored
 // preferences, the player's vehicle and what the screen shows ("ui").
 std::string finalStateJson(const rl::World& world);
-// Writes it to `path`; the error text for the user, or empty. Never throws.
-std::string writeStateFile(const std::string& path, const rl::World& world);
+// Writes it to `path`; a failure says why, for the user. Never throws.
+rl::Status writeStateFile(const std::string& path, const rl::World& world);
 
 }  // namespace app

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/status.h"
+
 namespace rl {
 
 template <class E>
@@ -42,10 +44,10 @@ std::string_view enumNameOf(E value, const EnumName<E> (&table)[N]) {
 
 // Reads a word of the table; `what` names the kind of value for the error.
 template <class E, size_t N>
-std::string readEnumField(const nlohmann::json& j, const EnumName<E> (&table)[N], const char* what, E& out) {
-  if (!j.is_string()) return std::string("expected the name of ") + what;
+Status readEnumField(const nlohmann::json& j, const EnumName<E> (&table)[N], const char* what, E& out) {
+  if (!j.is_string()) return Status::failure(std::string("expected the name of ") + what);
   const std::string word = j.get<std::string>();
-  if (!parseEnumName(word, table, out)) return "'" + word + "' is not the name of " + what;
+  if (!parseEnumName(word, table, out)) return Status::failure("'" + word + "' is not the name of " + what);
   return {};
 }
 

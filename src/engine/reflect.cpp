@@ -82,108 +82,107 @@ void reportBadOperationArgument(Component& c, const std::string& op) {
 
 // ---- scalar fields ---------------------------------------------------------
 
-std::string readScalar(const Json& j, bool& out) {
-  if (!j.is_boolean()) return "expected true or false";
+Status readScalar(const Json& j, bool& out) {
+  if (!j.is_boolean()) return Status::failure("expected true or false");
   out = j.get<bool>();
   return {};
 }
 
-std::string readScalar(const Json& j, int& out) {
-  if (!j.is_number_integer()) return "expected an integer";
+Status readScalar(const Json& j, int& out) {
+  if (!j.is_number_integer()) return Status::failure("expected an integer");
   const auto v = j.get<int64_t>();
-  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return "integer out of range";
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return Status::failure("integer out of range");
   out = static_cast<int>(v);
   return {};
 }
 
-std::string readScalar(const Json& j, float& out) {
-  if (!j.is_number()) return "expected a number";
+Status readScalar(const Json& j, float& out) {
+  if (!j.is_number()) return Status::failure("expected a number");
   const double v = j.get<double>();
-  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return "number out of range";
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return Status::failure("number out of range");
   out = static_cast<float>(v);
   return {};
 }
 
-std::string readScalar(const Json& j, std::string& out) {
-  if (!j.is_string()) return "expected a string";
+Status readScalar(const Json& j, std::string& out) {
+  if (!j.is_string()) return Status::failure("expected a string");
   out = j.get<std::string>();
   return {};
 }
 
-std::string readScalar(const Json& j, std::optional<std::string>& out) {
-  if (j.is_null()) return out.reset(), std::string();
-  if (!j.is_string()) return "expected a string or null";
+Status readScalar(const Json& j, std::optional<std::string>& out) {
+  if (j.is_null()) return out.reset(), Status();
+  if (!j.is_string()) return Status::failure("expected a string or null");
   out = j.get<std::string>();
   return {};
 }
 
 namespace {
-std::string readFloats(const Json& j, float* out, size_t minCount, size_t maxCount, const char* what) {
-  if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return std::string("expected ") + what;
+Status readFloats(const Json& j, float* out, size_t minCount, size_t maxCount, const char* what) {
+  if (!j.is_array() || j.size() < minCount || j.size() > maxCount) return Status::failure(std::string("expected ") + what);
   for (size_t i = 0; i < j.size(); ++i) {
-    std::string err = readScalar(j[i], out[i]);
-    if (!err.empty()) return std::string("expected ") + what;
+    if (!readScalar(j[i], out[i])) return Status::failure(std::string("expected ") + what);
   }
   return {};
 }
 }  // namespace
 
-std::string readScalar(const Json& j, Vec2& out) {
+Status readScalar(const Json& j, Vec2& out) {
   float v[2];
-  std::string err = readFloats(j, v, 2, 2, "[x, y]");
-  if (err.empty()) out = Vec2(v[0], v[1]);
-  return err;
+  Status s = readFloats(j, v, 2, 2, "[x, y]");
+  if (s) out = Vec2(v[0], v[1]);
+  return s;
 }
 
-std::string readScalar(const Json& j, Vec3& out) {
+Status readScalar(const Json& j, Vec3& out) {
   float v[3];
-  std::string err = readFloats(j, v, 3, 3, "[x, y, z]");
-  if (err.empty()) out = Vec3(v[0], v[1], v[2]);
-  return err;
+  Status s = readFloats(j, v, 3, 3, "[x, y, z]");
+  if (s) out = Vec3(v[0], v[1], v[2]);
+  return s;
 }
 
-std::string readScalar(const Json& j, Vec4& out) {
+Status readScalar(const Json& j, Vec4& out) {
   float v[4];
-  std::string err = readFloats(j, v, 4, 4, "[x, y, z, w]");
-  if (err.empty()) out = Vec4(v[0], v[1], v[2], v[3]);
-  return err;
+  Status s = readFloats(j, v, 4, 4, "[x, y, z, w]");
+  if (s) out = Vec4(v[0], v[1], v[2], v[3]);
+  return s;
 }
 
-std::string readScalar(const Json& j, Quat& out) {
+Status readScalar(const Json& j, Quat& out) {
   float v[4];
-  std::string err = readFloats(j, v, 3, 4, "Euler degrees [x, y, z] or a quaternion [x, y, z, w]");
-  if (!err.empty()) return err;
+  Status s = readFloats(j, v, 3, 4, "Euler degrees [x, y, z] or a quaternion [x, y, z, w]");
+  if (!s) return s;
   if (j.size() == 3) out = math::euler(Vec3(v[0], v[1], v[2]));
   else out = glm::normalize(Quat(v[3], v[0], v[1], v[2]));
   return {};
 }
 
-std::string readScalar(const Json& j, Color& out) {
+Status readScalar(const Json& j, Color& out) {
   float v[4] = {0, 0, 0, 1};
-  std::string err = readFloats(j, v, 3, 4, "a colour [r, g, b] or [r, g, b, a]");
-  if (err.empty()) out = Color{v[0], v[1], v[2], v[3]};
-  return err;
+  Status s = readFloats(j, v, 3, 4, "a colour [r, g, b] or [r, g, b, a]");
+  if (s) out = Color{v[0], v[1], v[2], v[3]};
+  return s;
 }
 
-std::string readScalar(const Json& j, Rect& out) {
+Status readScalar(const Json& j, Rect& out) {
   float v[4];
-  std::string err = readFloats(j, v, 4, 4, "a rectangle [x, y, width, height]");
-  if (err.empty()) out = Rect{v[0], v[1], v[2], v[3]};
-  return err;
+  Status s = readFloats(j, v, 4, 4, "a rectangle [x, y, width, height]");
+  if (s) out = Rect{v[0], v[1], v[2], v[3]};
+  return s;
 }
 
-std::string readComponentRef(const Json& j, Ref<Component>& out, LoadContext& ctx) {
+Status readComponentRef(const Json& j, Ref<Component>& out, LoadContext& ctx) {
   Ref<Component>* target = &out;
-  if (j.is_null()) return ctx.deferObject(j, [target](GameObject*) -> std::string {
+  if (j.is_null()) return ctx.deferObject(j, [target](GameObject*) -> Status {
       *target = nullptr;
       return {};
     });
   if (!j.is_object() || !j.contains("component") || !j["component"].is_string())
-    return "expected a component reference {\"ref\": id, \"component\": class name} or null";
+    return Status::failure("expected a component reference {\"ref\": id, \"component\": class name} or null");
   const std::string className = j["component"].get<std::string>();
   Json objectRef = j;
   objectRef.erase("component");
-  return ctx.deferObject(objectRef, [target, className](GameObject* go) -> std::string {
+  return ctx.deferObject(objectRef, [target, className](GameObject* go) -> Status {
     *target = nullptr;
     if (!go) return {};
     for (Component* c : go->getComponents<Component>())
@@ -191,7 +190,7 @@ std::string readComponentRef(const Json& j, Ref<Component>& out, LoadContext& ct
         *target = c;
         return {};
       }
-    return "object '" + go->name() + "' has no " + className + " component";
+    return Status::failure("object '" + go->name() + "' has no " + className + " component");
   });
 }
 

@@ -123,7 +123,7 @@ std::string SceneLoader::idKey(const Json& id) {
 
 std::string SceneLoader::idText(const Json& id) { return id.is_string() ? "'" + id.get<std::string>() + "'" : idKey(id); }
 
-std::string SceneLoader::registerId(const Json& id, GameObject& go) {
+Status SceneLoader::registerId(const Json& id, GameObject& go) {
   if (!isId(id)) return fail("'id' must be an integer or a non-empty string");
   if (!m_ids.emplace(idKey(id), &go).second) return fail("duplicate object id " + idText(id));
   return {};
@@ -140,26 +140,25 @@ std::string SceneLoader::context() const {
   return s;
 }
 
-std::string SceneLoader::build(std::string_view text, std::vector<GameObject*>& roots) {
+Status SceneLoader::build(std::string_view text, std::vector<GameObject*>& roots) {
   NestingCheck nesting;
   Json::sax_parse(text.begin(), text.end(), &nesting);
-  if (nesting.tooDeep) return m_source + ": nesting deeper than the limit (" + std::to_string(kMaxDepth) + ")";
+  if (nesting.tooDeep) return Status::failure(m_source + ": nesting deeper than the limit (" + std::to_string(kMaxDepth) + ")");
   Json doc;
   try {
     doc = Json::parse(text.begin(), text.end());
   } catch (const Json::exception& e) {
-    return m_source + ": malformed JSON: " + e.what();
+    return Status::failure(m_source + ": malformed JSON: " + e.what());
   }
   if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
-    return m_source + ": expected an object with an \"objects\" array";
+    return Status::failure(m_source + ": expected an object with an \"objects\" array");
   for (auto it = doc.begin(); it != doc.end(); ++it)
-    if (it.key() != "objects") return m_source + ": unknown key '" + it.key() + "'";
+    if (it.key() != "objects") return Status::failure(m_source + ": unknown key '" + it.key() + "'");
 
   std::vector<GameObject*> top;
   for (const Json& o : doc["objects"]) {
     GameObject* go = nullptr;
-    std::string err = readObject(o, nullptr, go);
-    if (!err.empty()) return err;
+    if (Status s = readObject(o, nullptr, go); !s) return s;
     top.push_back(go);
   }
   m_ctxObject.clear();
@@ -201,39 +200,38 @@ std::string SceneLoader::build(std::string_view text, std::vector<GameObject*>& 
     } else if (d.ref.contains("template")) {
       const std::string name = d.ref["template"].get<std::string>();
       target = m_world.loadTemplate(name, false);
-      if (!target) return d.context + ": unknown template '" + name + "'";
+      if (!target) return Status::failure(d.context + ": unknown template '" + name + "'");
     } else {
       const std::string id = idKey(d.ref["ref"]);
       auto it = m_ids.find(id);
-      if (it == m_ids.end()) return d.context + ": reference to object id " + idText(d.ref["ref"]) + ", which does not exist";
+      if (it == m_ids.end()) return Status::failure(d.context + ": reference to object id " + idText(d.ref["ref"]) + ", which does not exist");
       target = it->second;
       if (d.ref.contains("path")) {
         const std::string path = d.ref["path"].get<std::string>();
         Transform* t = target->transform().find(path);
-        if (!t) return d.context + ": reference path '" + path + "' not found under '" + target->name() + "'";
+        if (!t) return Status::failure(d.context + ": reference path '" + path + "' not found under '" + target->name() + "'");
         target = &t->gameObject();
       }
     }
-    std::string err = d.resolve(target);
-    if (!err.empty()) return d.context + ": " + err;
+    if (Status resolved = d.resolve(target); !resolved) return resolved.within(d.context + ": ");
   }
   return {};
 }
 
-std::string SceneLoader::deferObject(const Json& j, std::function<std::string(GameObject*)> resolve) {
+Status SceneLoader::deferObject(const Json& j, std::function<Status(GameObject*)> resolve) {
   if (!j.is_null()) {
-    if (!j.is_object()) return "expected a reference {\"ref\": id}, {\"template\": name} or null";
+    if (!j.is_object()) return Status::failure("expected a reference {\"ref\": id}, {\"template\": name} or null");
     bool ok = false;
     if (j.contains("ref")) ok = isId(j["ref"]) && (!j.contains("path") || j["path"].is_string()) &&
                                 j.size() == (j.contains("path") ? 2u : 1u);
     else if (j.contains("template")) ok = j["template"].is_string() && j.size() == 1;
-    if (!ok) return "expected a reference {\"ref\": id}, {\"template\": name} or null";
+    if (!ok) return Status::failure("expected a reference {\"ref\": id}, {\"template\": name} or null");
   }
   m_deferred.push_back({j, std::move(resolve), context()});
   return {};
 }
 
-std::string SceneLoader::readObject(const Json& o, Transform* parent, GameObject*& out) {
+Status SceneLoader::readObject(const Json& o, Transform* parent, GameObject*& out) {
   // Until the object is made, an error names it by the place it is to take: the entry at
   // fault, not the object read before it.
   m_ctxComponent.clear();
@@ -270,31 +268,26 @@ std::string SceneLoader::readObject(const Json& o, Transform* parent, GameObject
     m_ctxObject = go->path();
   }
   if (o.contains("id")) {
-    std::string err = registerId(o["id"], *go);
-    if (!err.empty()) return err;
+    if (Status s = registerId(o["id"], *go); !s) return s;
   }
   if (o.contains("parent")) {
     if (parent) return fail("a nested object cannot name a parent");
     if (!isId(o["parent"])) return fail("'parent' must be an object id");
     m_parentLinks.emplace_back(go, o["parent"]);
   }
-  std::string err = applyCommon(o, *go);
-  if (!err.empty()) return err;
+  if (Status s = applyCommon(o, *go); !s) return s;
   if (o.contains("components")) {
-    err = applyComponents(o["components"], *go, isInstance);
-    if (!err.empty()) return err;
+    if (Status s = applyComponents(o["components"], *go, isInstance); !s) return s;
   }
   if (o.contains("overrides")) {
     if (!isInstance) return fail("'overrides' apply only to template instances");
-    err = applyOverrides(o["overrides"], *go);
-    if (!err.empty()) return err;
+    if (Status s = applyOverrides(o["overrides"], *go); !s) return s;
   }
   if (o.contains("children")) {
     if (!o["children"].is_array()) return fail("'children' must be an array");
     for (const Json& c : o["children"]) {
       GameObject* child = nullptr;
-      err = readObject(c, &go->transform(), child);
-      if (!err.empty()) return err;
+      if (Status s = readObject(c, &go->transform(), child); !s) return s;
       m_ctxObject = go->path();
     }
   }
@@ -303,24 +296,23 @@ std::string SceneLoader::readObject(const Json& o, Transform* parent, GameObject
   return {};
 }
 
-std::string SceneLoader::applyCommon(const Json& o, GameObject& go) {
-  auto scalar = [&](const char* key, auto& value) -> std::string {
+Status SceneLoader::applyCommon(const Json& o, GameObject& go) {
+  auto scalar = [&](const char* key, auto& value) -> Status {
     if (!o.contains(key)) return {};
     m_ctxField = key;
-    std::string err = readScalar(o[key], value);
-    if (!err.empty()) return fail(err);
+    if (Status s = readScalar(o[key], value); !s) return failWith(s);
     m_ctxField.clear();
     return {};
   };
-  std::string tag = go.tag(), err;
+  std::string tag = go.tag();
   int layer = go.layer();
   bool active = go.activeSelf();
   Vec3 pos = go.transform().localPosition(), scale = go.transform().localScale();
   Quat rot = go.transform().localRotation();
-  if (!(err = scalar("tag", tag)).empty() || !(err = scalar("layer", layer)).empty() ||
-      !(err = scalar("active", active)).empty() || !(err = scalar("position", pos)).empty() ||
-      !(err = scalar("rotation", rot)).empty() || !(err = scalar("scale", scale)).empty())
-    return err;
+  Status s;
+  if (!(s = scalar("tag", tag)) || !(s = scalar("layer", layer)) || !(s = scalar("active", active)) ||
+      !(s = scalar("position", pos)) || !(s = scalar("rotation", rot)) || !(s = scalar("scale", scale)))
+    return s;
   go.setTag(tag);
   go.setLayer(layer);
   go.m_activeSelf = active;
@@ -330,7 +322,7 @@ std::string SceneLoader::applyCommon(const Json& o, GameObject& go) {
   return {};
 }
 
-std::string SceneLoader::applyComponents(const Json& list, GameObject& go, bool isInstance) {
+Status SceneLoader::applyComponents(const Json& list, GameObject& go, bool isInstance) {
   if (!list.is_array()) return fail("'components' must be an array");
   // On an instance the k-th entry of a type sets the k-th component of that
   // type the template gave; entries beyond those add components.
@@ -372,8 +364,7 @@ std::string SceneLoader::applyComponents(const Json& list, GameObject& go, bool 
         m_ctxField = it.key();
         const FieldInfo* f = info->findField(it.key());
         if (!f) return fail("unknown field");
-        std::string err = f->read(*target, it.value(), *this);
-        if (!err.empty()) return fail(err);
+        if (Status s = f->read(*target, it.value(), *this); !s) return failWith(s);
       }
       m_ctxField.clear();
     }
@@ -382,7 +373,7 @@ std::string SceneLoader::applyComponents(const Json& list, GameObject& go, bool 
   return {};
 }
 
-std::string SceneLoader::applyOverrides(const Json& list, GameObject& root) {
+Status SceneLoader::applyOverrides(const Json& list, GameObject& root) {
   if (!list.is_array()) return fail("'overrides' must be an array");
   for (const Json& ov : list) {
     if (!ov.is_object()) return fail("an override must be a JSON object");
@@ -405,14 +396,11 @@ std::string SceneLoader::applyOverrides(const Json& list, GameObject& root) {
       target->setName(ov["name"].get<std::string>());
     }
     if (ov.contains("id")) {
-      std::string err = registerId(ov["id"], *target);
-      if (!err.empty()) return err;
+      if (Status s = registerId(ov["id"], *target); !s) return s;
     }
-    std::string err = applyCommon(ov, *target);
-    if (!err.empty()) return err;
+    if (Status s = applyCommon(ov, *target); !s) return s;
     if (ov.contains("components")) {
-      err = applyComponents(ov["components"], *target, true);
-      if (!err.empty()) return err;
+      if (Status s = applyComponents(ov["components"], *target, true); !s) return s;
     }
     m_ctxObject = saved;
   }

@@ -30,9 +30,9 @@ class SceneLoader final : public LoadContext {
  public:
   // `source` names the file or scene in error messages.
   SceneLoader(World& world, std::string source, bool forTemplate);
-  // Builds the objects of a document; returns the error text, empty on success.
-  std::string build(std::string_view text, std::vector<GameObject*>& roots);
-  std::string deferObject(const Json& j, std::function<std::string(GameObject*)> resolve) override;
+  // Builds the objects of a document; a failure names the source, object, component and field.
+  Status build(std::string_view text, std::vector<GameObject*>& roots);
+  Status deferObject(const Json& j, std::function<Status(GameObject*)> resolve) override;
 
   // Used by cloning too: attach without hooks, set the active flag.
   static void adoptComponent(GameObject& go, std::unique_ptr<Component> c, const ClassInfo* info, bool enabled);
@@ -46,20 +46,21 @@ class SceneLoader final : public LoadContext {
  private:
   struct Deferred {
     Json ref;
-    std::function<std::string(GameObject*)> resolve;
+    std::function<Status(GameObject*)> resolve;
     std::string context;
   };
-  std::string readObject(const Json& o, Transform* parent, GameObject*& out);
-  std::string applyCommon(const Json& o, GameObject& go);
-  std::string applyComponents(const Json& list, GameObject& go, bool isInstance);
-  std::string applyOverrides(const Json& list, GameObject& root);
-  std::string registerId(const Json& id, GameObject& go);
+  Status readObject(const Json& o, Transform* parent, GameObject*& out);
+  Status applyCommon(const Json& o, GameObject& go);
+  Status applyComponents(const Json& list, GameObject& go, bool isInstance);
+  Status applyOverrides(const Json& list, GameObject& root);
+  Status registerId(const Json& id, GameObject& go);
   static bool isId(const Json& id);
   static std::string idKey(const Json& id);
   static std::string idText(const Json& id);
   std::string context() const;
   static std::string tooDeep();
-  std::string fail(const std::string& message) const { return context() + ": " + message; }
+  Status fail(const std::string& message) const { return Status::failure(context() + ": " + message); }
+  Status failWith(const Status& refused) const { return refused.within(context() + ": "); }
 
   World& m_world;
   std::string m_source;

@@ -540,9 +540,9 @@ void World::processSceneLoads() {
     std::string name = p.name;
     auto load = p.load;
     m_pendingAsync.erase(m_pendingAsync.begin() + static_cast<long>(i));
-    std::string err = loadSceneInternal(name);
-    load->m_failed = !err.empty();
-    load->m_progress = err.empty() ? 1.0f : load->m_progress;
+    const Status loaded = loadSceneInternal(name);
+    load->m_failed = !loaded;
+    load->m_progress = loaded ? 1.0f : load->m_progress;
     load->m_done = true;
     return;  // one scene change per frame
   }
@@ -559,7 +559,7 @@ void World::setTimeScale(float s) {
   if (pausing) Prefs::foldJournal();
 }
 
-std::string World::loadSceneNow(std::string_view name) { return loadSceneInternal(std::string(name)); }
+Status World::loadSceneNow(std::string_view name) { return loadSceneInternal(std::string(name)); }
 
 void World::unloadScene() {
   // Disable everything first, then destroy, in creation order.

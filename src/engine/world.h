@@ -73,8 +73,8 @@ class World {
   std::vector<std::string> sceneNames() const;
   void requestLoad(std::string_view name);
   std::shared_ptr<AsyncLoad> requestLoadAsync(std::string_view name);
-  // Loads at once (tests and start-up); returns the error text or empty.
-  std::string loadSceneNow(std::string_view name);
+  // Loads at once (tests and start-up); a failure says why, as the log does.
+  Status loadSceneNow(std::string_view name);
   const std::string& activeSceneName() const { return m_activeScene; }
   // Reads the template of that name (cached); nullptr with an error logged.
   GameObject* loadTemplate(std::string_view name, bool logMissing = true);
@@ -233,7 +233,7 @@ class World {
   void destroyComponentNow(Component& c);
   void unloadScene();
   void processSceneLoads();
-  std::string loadSceneInternal(const std::string& name);
+  Status loadSceneInternal(const std::string& name);
   FileRead sceneText(const std::string& name, std::string& sourceName) const;
   void cancelOwnedBy(GameObject& go);
   void compactObjects();

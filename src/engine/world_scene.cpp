@@ -36,7 +36,7 @@ void World::discard(std::vector<std::unique_ptr<GameObject>>& store, size_t from
   }
 }
 
-std::string World::loadSceneInternal(const std::string& name) {
+Status World::loadSceneInternal(const std::string& name) {
   std::string source;
   const FileRead file = sceneText(name, source);
   const std::optional<std::string>& text = file.bytes;
@@ -45,21 +45,21 @@ std::string World::loadSceneInternal(const std::string& name) {
                       : file.missing  ? "scene '" + name + "': cannot read " + source
                                       : "scene '" + name + "': cannot read " + source + ": it " + file.problem;
     m_log.write("[error] " + err);
-    return err;
+    return Status::failure(err);
   }
   m_staging.clear();
   m_stagingActive = true;
   std::vector<GameObject*> roots;
-  std::string err;
+  Status built;
   {
     SceneLoader loader(*this, source, false);
-    err = loader.build(*text, roots);
+    built = loader.build(*text, roots);
   }
   m_stagingActive = false;
-  if (!err.empty()) {
+  if (!built) {
     discard(m_staging, 0);
-    m_log.write("[error] " + err);
-    return err;
+    m_log.write("[error] " + built.error());
+    return built;
   }
   unloadScene();
   adopt(m_staging);
@@ -135,19 +135,19 @@ GameObject* World::loadTemplate(std::string_view nameView, bool logMissing) {
   m_templatesLoading.push_back(name);
   const size_t mark = m_templateObjects.size();
   std::vector<GameObject*> roots;
-  std::string err;
+  Status built;
   {
     SceneLoader loader(*this, source, true);
-    err = loader.build(*text, roots);
+    built = loader.build(*text, roots);
   }
   m_templatesLoading.pop_back();
-  if (err.empty() && roots.size() != 1) err = source + ": a template must have exactly one root object";
-  if (!err.empty()) {
+  if (built && roots.size() != 1) built = Status::failure(source + ": a template must have exactly one root object");
+  if (!built) {
     // Templates first read inside this one go with its objects; they are read again when named.
     for (auto it = m_templates.begin(); it != m_templates.end();)
       it = it->second->m_storeIndex >= mark ? m_templates.erase(it) : std::next(it);
     discard(m_templateObjects, mark);
-    m_log.write("[error] " + err);
+    m_log.write("[error] " + built.error());
     return nullptr;
   }
   m_templates[name] = roots[0];

@@ -1,7 +1,8 @@
 #include "frontend/quality_in_force.h"
 
 #include "platform/prefs.h"
+#include "state/setting_keys.h"
 
 void QualityInForce::awake() {
-  if (!rl::Prefs::hasKey("Quality")) rl::Prefs::setInt("Quality", rl::QualitySettings::level());
+  if (!rl::Prefs::hasKey(SettingKeys::quality)) rl::Prefs::setInt(SettingKeys::quality, rl::QualitySettings::level());
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/prefs.h"
+#include "state/setting_keys.h"
 
 void ResolutionChoice::reflect(rl::ClassBuilder<ResolutionChoice>& c) {
   c.field("resolutionDrop", &ResolutionChoice::resolutionDrop)
@@ -39,6 +40,6 @@ void ResolutionChoice::Apply() {
 }
 
 void ResolutionChoice::applyStored() {
-  if (rl::QualitySettings::offersRenderScale() && rl::Prefs::hasKey("Resolution"))
-    rl::QualitySettings::setRenderScale(scaleFor(rl::Prefs::getInt("Resolution")));
+  if (rl::QualitySettings::offersRenderScale() && rl::Prefs::hasKey(SettingKeys::resolution))
+    rl::QualitySettings::setRenderScale(scaleFor(rl::Prefs::getInt(SettingKeys::resolution)));
 }

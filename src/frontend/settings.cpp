@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/prefs.h"
+#include "state/setting_keys.h"
 
 void Settings::reflect(rl::ClassBuilder<Settings>& c) {
   c.field("AmbientSound", &Settings::AmbientSound)
@@ -16,15 +17,15 @@ void Settings::reflect(rl::ClassBuilder<Settings>& c) {
       .op("SetResolution", &Settings::SetResolution);
 }
 
-void Settings::restoreSwitch(const rl::Ref<rl::Toggle>& control, const char* key) {
+void Settings::restoreSwitch(const rl::Ref<rl::Toggle>& control, const std::string& key) {
   if (!control) {
     rl::Debug::logError(*this, std::string("no switch for \"") + key + "\"");
     return;
   }
-  control->setIsOn(rl::Prefs::getInt(key) == kSwitchOn);
+  control->setIsOn(rl::Prefs::getInt(key) == SettingKeys::switchOn);
 }
 
-void Settings::restoreList(const rl::Ref<rl::Dropdown>& control, const char* key) {
+void Settings::restoreList(const rl::Ref<rl::Dropdown>& control, const std::string& key) {
   if (!control) {
     rl::Debug::logError(*this, std::string("no list for \"") + key + "\"");
     return;
@@ -35,14 +36,14 @@ void Settings::restoreList(const rl::Ref<rl::Dropdown>& control, const char* key
 // Setting a control raises its change notification when the value differs,
 // so whatever the scene binds to it runs as for a change by the player.
 void Settings::start() {
-  restoreSwitch(AmbientSound, "AmbientSound");
-  restoreSwitch(Shaft, "Shaft");
-  restoreSwitch(amplifyColor, "amplifyColor");
-  restoreList(qualityDrop, "Quality");
-  restoreList(resolutionDrop, "Resolution");
+  restoreSwitch(AmbientSound, SettingKeys::ambientSound);
+  restoreSwitch(Shaft, SettingKeys::shaft);
+  restoreSwitch(amplifyColor, SettingKeys::amplifyColor);
+  restoreList(qualityDrop, SettingKeys::quality);
+  restoreList(resolutionDrop, SettingKeys::resolution);
 }
 
-void Settings::storeAtEndOfFrame(const rl::Ref<rl::Toggle>& control, const char* key) {
+void Settings::storeAtEndOfFrame(const rl::Ref<rl::Toggle>& control, const std::string& key) {
   if (!control) {
     rl::Debug::logError(*this, std::string("no switch for \"") + key + "\"");
     return;
@@ -51,8 +52,8 @@ void Settings::storeAtEndOfFrame(const rl::Ref<rl::Toggle>& control, const char*
   startRoutine(StoreSwitch(), "StoreSwitch");
 }
 
-void Settings::Set_Shaft() { storeAtEndOfFrame(Shaft, "Shaft"); }
-void Settings::Set_AmplifyColor() { storeAtEndOfFrame(amplifyColor, "amplifyColor"); }
+void Settings::Set_Shaft() { storeAtEndOfFrame(Shaft, SettingKeys::shaft); }
+void Settings::Set_AmplifyColor() { storeAtEndOfFrame(amplifyColor, SettingKeys::amplifyColor); }
 
 // The switch is read when the frame ends, so several changes in one frame
 // store the final state.
@@ -65,7 +66,7 @@ void Settings::storePending() {
   std::vector<PendingSwitch> pending;
   pending.swap(m_pending);
   for (const PendingSwitch& p : pending)
-    if (p.control) rl::Prefs::setInt(p.key, p.control->isOn() ? kSwitchOn : kSwitchOff);
+    if (p.control) rl::Prefs::setInt(p.key, p.control->isOn() ? SettingKeys::switchOn : SettingKeys::switchOff);
 }
 
 // Hiding the panel in the frame of a change stops the waiting routine; the
@@ -78,12 +79,12 @@ void Settings::SetQualityLevel() {
     return;
   }
   const int index = qualityDrop->value();
-  rl::Prefs::setInt("Quality", index);
+  rl::Prefs::setInt(SettingKeys::quality, index);
   rl::QualitySettings::setLevel(index);
 }
 
 void Settings::applyStoredQuality() {
-  if (rl::Prefs::hasKey("Quality")) rl::QualitySettings::setLevel(rl::Prefs::getInt("Quality"));
+  if (rl::Prefs::hasKey(SettingKeys::quality)) rl::QualitySettings::setLevel(rl::Prefs::getInt(SettingKeys::quality));
 }
 
 void Settings::SetResolution() {
@@ -91,5 +92,5 @@ void Settings::SetResolution() {
     rl::Debug::logError(*this, "resolutionDrop is not set");
     return;
   }
-  rl::Prefs::setInt("Resolution", resolutionDrop->value());
+  rl::Prefs::setInt(SettingKeys::resolution, resolutionDrop->value());
 }

@@ -18,10 +18,6 @@ class Settings : public rl::Component {
   rl::Ref<rl::Dropdown> resolutionDrop;
   rl::Ref<rl::Dropdown> qualityDrop;
 
-  // A switch is stored as 3 when on, 0 when off; only 3 restores as on.
-  static constexpr int kSwitchOn = 3;
-  static constexpr int kSwitchOff = 0;
-
   void start() override;
   void onDisable() override;
 
@@ -43,9 +39,9 @@ class Settings : public rl::Component {
     std::string key;
     rl::Ref<rl::Toggle> control;
   };
-  void restoreSwitch(const rl::Ref<rl::Toggle>& control, const char* key);
-  void restoreList(const rl::Ref<rl::Dropdown>& control, const char* key);
-  void storeAtEndOfFrame(const rl::Ref<rl::Toggle>& control, const char* key);
+  void restoreSwitch(const rl::Ref<rl::Toggle>& control, const std::string& key);
+  void restoreList(const rl::Ref<rl::Dropdown>& control, const std::string& key);
+  void storeAtEndOfFrame(const rl::Ref<rl::Toggle>& control, const std::string& key);
   rl::Routine StoreSwitch();
   void storePending();
   std::vector<PendingSwitch> m_pending;

@@ -2,6 +2,7 @@
 
 #include "platform/audio.h"
 #include "platform/prefs.h"
+#include "state/setting_keys.h"
 
 void SoundOnOffCanvas::reflect(rl::ClassBuilder<SoundOnOffCanvas>& c) {
   c.field("onTexture", &SoundOnOffCanvas::onTexture)
@@ -17,8 +18,7 @@ void SoundOnOffCanvas::awake() {
   CheckSound();
 }
 
-// Only the exact text "On" means on; a missing key reads as "".
-bool SoundOnOffCanvas::storedOn() { return rl::Prefs::getString("Sound") == "On"; }
+bool SoundOnOffCanvas::storedOn() { return rl::Prefs::getString(SettingKeys::sound) == SettingKeys::soundOn; }
 
 void SoundOnOffCanvas::showIndicator(bool on) {
   if (!onTexture || !OffTexture) rl::Debug::logError(*this, "onTexture and OffTexture must both be set");
@@ -27,10 +27,10 @@ void SoundOnOffCanvas::showIndicator(bool on) {
 }
 
 void SoundOnOffCanvas::FirstTimeSoundOn() {
-  if (rl::Prefs::getInt("OneTimeSoundCheck") != 0) return;
+  if (rl::Prefs::getInt(SettingKeys::soundChecked) != 0) return;
   rl::Debug::log("SoundOn");
-  rl::Prefs::setString("Sound", "On");
-  rl::Prefs::setInt("OneTimeSoundCheck", 1);
+  rl::Prefs::setString(SettingKeys::sound, SettingKeys::soundOn);
+  rl::Prefs::setInt(SettingKeys::soundChecked, 1);
   rl::AudioListener::setVolume(1);
 }
 
@@ -44,12 +44,12 @@ void SoundOnOffCanvas::SwitchSound() {
   if (!storedOn()) {
     showIndicator(true);
     rl::Debug::log("On");
-    rl::Prefs::setString("Sound", "On");
+    rl::Prefs::setString(SettingKeys::sound, SettingKeys::soundOn);
     rl::AudioListener::setVolume(1);
   } else {
     rl::AudioListener::setVolume(0);
     showIndicator(false);
-    rl::Prefs::setString("Sound", "Off");
+    rl::Prefs::setString(SettingKeys::sound, SettingKeys::soundOff);
     rl::Debug::log("Off");
   }
 }

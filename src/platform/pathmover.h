@@ -86,7 +86,7 @@ class PathMover final : public Component {
 
 template <>
 struct FieldIO<PathLoop> {
-  static std::string read(const Json& j, PathLoop& out, LoadContext&);
+  static Status read(const Json& j, PathLoop& out, LoadContext&);
   static void copy(PathLoop& d, const PathLoop& s, const CloneMap&) { d = s; }
 };
 

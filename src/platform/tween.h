@@ -187,17 +187,17 @@ class TweenAnimation final : public Component {
 // Ease and loop types read from scene data by name ("easeOutBack", "pingPong").
 template <>
 struct FieldIO<EaseType> {
-  static std::string read(const Json& j, EaseType& out, LoadContext&);
+  static Status read(const Json& j, EaseType& out, LoadContext&);
   static void copy(EaseType& d, const EaseType& s, const CloneMap&) { d = s; }
 };
 template <>
 struct FieldIO<LoopType> {
-  static std::string read(const Json& j, LoopType& out, LoadContext&);
+  static Status read(const Json& j, LoopType& out, LoadContext&);
   static void copy(LoopType& d, const LoopType& s, const CloneMap&) { d = s; }
 };
 template <>
 struct FieldIO<TweenType> {
-  static std::string read(const Json& j, TweenType& out, LoadContext&);
+  static Status read(const Json& j, TweenType& out, LoadContext&);
   static void copy(TweenType& d, const TweenType& s, const CloneMap&) { d = s; }
 };
 

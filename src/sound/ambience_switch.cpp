@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "platform/prefs.h"
+#include "state/setting_keys.h"
 
 using namespace rl;
 
 namespace {
-constexpr int kStoredOn = 3;      // how the settings panel stores a switch that is on
 constexpr float kFadeSeconds = 0.6f;
 }  // namespace
 
-bool AmbienceSwitch::storedOn() const { return Prefs::getInt("AmbientSound") == kStoredOn; }
+bool AmbienceSwitch::storedOn() const { return Prefs::getInt(SettingKeys::ambientSound) == SettingKeys::switchOn; }
 
 bool AmbienceSwitch::switchShows() const {
   const Toggle* s = mscript_switch.get();

@@ -5,14 +5,15 @@
 #include "platform/audio.h"
 #include "platform/prefs.h"
 #include "platform/tween.h"
+#include "state/setting_keys.h"
 
 void menuanim::reflect(rl::ClassBuilder<menuanim>& c) {
   c.field("title", &menuanim::title).field("Play", &menuanim::Play).field("sound", &menuanim::sound).field("more", &menuanim::more);
 }
 
 void menuanim::awake() {
-  if (!rl::Prefs::hasKey("Sound")) rl::Prefs::setString("Sound", "On");
-  rl::AudioListener::setVolume(rl::Prefs::getString("Sound") == "On" ? 1.0f : 0.0f);
+  if (!rl::Prefs::hasKey(SettingKeys::sound)) rl::Prefs::setString(SettingKeys::sound, SettingKeys::soundOn);
+  rl::AudioListener::setVolume(rl::Prefs::getString(SettingKeys::sound) == SettingKeys::soundOn ? 1.0f : 0.0f);
 }
 
 void menuanim::start() {

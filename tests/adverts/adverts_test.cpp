@@ -77,7 +77,7 @@ TEST_F(AdvertsTest, TheSystemOpenerHandsTheAddressToItsProgramAsOneArgument) {
 TEST_F(AdvertsTest, StartUpLeavesForMenuOneSecondAfterItStarts) {
   world.addScene("Splash", R"({"objects":[{"name":"Ads","components":[{"type":"AdvertStartup"}]}]})");
   world.addScene("Menu", R"({"objects":[]})");
-  ASSERT_EQ(world.loadSceneNow("Splash"), "");
+  ASSERT_EQ(world.loadSceneNow("Splash").error(), "");
   frames(59, 1.0f / 60.0f);
   EXPECT_EQ(world.activeSceneName(), "Splash");
   frames(2, 1.0f / 60.0f);

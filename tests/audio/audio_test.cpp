@@ -22,7 +22,7 @@ TEST_F(AudioTest, SourcesPlayOnAwakeStopAndRecord) {
   world.addScene("S", R"({"objects":[
     {"name":"RainSound","components":[{"type":"AudioSource","fields":{"clip":"rain","loop":true,"volume":0.8}}]},
     {"name":"Quiet","components":[{"type":"AudioSource","fields":{"clip":"rain","playOnAwake":false}}]}]})");
-  ASSERT_EQ(world.loadSceneNow("S"), "");
+  ASSERT_EQ(world.loadSceneNow("S").error(), "");
   AudioSource& rain = *world.find("RainSound")->getComponent<AudioSource>();
   AudioSource& quiet = *world.find("Quiet")->getComponent<AudioSource>();
   EXPECT_TRUE(rain.isPlaying());

@@ -145,7 +145,7 @@ TEST_F(HeardGame, TheAmbienceNeverStoresTheSetting) {
     {"id":1,"name":"Wind","components":[{"type":"AudioSource","fields":{"clip":"diamond","loop":true,"volume":0.5}}]},
     {"id":2,"name":"AmbientSound","components":[{"type":"Toggle","fields":{"rect":[600,380,80,40],"isOn":false}}]},
     {"name":"Ambience","components":[{"type":"AmbienceSwitch","fields":{"msources":[{"ref":1}],"mscript_switch":{"ref":2}}}]}]})");
-  ASSERT_EQ(world.loadSceneNow("Open"), "");
+  ASSERT_EQ(world.loadSceneNow("Open").error(), "");
   frames(1);
   auto* ambience = object("Ambience")->getComponent<AmbienceSwitch>();
   ASSERT_TRUE(ambience->switchShows());

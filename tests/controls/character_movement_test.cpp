@@ -15,7 +15,7 @@ class CharacterMover : public ControlsTest {
     CharacterMovement::jump = false;
     world.addScene("Test", DrivingGround::groundScene(R"({"id":7,"name":"Walker","position":[0,1.1,0],
       "components":[{"type":"CharacterController"},{"type":"CharacterMovement"}]})"));
-    ASSERT_EQ(world.loadSceneNow("Test"), "");
+    ASSERT_EQ(world.loadSceneNow("Test").error(), "");
     mover = world.find("Walker")->getComponent<CharacterMovement>();
   }
   void steps(int n) { frames(n, DrivingGround::kStep); }

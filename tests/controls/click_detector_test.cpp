@@ -41,7 +41,7 @@ class ClickDetectorTest : public GameTest {
                             {"fields", {{"pixelInset", {100, 100, 100, 100}}, {"color", {0.5, 0.5, 0.5, t.alpha}}}}}}}});
     if (!detectorFirst) objects.push_back(detector);
     world.addScene("GUI", json{{"objects", objects}}.dump());
-    ASSERT_EQ(world.loadSceneNow("GUI"), "");
+    ASSERT_EQ(world.loadSceneNow("GUI").error(), "");
     frames(1);
   }
   // The names dispatched by one tap at the point.

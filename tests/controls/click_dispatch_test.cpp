@@ -38,13 +38,13 @@ class DispatchTest : public MenuTest {
     }
     if (scene == Scene::Stunt) {
       world.addScene("Stunt", R"({"objects":[]})");
-      ASSERT_EQ(world.loadSceneNow("Stunt"), "");
+      ASSERT_EQ(world.loadSceneNow("Stunt").error(), "");
       stunt.emplace(world);
       frames(1);
       return;
     }
     DrivingScene::add(world, "Drive");
-    ASSERT_EQ(world.loadSceneNow("Drive"), "");
+    ASSERT_EQ(world.loadSceneNow("Drive").error(), "");
     world.createObject("Reset")->addComponent<ForcedReset>();
     world.createObject("Achievements")->addComponent<AchievementHandler>();
     frames(1);

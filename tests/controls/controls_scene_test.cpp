@@ -40,7 +40,7 @@ class ControlsScene : public ControlsTest {
     for (const char* p : {"wheel", "accUp", "accDown"}) world.service<PictureCatalogue>()->add(p, 64, 64);
     StaticVariables::sv_btnController = true;
     world.addScene("Hud", kHud);
-    ASSERT_EQ(world.loadSceneNow("Hud"), "");
+    ASSERT_EQ(world.loadSceneNow("Hud").error(), "");
   }
   template <class T>
   T* on(const char* name) {

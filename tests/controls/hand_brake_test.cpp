@@ -14,7 +14,7 @@ class HandBrakeButton : public ControlsTest {
   void SetUp() override {
     ControlsTest::SetUp();
     world.addScene("Test", DrivingGround::groundScene(DrivingGround::vehicleEntries()));
-    ASSERT_EQ(world.loadSceneNow("Test"), "");
+    ASSERT_EQ(world.loadSceneNow("Test").error(), "");
     steps(50);  // the vehicle settles on its wheels
     GameObject* go = world.createObject("Btn_Break");
     go->transform().setLocalScale(Vec3(0));

@@ -183,7 +183,7 @@ TEST_F(DriveControlsTest, SpaceHoldsAFingerOnTheHandBrakeUntilReleased) {
     {"name":"Btn_Break","position":[0.9,0.1,1],"scale":[0,0,1],
      "components":[{"type":"ScreenTexture","fields":{"pixelInset":[-50,-50,100,100]}},
                    {"type":"KeyboardControl","fields":{"control":"handBrake"}}]}]})");
-  ASSERT_EQ(world.loadSceneNow("Hud"), "");
+  ASSERT_EQ(world.loadSceneNow("Hud").error(), "");
   const Rect r = world.find("Btn_Break")->getComponent<ScreenTexture>()->screenRect();
   in->push(InputEvent::keyDown(KeyCode::Space));
   frames(2);

@@ -21,7 +21,7 @@ class DrivingTest : public GameTest {
     Prefs::setInt(GameSaveData::prefs_unlockedLevels, unlocked);
     StaticVariables::sv_gameModeSelected = mode;
     DrivingScene::add(world);
-    ASSERT_EQ(world.loadSceneNow("Traffic"), "");
+    ASSERT_EQ(world.loadSceneNow("Traffic").error(), "");
     frames(1);
     ASSERT_TRUE(GameManager::mstatic_gameManager);
   }

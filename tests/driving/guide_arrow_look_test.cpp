@@ -61,7 +61,7 @@ TEST_F(GuideLook, TheDistanceIsToTheArrowsTargetAndOnlyWhileTheArrowIsUp) {
 
 TEST_F(GuideLook, WithNoManagerToTurnItTheArrowIsPutAway) {
   DrivingScene::add(world);
-  ASSERT_EQ(world.loadSceneNow("Traffic"), "");
+  ASSERT_EQ(world.loadSceneNow("Traffic").error(), "");
   object("Manager")->setActive(false);  // a scene with the vehicle but no driving-scene manager
   frames(1);
   ASSERT_TRUE(arrow().enabled());

@@ -142,7 +142,7 @@ TEST_F(LifecycleTest, RegisteredInstanceEmptiesOnDestroyAndSceneUnload) {
   world.addScene("One", R"({"objects":[{"name":"Manager","components":[{"type":"Registered"}]}]})");
   world.addScene("Two", R"({"objects":[]})");
   registerClass<Registered>("Registered");
-  ASSERT_EQ(world.loadSceneNow("One"), "");
+  ASSERT_EQ(world.loadSceneNow("One").error(), "");
   ASSERT_TRUE(Registered::instance);
   Registered* first = Registered::instance.get();
   SceneManager::loadScene("Two");
@@ -172,7 +172,7 @@ TEST_F(LifecycleTest, EveryObjectOfANewSceneIsActiveBeforeTheFirstAwake) {
   world.addScene("S", R"({"objects":[{"name":"First","components":[{"type":"FindsAtAwake"}]},
                                      {"name":"Second","tag":"Later","components":[{"type":"Recorder"}]}]})");
   FindsAtAwake::found = false;
-  ASSERT_EQ(world.loadSceneNow("S"), "");
+  ASSERT_EQ(world.loadSceneNow("S").error(), "");
   EXPECT_TRUE(FindsAtAwake::found);
   EXPECT_EQ(g_events, (std::vector<std::string>{"Second.awake", "Second.onEnable"}));
 }

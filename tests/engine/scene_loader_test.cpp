@@ -56,12 +56,12 @@ class SceneLoaderTest : public test::WorldTest {
   }
   std::string loadText(const std::string& text) {
     world.addScene("Bad", text);
-    return world.loadSceneNow("Bad");
+    return world.loadSceneNow("Bad").error();
   }
 };
 
 TEST_F(SceneLoaderTest, GoodSceneBuildsObjectsFieldsReferencesAndInstances) {
-  ASSERT_EQ(world.loadSceneNow("Good"), "");
+  ASSERT_EQ(world.loadSceneNow("Good").error(), "");
   GameObject* board = world.find("Board");
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(board->tag(), "Level1");
@@ -100,7 +100,7 @@ TEST_F(SceneLoaderTest, GoodSceneBuildsObjectsFieldsReferencesAndInstances) {
 }
 
 TEST_F(SceneLoaderTest, BadFilesAreRefusedWithOneClearErrorAndTheSceneGoesOn) {
-  ASSERT_EQ(world.loadSceneNow("Good"), "");
+  ASSERT_EQ(world.loadSceneNow("Good").error(), "");
   struct Case {
     const char* text;
     const char* error;
@@ -165,7 +165,7 @@ TEST_F(SceneLoaderTest, ATemplateReadInsideARefusedOneStaysUsable) {
 TEST_F(SceneLoaderTest, InstanceEntriesOfOneTypeSetTheTemplatesComponentsInOrderThenAdd) {
   world.addScene("Two", R"({"objects":[{"template":"Marker","name":"M","overrides":[{"path":"Light","components":[
       {"type":"Gate","fields":{"mi_count":5}},{"type":"Gate","fields":{"mi_count":6}}]}]}]})");
-  ASSERT_EQ(world.loadSceneNow("Two"), "");
+  ASSERT_EQ(world.loadSceneNow("Two").error(), "");
   auto gates = world.find("M")->transform().find("Light")->gameObject().getComponents<Gate>();
   ASSERT_EQ(gates.size(), 2u);
   EXPECT_EQ(gates[0]->mi_count, 5);
@@ -210,7 +210,7 @@ TEST_F(SceneLoaderTest, HierarchyDepthIsCapped) {
 }
 
 TEST_F(SceneLoaderTest, UnknownSceneNameIsRefused) {
-  EXPECT_EQ(world.loadSceneNow("Nowhere"), "scene 'Nowhere' is not in the build");
+  EXPECT_EQ(world.loadSceneNow("Nowhere").error(), "scene 'Nowhere' is not in the build");
   EXPECT_FLOAT_EQ(SceneManager::streamProgress("Nowhere"), 0);
   EXPECT_FLOAT_EQ(SceneManager::streamProgress("Good"), 1);
 }

@@ -77,7 +77,7 @@ class MenuButtonsTest : public MenuTest {
 
 TEST_F(MenuButtonsTest, StartScreenToDriveThroughModeAndVehicle) {
   addChain();
-  ASSERT_EQ(world.loadSceneNow("Menu"), "");
+  ASSERT_EQ(world.loadSceneNow("Menu").error(), "");
   frames(1);
   press("More");
   EXPECT_TRUE(logged("More..."));
@@ -114,7 +114,7 @@ TEST_F(MenuButtonsTest, StartScreenToDriveThroughModeAndVehicle) {
 
 TEST_F(MenuButtonsTest, EveryVehicleButtonRecordsAndShowsItsOwnVehicle) {
   addChain();
-  ASSERT_EQ(world.loadSceneNow("CarSelection"), "");
+  ASSERT_EQ(world.loadSceneNow("CarSelection").error(), "");
   frames(1);
   struct Row {
     const char* name;
@@ -141,7 +141,7 @@ TEST_F(MenuButtonsTest, EveryVehicleButtonRecordsAndShowsItsOwnVehicle) {
 
 TEST_F(MenuButtonsTest, DriveBeforeAnyVehicleButtonStartsCarOne) {
   addChain();
-  ASSERT_EQ(world.loadSceneNow("ModeSelection"), "");
+  ASSERT_EQ(world.loadSceneNow("ModeSelection").error(), "");
   frames(1);
   press("Checkmode");
   press("Drive");
@@ -152,7 +152,7 @@ TEST_F(MenuButtonsTest, DriveBeforeAnyVehicleButtonStartsCarOne) {
 
 TEST_F(MenuButtonsTest, LevelPageButtonsOfTheDrivingScene) {
   DrivingScene::add(world, "Drive");
-  ASSERT_EQ(world.loadSceneNow("Drive"), "");
+  ASSERT_EQ(world.loadSceneNow("Drive").error(), "");
   menubtns* actions = world.createObject("Actions")->addComponent<menubtns>();
   frames(1);
 
@@ -188,7 +188,7 @@ TEST_F(MenuButtonsTest, StuntPageButtons) {
   };
   world.addScene("Stunt", R"({"objects":[]})");
   for (const Row& r : rows) {
-    ASSERT_EQ(world.loadSceneNow("Stunt"), "");
+    ASSERT_EQ(world.loadSceneNow("Stunt").error(), "");
     StuntScene stunt(world);
     menubtns* actions = world.createObject("Actions")->addComponent<menubtns>();
     frames(1);
@@ -215,7 +215,7 @@ TEST_F(MenuButtonsTest, LoadLevelShowsTheOverlayAndRefusesAnUnknownScene) {
   world.addScene("Loader", R"({"objects":[
     {"id":1,"name":"Buttons","components":[{"type":"MainMenu","fields":{"Loading":{"ref":2}}}]},
     {"id":2,"name":"Overlay","active":false}]})");
-  ASSERT_EQ(world.loadSceneNow("Loader"), "");
+  ASSERT_EQ(world.loadSceneNow("Loader").error(), "");
   MainMenu& mainMenu = *object("Buttons")->getComponent<MainMenu>();
   mainMenu.LoadLevel("NoSuchScene");
   frames(1);
@@ -240,7 +240,7 @@ class PauseMenuTest : public MenuTest {
       {"id":1,"name":"Pause","components":[{"type":"pausemenu","fields":{"ResumeMenuParent":{"ref":2},"Pausemenu":{"ref":3}}}]},
       {"id":2,"name":"PausePage"},
       {"id":3,"name":"PauseButton"}]})");
-    ASSERT_EQ(world.loadSceneNow("Drive"), "");
+    ASSERT_EQ(world.loadSceneNow("Drive").error(), "");
     frames(1);
   }
   pausemenu& page() { return *object("Pause")->getComponent<pausemenu>(); }

@@ -66,7 +66,7 @@ TEST_F(ScreenMenuTest, RetryAfterATrafficDriveLoadsTrafficAgain) {
   StaticVariables::sv_gameModeSelected = "Traffic";
   world.addScene("Level", R"({"objects":[{"name":"Detector","components":[{"type":"GUIClickDetector"}]},
     {"name":"Btn_Retry","scale":[0,0,1],"components":[{"type":"ScreenTexture","fields":{"pixelInset":[0,0,100,100]}}]}]})");
-  ASSERT_EQ(world.loadSceneNow("Level"), "");
+  ASSERT_EQ(world.loadSceneNow("Level").error(), "");
   frames(1);
   Time::setTimeScale(0);
   tap({50, 50});

@@ -242,7 +242,7 @@ TEST_F(ShippedMenus, DriveOnAnUnlockedVehicleStartsWithoutANotice) {
 // A copy of "MainMenu" whose credits name no settings panel: "Btn_About"
 // shows the credits and they go again on their own, with the game running on.
 TEST_F(ShippedMenus, TheCreditsComeAndGoInAMenuWhoseCreditsNameNoSettingsPanel) {
-  ASSERT_EQ(world.loadSceneNow("MainMenu"), "");
+  ASSERT_EQ(world.loadSceneNow("MainMenu").error(), "");
   Credits* credits = nullptr;
   world.forEachObject([&](const GameObject& g) {
     if (auto* c = g.getComponent<Credits>()) credits = c;

@@ -141,7 +141,7 @@ TEST_F(ShowcaseCameraTest, TheFlightTheMarkerAndTheTurnUseTheirOwnEasesAndFactor
 TEST_F(ShowcaseCameraTest, WithoutTheMenuControllerTheCameraStaysPut) {
   world.addScene("Bare", R"({"objects":[{"id":1,"name":"Camera","components":[
     {"type":"InCamera","enabled":false},{"type":"ShowCarIntro","fields":{"mscript_cam":{"ref":1,"component":"InCamera"}}}]}]})");
-  ASSERT_EQ(world.loadSceneNow("Bare"), "");
+  ASSERT_EQ(world.loadSceneNow("Bare").error(), "");
   frames(30, 0.02f);
   EXPECT_TRUE(StaticVariables::sv_cameraInPosi);
   EXPECT_FALSE(followOn());
@@ -156,7 +156,7 @@ TEST_F(ShowcaseCameraTest, MenuCameraLeavesAnySceneNamedWithGarage) {
   for (const Row& r : {Row{"Garage", false}, Row{"Garage2", false}, Row{"MyGarage", false}, Row{"OldGarageBay", false},
                        Row{"garage", true}, Row{"GARAGE", true}, Row{"Menu", true}, Row{"Gar age", true}}) {
     world.addScene(r.scene, R"({"objects":[{"name":"MenuCam","components":[{"type":"MenuCamera"}]}]})");
-    ASSERT_EQ(world.loadSceneNow(r.scene), "");
+    ASSERT_EQ(world.loadSceneNow(r.scene).error(), "");
     frames(1);
     bool active = false;
     world.forEachObject([&](const GameObject& g) {

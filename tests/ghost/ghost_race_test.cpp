@@ -57,7 +57,7 @@ class GhostRace : public ::testing::Test {
     o.replayFile = replay;
     o.prefs = std::move(prefs);
     app::GameSession session(o);
-    EXPECT_EQ(session.start(), "");
+    EXPECT_EQ(session.start().error(), "");
     std::vector<Frame> frames;
     for (long n = 0; !session.over(n) && n < 60 * 60; ++n) {
       session.world().step(1.0f / 60);

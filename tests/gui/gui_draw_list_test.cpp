@@ -16,7 +16,7 @@ TEST_F(GuiDrawListTest, CarriesTextSizesOffsetsAndPlainButtons) {
     {"name":"Play","components":[{"type":"Button","fields":{"rect":[10,10,100,40]}}]},
     {"name":"Pictured","components":[{"type":"Image","fields":{"rect":[0,0,50,50]}},{"type":"Button"}]},
     {"name":"Caption","components":[{"type":"Label","fields":{"text":"Go","fontSize":22}}]}]})");
-  ASSERT_EQ(world.loadSceneNow("Buttons"), "");
+  ASSERT_EQ(world.loadSceneNow("Buttons").error(), "");
   world.find("Pictured")->getComponent<UIImage>()->material().setMainTextureOffset(Vec2(0.25f, 0));
   frames(1);
   const GuiDrawList& list = world.service<GuiService>()->drawList();

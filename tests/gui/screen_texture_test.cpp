@@ -67,7 +67,7 @@ TEST_F(ScreenTextureTest, SceneDataSetsTheFieldsAndTheDrawListFollowsDepth) {
     {"name":"Title","position":[0.5,0.9,5],
      "components":[{"type":"ScreenText","fields":{"text":"Ridgeline","anchor":"LowerCenter","pixelOffset":[0,-4]}}]},
     {"name":"Hidden","active":false,"components":[{"type":"ScreenTexture","fields":{"texture":"play"}}]}]})");
-  ASSERT_EQ(world.loadSceneNow("Menu"), "");
+  ASSERT_EQ(world.loadSceneNow("Menu").error(), "");
   auto* front = world.find("Front")->getComponent<ScreenTexture>();
   EXPECT_EQ(front->texture().width(), 256);
   EXPECT_EQ(front->texture().height(), 128);
@@ -92,7 +92,7 @@ TEST_F(ScreenTextureTest, SceneDataSetsTheFieldsAndTheDrawListFollowsDepth) {
 
 TEST_F(ScreenTextureTest, BadFieldsNameTheFieldAndAnchor) {
   world.addScene("Bad", R"({"objects":[{"name":"T","components":[{"type":"ScreenText","fields":{"anchor":"Middle"}}]}]})");
-  const std::string err = world.loadSceneNow("Bad");
+  const std::string err = world.loadSceneNow("Bad").error();
   EXPECT_NE(err.find("anchor"), std::string::npos) << err;
   EXPECT_NE(err.find("UpperLeft ... LowerRight"), std::string::npos) << err;
 }

@@ -30,7 +30,7 @@ class UiControlsTest : public test::WorldTest {
   }
   std::string load(const std::string& objects) {
     world.addScene("S", R"({"objects":[{"id":1,"name":"Logic","components":[{"type":"Panel"}]},)" + objects + "]}");
-    return world.loadSceneNow("S");
+    return world.loadSceneNow("S").error();
   }
   template <class T>
   T& get(const char* name) {

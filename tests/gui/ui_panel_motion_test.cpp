@@ -41,7 +41,7 @@ class UiPanelMotionTest : public test::WorldTest {
   }
   std::string load(const std::string& objects) {
     world.addScene("S", R"({"objects":[)" + objects + "]}");
-    return world.loadSceneNow("S");
+    return world.loadSceneNow("S").error();
   }
   Rect textureRect(const char* name) { return world.find(name)->getComponent<ScreenTexture>()->screenRect(); }
   Rect elementRect(const char* name) { return world.find(name)->getComponent<UIElement>()->screenRect(); }

@@ -359,7 +359,7 @@ class WorldDrive : public ::testing::Test {
     m_store = rl::makeMemoryPrefStore();
     rl::Prefs::setStore(m_store.get());
     rl::Prefs::setInt("z2", 10);  // every board open
-    ASSERT_EQ(m_world.loadSceneNow("Traffic"), "");
+    ASSERT_EQ(m_world.loadSceneNow("Traffic").error(), "");
     m_world.step(kStep);
   }
   void TearDown() override {

@@ -39,7 +39,7 @@ class Loading : public GameTest {
 TEST_F(Loading, TheLoadingSceneHandsOverHalfASecondAfterItsFirstFrameEvenFromAPause) {
   StaticVariables::sv_LoadScene = "Traffic";
   world.setTimeScale(0);  // left paused by the level that sent us here
-  ASSERT_EQ(world.loadSceneNow("LoadingScene"), "");
+  ASSERT_EQ(world.loadSceneNow("LoadingScene").error(), "");
   frames(1, 0.1f);
   EXPECT_EQ(world.find("Screen")->getComponent<ScreenTexture>()->pixelInset(), (Rect{0, 0, 1280, 800}));
   EXPECT_EQ(world.time().timeScale, 1);
@@ -67,7 +67,7 @@ TEST_F(Loading, BothLoadingScreensCoverTheLiveScreenAlsoUnderAnAnchor) {
     for (auto [w, h] : {std::pair{2400, 1080}, std::pair{800, 480}}) {
       SCOPED_TRACE(testing::Message() << scene << " at " << w << "x" << h);
       world.setScreenSize(w, h);
-      ASSERT_EQ(world.loadSceneNow(scene), "");
+      ASSERT_EQ(world.loadSceneNow(scene).error(), "");
       frames(1, 0.01f);
       EXPECT_EQ(world.find("Screen")->getComponent<ScreenTexture>()->pixelInset(),
                 (Rect{0, 0, static_cast<float>(w), static_cast<float>(h)}));
@@ -79,7 +79,7 @@ TEST_F(Loading, AScreenTextureWithoutAPictureKeepsItsInset) {
       {"id":1,"name":"Screen","components":[{"type":"ScreenTexture","fields":{"pixelInset":[10,20,30,40]}}]},
       {"name":"Loader","components":[{"type":"LoadingScene","fields":{"_loadingScreen":{"ref":1}}}]}]})");
   StaticVariables::sv_LoadScene = "Traffic";
-  ASSERT_EQ(world.loadSceneNow("BareLoading"), "");
+  ASSERT_EQ(world.loadSceneNow("BareLoading").error(), "");
   frames(1, 0.1f);
   EXPECT_EQ(world.find("Screen")->getComponent<ScreenTexture>()->pixelInset(), (Rect{10, 20, 30, 40}));
 }
@@ -95,7 +95,7 @@ TEST_F(Loading, AMissingTargetLeavesTheLoadingScreenUpAndSaysWhy) {
   };
   for (const Case& c : cases) {
     StaticVariables::sv_LoadScene = c.target;
-    ASSERT_EQ(world.loadSceneNow("LoadingScene"), "");
+    ASSERT_EQ(world.loadSceneNow("LoadingScene").error(), "");
     frames(60, 0.1f);
     EXPECT_EQ(world.activeSceneName(), "LoadingScene");
     EXPECT_EQ(timesLogged(c.error), 1u) << c.error;
@@ -104,7 +104,7 @@ TEST_F(Loading, AMissingTargetLeavesTheLoadingScreenUpAndSaysWhy) {
 
 TEST_F(Loading, TheCounterWaitsASecondThenCountsToAHundredAndLoads) {
   StaticVariables::sv_LoadScene = "Traffic";
-  ASSERT_EQ(world.loadSceneNow("CountingScene"), "");
+  ASSERT_EQ(world.loadSceneNow("CountingScene").error(), "");
   frames(1, 0.01f);
   EXPECT_EQ(counter().levelName, "Traffic");
   EXPECT_EQ(world.find("Screen")->getComponent<ScreenTexture>()->pixelInset(), (Rect{0, 0, 1280, 800}));
@@ -122,14 +122,14 @@ TEST_F(Loading, TheCounterWaitsASecondThenCountsToAHundredAndLoads) {
 TEST_F(Loading, TheCounterAlsoRunsWhenAPausedLevelSentUsHere) {
   StaticVariables::sv_LoadScene = "Traffic";
   world.setTimeScale(0);
-  ASSERT_EQ(world.loadSceneNow("CountingScene"), "");
+  ASSERT_EQ(world.loadSceneNow("CountingScene").error(), "");
   untilSceneChanges(0.02f, 5);
   EXPECT_EQ(world.activeSceneName(), "Traffic") << "a frozen count would keep the loading screen up for good";
 }
 
 TEST_F(Loading, TheCountStopsAtAHundredWhenTheSceneNeverComes) {
   StaticVariables::sv_LoadScene = "Nowhere";
-  ASSERT_EQ(world.loadSceneNow("CountingScene"), "");
+  ASSERT_EQ(world.loadSceneNow("CountingScene").error(), "");
   frames(300, 0.01f);
   EXPECT_EQ(counter().PercentageVale, 100);
   EXPECT_EQ(world.activeSceneName(), "CountingScene");
@@ -142,7 +142,7 @@ TEST_F(Loading, TheDotsCycleOneStepPerDelay) {
   StaticVariables::sv_LoadScene = "Traffic";
   world.addScene("Dots", R"({"objects":[{"id":2,"name":"Message","components":[{"type":"ScreenText"}]},
       {"name":"Loader","components":[{"type":"LoadGame","fields":{"Text_Per":{"ref":2},"mf_load":0}}]}]})");
-  ASSERT_EQ(world.loadSceneNow("Dots"), "");
+  ASSERT_EQ(world.loadSceneNow("Dots").error(), "");
   frames(1, 0.01f);
   std::vector<std::string> seen;
   for (int i = 0; i < 4; ++i) {
@@ -154,7 +154,7 @@ TEST_F(Loading, TheDotsCycleOneStepPerDelay) {
 
 TEST_F(Loading, TheTickerShowsThreeDotsAndTheNewCount) {
   StaticVariables::sv_LoadScene = "Traffic";
-  ASSERT_EQ(world.loadSceneNow("CountingScene"), "");
+  ASSERT_EQ(world.loadSceneNow("CountingScene").error(), "");
   frames(1, 0.01f);
   counter().PercentageInc();
   EXPECT_EQ(message(), "Loading...1%");
@@ -162,7 +162,7 @@ TEST_F(Loading, TheTickerShowsThreeDotsAndTheNewCount) {
 
 TEST_F(Loading, AnAsynchronousLoadReportsItsProgress) {
   StaticVariables::sv_LoadScene = "Nowhere";  // keeps the counter from loading on its own
-  ASSERT_EQ(world.loadSceneNow("CountingScene"), "");
+  ASSERT_EQ(world.loadSceneNow("CountingScene").error(), "");
   frames(1, 0.01f);
   counter().loadLevel("Traffic");
   EXPECT_TRUE(logged("PercentageVale : 0"));

@@ -20,7 +20,7 @@ class Splash : public GameTest {
       {"id":4,"name":"Camera","tag":"MainCamera","components":[{"type":"Camera"}]},
       {"name":"Spinner","components":[{"type":"PromiseLoading","fields":{
         "velorlogo":{"ref":1},"plystore":{"ref":2},"loadingTxt":{"ref":3},"thisCam":{"ref":4}}}]}]})");
-    ASSERT_EQ(world.loadSceneNow("Splash"), "");
+    ASSERT_EQ(world.loadSceneNow("Splash").error(), "");
   }
   std::string message() { return world.find("Message")->getComponent<TextMesh>()->text(); }
   float alpha(const char* name) { return world.find(name)->getComponent<ScreenTexture>()->alpha(); }

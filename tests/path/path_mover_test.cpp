@@ -152,7 +152,7 @@ TEST_F(PathMoverTest, SceneDataConfiguresTheMoverAndStartsItOnLoad) {
       "path": {"ref": 1}, "speed": 4, "loopMode": "pingPong", "startOnLoad": true}}]},
     {"id": 5, "name": "Van", "components": [{"type": "PathMover", "fields": {
       "pathName": "Route", "speed": 8, "curved": false}}]}]})");
-  ASSERT_EQ(world.loadSceneNow("Traffic"), "");
+  ASSERT_EQ(world.loadSceneNow("Traffic").error(), "");
   quarters(3);  // started on the first frame, moved in the next two
   GameObject* bus = world.find("Bus");
   auto* van = world.find("Van")->getComponent<PathMover>();
@@ -164,7 +164,7 @@ TEST_F(PathMoverTest, SceneDataConfiguresTheMoverAndStartsItOnLoad) {
 
   world.addScene("Bad", R"({"objects": [{"id": 1, "name": "Bus", "components": [
       {"type": "PathMover", "fields": {"loopMode": "backAndForth"}}]}]})");
-  const std::string err = world.loadSceneNow("Bad");
+  const std::string err = world.loadSceneNow("Bad").error();
   EXPECT_NE(err.find("field 'loopMode'"), std::string::npos) << err;
   EXPECT_NE(err.find("'backAndForth' is not the name of a loop mode"), std::string::npos) << err;
 }

@@ -22,7 +22,7 @@ TEST_F(ContactMessageTest, SendsTheOperationOnlyForItsEventAndTag) {
       {"type":"ContactMessage","fields":{"on":"triggerEnter","tag":"Player","op":"OnCarhit"}}]},
     {"id":2,"name":"Car","tag":"Player","components":[{"type":"BoxCollider"}]},
     {"id":3,"name":"Rock","tag":"Obstacle","components":[{"type":"BoxCollider"}]}]})");
-  ASSERT_EQ(world.loadSceneNow("S"), "");
+  ASSERT_EQ(world.loadSceneNow("S").error(), "");
   auto* message = world.find("Traffic")->getComponent<ContactMessage>();
   auto* counter = world.find("Traffic")->getComponent<HitCounter>();
   Collider& car = *world.find("Car")->getComponent<Collider>();
@@ -37,7 +37,7 @@ TEST_F(ContactMessageTest, SendsTheOperationOnlyForItsEventAndTag) {
 TEST_F(ContactMessageTest, BadEventNameIsReported) {
   world.addScene("S", R"({"objects":[{"name":"A","components":[
     {"type":"ContactMessage","fields":{"on":"bump","op":"OnCarhit"}}]}]})");
-  ASSERT_EQ(world.loadSceneNow("S"), "");
+  ASSERT_EQ(world.loadSceneNow("S").error(), "");
   EXPECT_TRUE(logged("[error] ContactMessage on 'A': 'on' is \"bump\"; expected collisionEnter, triggerEnter or triggerExit"));
 }
 

@@ -34,7 +34,7 @@ std::string busyScene() {
 std::vector<Sample> run(int steps) {
   World world;
   world.addScene("Busy", busyScene());
-  EXPECT_EQ(world.loadSceneNow("Busy"), "");
+  EXPECT_EQ(world.loadSceneNow("Busy").error(), "");
   auto* rec = world.findWithTag("Player")->addComponent<ContactRecorder>();
   std::vector<Sample> out;
   auto* kit = world.findWithTag("Player")->getComponent<VehicleController>();

@@ -66,7 +66,7 @@ class PhysicsTest : public WorldTest {
  protected:
   void load(const std::string& json) {
     world.addScene("Test", json);
-    std::string err = world.loadSceneNow("Test");
+    std::string err = world.loadSceneNow("Test").error();
     ASSERT_EQ(err, "");
   }
 

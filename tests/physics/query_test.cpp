@@ -119,7 +119,7 @@ TEST(TerrainAsset, HeightmapFileGivesTheGround) {
   World world(cfg);
   world.addScene("T", R"({"objects":[{"id":1,"name":"Hill","components":[{"type":"TerrainCollider",
     "fields":{"columns":3,"rows":3,"spacing":10,"heightmap":"hill.txt"}}]}]})");
-  ASSERT_EQ(world.loadSceneNow("T"), "");
+  ASSERT_EQ(world.loadSceneNow("T").error(), "");
   RaycastHit hit;
   ASSERT_TRUE(Physics::raycast({10, 20, 10}, {0, -1, 0}, 100, &hit));
   EXPECT_NEAR(hit.point.y, 6, 1e-3f);

@@ -146,7 +146,7 @@ TEST(PrefJournalTest, TheEngineFoldsAtSceneLoadsPausesTheBackgroundAndTheQuitOnl
     world.addScene("One", R"({"objects":[{"name":"A"}]})");
     world.step(1.0f / 60);
     EXPECT_EQ(store.folds, 0) << "a frame never folds";
-    ASSERT_EQ(world.loadSceneNow("One"), "");
+    ASSERT_EQ(world.loadSceneNow("One").error(), "");
     EXPECT_EQ(store.folds, 1) << "a scene load";
     world.setTimeScale(0);
     EXPECT_EQ(store.folds, 2) << "a pause";

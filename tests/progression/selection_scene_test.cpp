@@ -18,7 +18,7 @@ TEST_F(SelectionSceneTest, UnlocksAndTextsComeFromTheStoredDistance) {
       {"type":"UnlockText","fields":{"_levelDescription":{"ref":2}}}]},
     {"id":3,"name":"Distance","components":[{"type":"ScreenText"},{"type":"DisplayDrivenDistance"}]}
   ]})");
-  ASSERT_EQ(world.loadSceneNow("CarSelection"), "");
+  ASSERT_EQ(world.loadSceneNow("CarSelection").error(), "");
   frames(1);
   EXPECT_EQ(Prefs::getInt(GameSaveData::prefs_v2), 1);
   EXPECT_EQ(Prefs::getInt(GameSaveData::prefs_v5), 1);

@@ -20,7 +20,7 @@ class RenderTest : public test::WorldTest {
       {"name":"Other","components":[{"type":"Camera","fields":{"depth":-1}}]},
       {"name":"Sun","tag":"Light","components":[{"type":"Light","fields":{"intensity":0.5}}]},
       {"name":"Loading","components":[{"type":"TextMesh","fields":{"text":"Loading.","anchor":"MiddleCenter"}}]}]})");
-    ASSERT_EQ(world.loadSceneNow("S"), "");
+    ASSERT_EQ(world.loadSceneNow("S").error(), "");
   }
   template <class T>
   T& get(const char* name) {
@@ -148,7 +148,7 @@ TEST_F(RenderTest, ADrawnSpinTurnsTheDrawWithGameTimeAndLeavesTheTransform) {
       {"type":"MeshRenderer"},{"type":"DrawnSpin","fields":{"axis":[1,0,0],"degreesPerSecond":200}}]},
     {"name":"Slow","components":[{"type":"MeshRenderer"},{"type":"DrawnSpin","fields":{"degreesPerSecond":-30}}]},
     {"name":"Still","components":[{"type":"MeshRenderer"}]}]})");
-  ASSERT_EQ(world.loadSceneNow("W"), "");
+  ASSERT_EQ(world.loadSceneNow("W").error(), "");
   GameObject* hub = world.find("Hub");
   const uint64_t version = hub->transform().worldVersion();
   auto draw = [&](size_t i) { return world.service<RenderService>()->frame().draws.at(i); };
@@ -173,7 +173,7 @@ TEST_F(RenderTest, ADrawnSpinTurnsTheDrawWithGameTimeAndLeavesTheTransform) {
 
 TEST_F(RenderTest, BadMaterialDataNamesTheKey) {
   world.addScene("B", R"({"objects":[{"name":"R","components":[{"type":"Renderer","fields":{"material":{"colour":[1,1,1]}}}]}]})");
-  const std::string err = world.loadSceneNow("B");
+  const std::string err = world.loadSceneNow("B").error();
   EXPECT_NE(err.find("material: unknown key 'colour' (name, color, texture, offset)"), std::string::npos) << err;
 }
 

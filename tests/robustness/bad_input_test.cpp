@@ -77,7 +77,7 @@ class BadInputTest : public ::testing::Test {
     WorldConfig config;
     config.assetRoot = m_assets.root();
     m_world = std::make_unique<World>(config);
-    ASSERT_EQ(m_world->loadSceneNow("Play"), "");
+    ASSERT_EQ(m_world->loadSceneNow("Play").error(), "");
   }
   void TearDown() override {
     if (m_world) m_world->shutdown();
@@ -459,7 +459,7 @@ TEST_F(BadInputTest, AFullDiskHoldsTheRunsChangesUntilSpaceComesBack) {
   };
   const Row rows[] = {
       {"the next write", [](World&) { Prefs::setInt("after", 1); }},
-      {"a scene load", [](World& w) { w.loadSceneNow("Play"); }},
+      {"a scene load", [](World& w) { w.loadSceneNow("Play").error(); }},
       {"a pause", [](World& w) { w.setTimeScale(0); }},
       {"the quit", [](World& w) { w.applicationQuit(); }},
   };
@@ -475,7 +475,7 @@ TEST_F(BadInputTest, AFullDiskHoldsTheRunsChangesUntilSpaceComesBack) {
       WorldConfig config;
       config.assetRoot = m_assets.root();
       auto* world = new World(config);
-      if (!world->loadSceneNow("Play").empty()) return std::string("no scene");
+      if (!world->loadSceneNow("Play").error().empty()) return std::string("no scene");
       struct stat db {}, wal {};
       stat(m_data.prefsFile().c_str(), &db);
       stat((m_data.prefsFile() + "-wal").c_str(), &wal);

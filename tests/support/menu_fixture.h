@@ -26,7 +26,7 @@ class MenuTest : public GameTest {
   // Loads the menu scene (with buttons named as given) and runs its first frame.
   void loadMenu(const std::vector<std::string>& buttons = {}) {
     MenuScene::add(world, buttons);
-    ASSERT_EQ(world.loadSceneNow("MainMenu"), "");
+    ASSERT_EQ(world.loadSceneNow("MainMenu").error(), "");
     frames(1);
   }
   ShowCarIntro& camera() { return *object("Camera")->getComponent<ShowCarIntro>(); }

@@ -22,7 +22,7 @@ class ShippedSceneTest : public GameTest {
   // Loads a shipped scene and runs its first frame; false (with the
   // loader's error as a test failure) when it does not load.
   bool open(const std::string& scene) {
-    const std::string error = world.loadSceneNow(scene);
+    const std::string error = world.loadSceneNow(scene).error();
     EXPECT_EQ(error, "") << scene;
     if (!error.empty()) return false;
     frames(1);

@@ -162,7 +162,7 @@ TEST_F(TweenOwnership, SceneChangeEndsTheOldScenesTweensAndTheNewOnesRun) {
       {"type": "CompletionRecorder"},
       {"type": "TweenAnimation", "fields": {"type": "scaleTo", "value": [2, 2, 2], "time": 0.5,
         "onComplete": "Done"}}]}]})");
-  ASSERT_EQ(world.loadSceneNow("Menu"), "");
+  ASSERT_EQ(world.loadSceneNow("Menu").error(), "");
   GameObject* title = world.find("Title");
   Tween::moveTo(*title, Vec3(5, 0, 0), {.onComplete = "Done"});
   quarters(1);

@@ -159,7 +159,7 @@ TEST_F(TweenValues, SceneDataSetsUpAnAnimationThatPlaysOnItsFirstFrame) {
     {"id": 1, "name": "Bus", "position": [0, 0, 0], "components": [
       {"type": "TweenAnimation", "fields": {"type": "moveTo", "value": [0, 2, 0], "time": 1,
         "easeType": "linear", "loopType": "pingPong"}}]}]})");
-  ASSERT_EQ(world.loadSceneNow("Traffic"), "");
+  ASSERT_EQ(world.loadSceneNow("Traffic").error(), "");
   GameObject* bus = world.find("Bus");
   quarters(3);  // the first frame starts the tween, two more move it
   EXPECT_FLOAT_EQ(bus->transform().position().y, 1);
@@ -171,7 +171,7 @@ TEST_F(TweenValues, SceneDataSetsUpAnAnimationThatPlaysOnItsFirstFrame) {
 TEST_F(TweenValues, SceneDataWithAnUnknownEaseNameIsRefusedNamingTheField) {
   world.addScene("Bad", R"({"objects": [{"id": 1, "name": "Bus", "components": [
       {"type": "TweenAnimation", "fields": {"type": "moveTo", "easeType": "easeOutWobble"}}]}]})");
-  const std::string err = world.loadSceneNow("Bad");
+  const std::string err = world.loadSceneNow("Bad").error();
   EXPECT_NE(err.find("field 'easeType'"), std::string::npos) << err;
   EXPECT_NE(err.find("'easeOutWobble' is not the name of an ease type"), std::string::npos) << err;
 }

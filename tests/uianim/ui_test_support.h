@@ -53,7 +53,7 @@ class UiTest : public WorldTest {
   }
   std::string load(const std::string& objectsJson) {
     world.addScene("Test", R"({"objects":[)" + objectsJson + "]}");
-    return world.loadSceneNow("Test");
+    return world.loadSceneNow("Test").error();
   }
   template <class T>
   T& get(const std::string& objectName) {

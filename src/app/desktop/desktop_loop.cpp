@@ -93,7 +93,7 @@ std::optional<int> runDesktop(const Options& options) {
   };
   auto ownedInput = std::make_unique<rl::SdlInputSource>();
   input = ownedInput.get();
-  const std::string err = session.start([&](rl::World& world) {
+  const rl::Status started = session.start([&](rl::World& world) {
     world.addService(std::make_unique<rl::DriveControls>(world, &input->translator().gamepad()));
     installDesktopOpener(world);
     session.setShareTarget(std::make_unique<rl::ClipboardShareTarget>(
@@ -105,8 +105,8 @@ std::optional<int> runDesktop(const Options& options) {
     if (auto* haptics = world.service<rl::HapticsService>()) haptics->setOutput(std::make_unique<rl::SdlRumble>());
     sizes(world);
   });
-  if (!err.empty()) {
-    std::fprintf(stderr, "ridgeline: %s\n", printable(err).c_str());
+  if (!started) {
+    std::fprintf(stderr, "ridgeline: %s\n", printable(started.error()).c_str());
     return 2;
   }
   if (!renderer->error().empty()) {

@@ -53,7 +53,7 @@ class WebRun {
     }
     auto input = std::make_unique<rl::WebInputSource>(m_canvas.layout());
     m_input = input.get();
-    const std::string err = m_session.start([&](rl::World& world) {
+    const rl::Status started = m_session.start([&](rl::World& world) {
       world.addService(std::make_unique<rl::DriveControls>(world, &m_input->gamepad()));
       // The page sizes the canvas (at most twice the CSS pixels): no resolution to choose.
       world.setOffersRenderScale(false);
@@ -66,8 +66,8 @@ class WebRun {
       m_session.setShareTarget(std::make_unique<rl::WebShareTarget>(m_session.sharePage()));
       fitScreen(world);
     });
-    if (!err.empty()) {
-      std::fprintf(stderr, "ridgeline: %s\n", err.c_str());
+    if (!started) {
+      std::fprintf(stderr, "ridgeline: %s\n", started.error().c_str());
       return 2;
     }
     if (!m_renderer->error().empty()) {

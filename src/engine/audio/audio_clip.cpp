@@ -16,12 +16,12 @@ AudioClip AudioClip::named(std::string_view name) {
   return c;
 }
 
-std::string readScalar(const nlohmann::json& j, AudioClip& out) {
+Status readScalar(const nlohmann::json& j, AudioClip& out) {
   if (j.is_null()) {
     out = AudioClip();
     return {};
   }
-  if (!j.is_string()) return "expected a sound name or null";
+  if (!j.is_string()) return Status::failure("expected a sound name or null");
   out = AudioClip::named(j.get<std::string>());
   return {};
 }

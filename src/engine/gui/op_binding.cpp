@@ -38,16 +38,16 @@ void runBindings(const std::vector<OpBinding>& bindings, const Component& source
   }
 }
 
-std::string FieldIO<OpBinding>::read(const Json& j, OpBinding& out, LoadContext& ctx) {
+Status FieldIO<OpBinding>::read(const Json& j, OpBinding& out, LoadContext& ctx) {
   if (!j.is_object() || !j.contains("op") || !j["op"].is_string())
-    return "a binding must be {\"target\": {\"ref\": id}, \"component\": name, \"op\": name, \"arg\": value}";
+    return Status::failure("a binding must be {\"target\": {\"ref\": id}, \"component\": name, \"op\": name, \"arg\": value}");
   for (auto it = j.begin(); it != j.end(); ++it)
     if (it.key() != "target" && it.key() != "component" && it.key() != "op" && it.key() != "arg")
-      return "unknown key '" + it.key() + "' in a binding";
+      return Status::failure("unknown key '" + it.key() + "' in a binding");
   out.op = j["op"].get<std::string>();
   out.component.clear();
   if (j.contains("component")) {
-    if (!j["component"].is_string()) return "a binding's 'component' must be a class name";
+    if (!j["component"].is_string()) return Status::failure("a binding's 'component' must be a class name");
     out.component = j["component"].get<std::string>();
   }
   out.arg = std::monostate{};
@@ -57,22 +57,22 @@ std::string FieldIO<OpBinding>::read(const Json& j, OpBinding& out, LoadContext&
     else if (a.is_boolean()) out.arg = a.get<bool>();
     else if (a.is_number_integer()) {
       int v = 0;
-      if (std::string err = readScalar(a, v); !err.empty()) return "binding 'arg': " + err;
+      if (Status s = readScalar(a, v); !s) return s.within("binding 'arg': ");
       out.arg = v;
     } else if (a.is_number()) {
       float v = 0;
-      if (std::string err = readScalar(a, v); !err.empty()) return "binding 'arg': " + err;
+      if (Status s = readScalar(a, v); !s) return s.within("binding 'arg': ");
       out.arg = v;
     } else if (!a.is_null()) {
-      return "a binding's 'arg' must be a text, a number or true/false";
+      return Status::failure("a binding's 'arg' must be a text, a number or true/false");
     }
   }
-  if (!j.contains("target") || j["target"].is_null()) return "a binding needs a 'target' object";
+  if (!j.contains("target") || j["target"].is_null()) return Status::failure("a binding needs a 'target' object");
   OpBinding* target = &out;
-  return ctx.deferObject(j["target"], [target](GameObject* go) -> std::string {
-    if (!go) return "a binding needs a 'target' object";
+  return ctx.deferObject(j["target"], [target](GameObject* go) -> Status {
+    if (!go) return Status::failure("a binding needs a 'target' object");
     if (!receiver(*go, target->component, target->op))
-      return "binding target '" + go->name() + "' has no " + describe(target->component, target->op);
+      return Status::failure("binding target '" + go->name() + "' has no " + describe(target->component, target->op));
     target->target = go;
     return {};
   });

@@ -14,10 +14,10 @@ const char* textAnchorName(TextAnchor a) {
   return i >= 0 && i < 9 ? kNames[i] : "";
 }
 
-std::string FieldIO<TextAnchor>::read(const Json& j, TextAnchor& out, LoadContext&) {
+Status FieldIO<TextAnchor>::read(const Json& j, TextAnchor& out, LoadContext&) {
   if (j.is_number_integer()) {
     const auto v = j.get<int64_t>();
-    if (v < 0 || v > 8) return "anchor index must be 0 to 8";
+    if (v < 0 || v > 8) return Status::failure("anchor index must be 0 to 8");
     out = static_cast<TextAnchor>(v);
     return {};
   }
@@ -28,7 +28,7 @@ std::string FieldIO<TextAnchor>::read(const Json& j, TextAnchor& out, LoadContex
         return {};
       }
   }
-  return "expected an anchor name (UpperLeft ... LowerRight) or index 0 to 8";
+  return Status::failure("expected an anchor name (UpperLeft ... LowerRight) or index 0 to 8");
 }
 
 }  // namespace rl

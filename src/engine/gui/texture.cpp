@@ -19,12 +19,12 @@ Texture Texture::named(std::string_view name) {
   return t;
 }
 
-std::string readScalar(const nlohmann::json& j, Texture& out) {
+Status readScalar(const nlohmann::json& j, Texture& out) {
   if (j.is_null()) {
     out = Texture();
     return {};
   }
-  if (!j.is_string()) return "expected a picture name or null";
+  if (!j.is_string()) return Status::failure("expected a picture name or null");
   out = Texture::named(j.get<std::string>());
   return {};
 }

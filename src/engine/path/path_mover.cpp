@@ -22,7 +22,7 @@ constexpr EnumName<PathLoop> kLoopNames[] = {
 
 bool parsePathLoop(std::string_view name, PathLoop& out) { return parseEnumName(name, kLoopNames, out); }
 
-std::string FieldIO<PathLoop>::read(const Json& j, PathLoop& out, LoadContext&) {
+Status FieldIO<PathLoop>::read(const Json& j, PathLoop& out, LoadContext&) {
   return readEnumField(j, kLoopNames, "a loop mode (once, loop, pingPong)", out);
 }
 

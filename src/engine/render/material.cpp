@@ -64,7 +64,7 @@ void Material::setTextureOffset(std::string_view property, Vec2 offset) {
   else m_state->offsets[std::string(property)] = offset;
 }
 
-std::string FieldIO<Material>::read(const Json& j, Material& out, LoadContext&) {
+Status FieldIO<Material>::read(const Json& j, Material& out, LoadContext&) {
   if (j.is_null()) {
     out = Material();
     return {};
@@ -73,19 +73,19 @@ std::string FieldIO<Material>::read(const Json& j, Material& out, LoadContext&) 
     out = Material::shared(j.get<std::string>());
     return {};
   }
-  if (!j.is_object()) return "expected a material name or {\"name\", \"color\", \"texture\", \"offset\"}";
+  if (!j.is_object()) return Status::failure("expected a material name or {\"name\", \"color\", \"texture\", \"offset\"}");
   std::string name;
   Color color{1, 1, 1, 1};
   Texture texture;
   Vec2 offset{0, 0};
   for (auto it = j.begin(); it != j.end(); ++it) {
-    std::string err;
-    if (it.key() == "name") err = readScalar(it.value(), name);
-    else if (it.key() == "color") err = readScalar(it.value(), color);
-    else if (it.key() == "texture") err = readScalar(it.value(), texture);
-    else if (it.key() == "offset") err = readScalar(it.value(), offset);
-    else err = "unknown key '" + it.key() + "' (name, color, texture, offset)";
-    if (!err.empty()) return "material: " + err;
+    Status s;
+    if (it.key() == "name") s = readScalar(it.value(), name);
+    else if (it.key() == "color") s = readScalar(it.value(), color);
+    else if (it.key() == "texture") s = readScalar(it.value(), texture);
+    else if (it.key() == "offset") s = readScalar(it.value(), offset);
+    else s = Status::failure("unknown key '" + it.key() + "' (name, color, texture, offset)");
+    if (!s) return s.within("material: ");
   }
   out = Material::create(name);
   out.setColor(color);

@@ -4,12 +4,12 @@
 
 namespace rl {
 
-std::string readScalar(const nlohmann::json& j, Mesh& out) {
+Status readScalar(const nlohmann::json& j, Mesh& out) {
   if (j.is_null()) {
     out = Mesh();
     return {};
   }
-  if (!j.is_string()) return "expected a mesh name or null";
+  if (!j.is_string()) return Status::failure("expected a mesh name or null");
   out = Mesh(j.get<std::string>());
   return {};
 }

@@ -63,13 +63,13 @@ bool parseLoopType(std::string_view name, LoopType& out) { return parseEnumName(
 std::string_view loopTypeName(LoopType type) { return enumNameOf(type, kLoopNames); }
 bool parseTweenType(std::string_view name, TweenType& out) { return parseEnumName(name, kTweenNames, out); }
 
-std::string FieldIO<EaseType>::read(const Json& j, EaseType& out, LoadContext&) {
+Status FieldIO<EaseType>::read(const Json& j, EaseType& out, LoadContext&) {
   return readEnumField(j, kEaseNames, "an ease type", out);
 }
-std::string FieldIO<LoopType>::read(const Json& j, LoopType& out, LoadContext&) {
+Status FieldIO<LoopType>::read(const Json& j, LoopType& out, LoadContext&) {
   return readEnumField(j, kLoopNames, "a loop type (none, loop, pingPong)", out);
 }
-std::string FieldIO<TweenType>::read(const Json& j, TweenType& out, LoadContext&) {
+Status FieldIO<TweenType>::read(const Json& j, TweenType& out, LoadContext&) {
   return readEnumField(j, kTweenNames, "a tween type", out);
 }
 

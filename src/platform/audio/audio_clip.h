@@ -7,6 +7,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/engine/status.h"
+
 namespace rl {
 
 class AudioClip {
@@ -25,6 +27,6 @@ class AudioClip {
   float m_length = 0;
 };
 
-std::string readScalar(const nlohmann::json& j, AudioClip& out);
+Status readScalar(const nlohmann::json& j, AudioClip& out);
 
 }  // namespace rl

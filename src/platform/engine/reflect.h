@@ -23,6 +23,7 @@
 
 #include "platform/engine/gameobject.h"
 #include "platform/engine/math.h"
+#include "platform/engine/status.h"
 #include "platform/engine/value.h"
 
 namespace rl {
@@ -32,13 +33,13 @@ class LoadContext;
 class CloneMap;
 
 // How one field type is read from scene data and copied by instantiate.
-// Specialise for new field types; read returns an error text, empty on success.
+// Specialise for new field types; read fails with the reason the value is refused.
 template <class T, class Enable = void>
 struct FieldIO;
 
 struct FieldInfo {
   std::string name;
-  std::function<std::string(Component&, const Json&, LoadContext&)> read;
+  std::function<Status(Component&, const Json&, LoadContext&)> read;
   std::function<void(Component&, const Component&, const CloneMap&)> copy;
 };
 
@@ -158,8 +159,8 @@ class LoadContext {
  public:
   virtual ~LoadContext() = default;
   // Queues a reference to resolve once every object exists. The resolver
-  // gets the referenced object (or template root) and returns an error text.
-  virtual std::string deferObject(const Json& j, std::function<std::string(GameObject*)> resolve) = 0;
+  // gets the referenced object (or template root) and may refuse it.
+  virtual Status deferObject(const Json& j, std::function<Status(GameObject*)> resolve) = 0;
 };
 
 // Where instantiate() copied each object and component of the original.
@@ -169,40 +170,40 @@ class CloneMap {
   virtual Object* mapped(Object* original) const = 0;
 };
 
-std::string readScalar(const Json& j, bool& out);
-std::string readScalar(const Json& j, int& out);
-std::string readScalar(const Json& j, float& out);
-std::string readScalar(const Json& j, std::string& out);
-std::string readScalar(const Json& j, std::optional<std::string>& out);
-std::string readScalar(const Json& j, Vec2& out);
-std::string readScalar(const Json& j, Vec3& out);
-std::string readScalar(const Json& j, Vec4& out);
-std::string readScalar(const Json& j, Quat& out);  // Euler degrees [x, y, z] or [x, y, z, w]
-std::string readScalar(const Json& j, Color& out);  // [r, g, b] or [r, g, b, a]
-std::string readScalar(const Json& j, Rect& out);   // [x, y, width, height]
+Status readScalar(const Json& j, bool& out);
+Status readScalar(const Json& j, int& out);
+Status readScalar(const Json& j, float& out);
+Status readScalar(const Json& j, std::string& out);
+Status readScalar(const Json& j, std::optional<std::string>& out);
+Status readScalar(const Json& j, Vec2& out);
+Status readScalar(const Json& j, Vec3& out);
+Status readScalar(const Json& j, Vec4& out);
+Status readScalar(const Json& j, Quat& out);  // Euler degrees [x, y, z] or [x, y, z, w]
+Status readScalar(const Json& j, Color& out);  // [r, g, b] or [r, g, b, a]
+Status readScalar(const Json& j, Rect& out);   // [x, y, width, height]
 bool jsonIsArray(const Json& j);
 size_t jsonSize(const Json& j);
 const Json& jsonAt(const Json& j, size_t i);
 
 template <class T>
 concept PlainField = requires(const Json& j, T& t) {
-  { readScalar(j, t) } -> std::same_as<std::string>;
+  { readScalar(j, t) } -> std::same_as<Status>;
 };
 
 template <PlainField T>
 struct FieldIO<T> {
-  static std::string read(const Json& j, T& out, LoadContext&) { return readScalar(j, out); }
+  static Status read(const Json& j, T& out, LoadContext&) { return readScalar(j, out); }
   static void copy(T& d, const T& s, const CloneMap&) { d = s; }
 };
 
 // An enum read from its integer value.
 template <class E>
 struct FieldIO<E, std::enable_if_t<std::is_enum_v<E>>> {
-  static std::string read(const Json& j, E& out, LoadContext&) {
+  static Status read(const Json& j, E& out, LoadContext&) {
     int v = 0;
-    std::string err = readScalar(j, v);
-    if (err.empty()) out = static_cast<E>(v);
-    return err;
+    Status s = readScalar(j, v);
+    if (s) out = static_cast<E>(v);
+    return s;
   }
   static void copy(E& d, const E& s, const CloneMap&) { d = s; }
 };
@@ -211,9 +212,9 @@ struct FieldIO<E, std::enable_if_t<std::is_enum_v<E>>> {
 // {"ref": id} (an object of the same file) or {"template": "Name"}.
 template <class T>
 struct FieldIO<Ref<T>> {
-  static std::string read(const Json& j, Ref<T>& out, LoadContext& ctx) {
+  static Status read(const Json& j, Ref<T>& out, LoadContext& ctx) {
     Ref<T>* target = &out;
-    return ctx.deferObject(j, [target](GameObject* go) -> std::string {
+    return ctx.deferObject(j, [target](GameObject* go) -> Status {
       if (!go) {
         *target = nullptr;
         return {};
@@ -224,7 +225,7 @@ struct FieldIO<Ref<T>> {
         *target = &go->transform();
       } else {
         T* c = go->getComponent<T>();
-        if (!c) return "object '" + go->name() + "' has no component of the field's type";
+        if (!c) return Status::failure("object '" + go->name() + "' has no component of the field's type");
         *target = c;
       }
       return {};
@@ -244,11 +245,11 @@ struct FieldIO<Ref<T>> {
 // A reference to a component named by its class, written
 // {"ref": id, "component": "ClassName"}: lets a class hold a component whose
 // type it does not see (one from a game folder above its own).
-std::string readComponentRef(const Json& j, Ref<Component>& out, LoadContext& ctx);
+Status readComponentRef(const Json& j, Ref<Component>& out, LoadContext& ctx);
 
 template <>
 struct FieldIO<Ref<Component>> {
-  static std::string read(const Json& j, Ref<Component>& out, LoadContext& ctx) {
+  static Status read(const Json& j, Ref<Component>& out, LoadContext& ctx) {
     return readComponentRef(j, out, ctx);
   }
   static void copy(Ref<Component>& d, const Ref<Component>& s, const CloneMap& map) {
@@ -260,13 +261,13 @@ struct FieldIO<Ref<Component>> {
 
 template <class T>
 struct FieldIO<std::vector<T>> {
-  static std::string read(const Json& j, std::vector<T>& out, LoadContext& ctx) {
-    if (!jsonIsArray(j)) return "expected an array";
+  static Status read(const Json& j, std::vector<T>& out, LoadContext& ctx) {
+    if (!jsonIsArray(j)) return Status::failure("expected an array");
     out.clear();
     out.resize(jsonSize(j));
     for (size_t i = 0; i < out.size(); ++i) {
-      std::string err = FieldIO<T>::read(jsonAt(j, i), out[i], ctx);
-      if (!err.empty()) return "element " + std::to_string(i) + ": " + err;
+      Status s = FieldIO<T>::read(jsonAt(j, i), out[i], ctx);
+      if (!s) return s.within("element " + std::to_string(i) + ": ");
     }
     return {};
   }

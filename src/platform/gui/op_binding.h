@@ -30,7 +30,7 @@ void runBindings(const std::vector<OpBinding>& bindings, const Component& source
 
 template <>
 struct FieldIO<OpBinding> {
-  static std::string read(const Json& j, OpBinding& out, LoadContext& ctx);
+  static Status read(const Json& j, OpBinding& out, LoadContext& ctx);
   static void copy(OpBinding& d, const OpBinding& s, const CloneMap& map);
 };
 

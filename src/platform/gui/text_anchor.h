@@ -15,7 +15,7 @@ const char* textAnchorName(TextAnchor a);
 
 template <>
 struct FieldIO<TextAnchor> {
-  static std::string read(const Json& j, TextAnchor& out, LoadContext&);
+  static Status read(const Json& j, TextAnchor& out, LoadContext&);
   static void copy(TextAnchor& d, const TextAnchor& s, const CloneMap&) { d = s; }
 };
 

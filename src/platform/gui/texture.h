@@ -7,6 +7,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/engine/status.h"
+
 namespace rl {
 
 class Texture {
@@ -27,6 +29,6 @@ class Texture {
   int m_height = 0;
 };
 
-std::string readScalar(const nlohmann::json& j, Texture& out);
+Status readScalar(const nlohmann::json& j, Texture& out);
 
 }  // namespace rl

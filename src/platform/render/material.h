@@ -49,7 +49,7 @@ class Material {
 
 template <>
 struct FieldIO<Material> {
-  static std::string read(const Json& j, Material& out, LoadContext& ctx);
+  static Status read(const Json& j, Material& out, LoadContext& ctx);
   static void copy(Material& d, const Material& s, const CloneMap&) { d = s; }
 };
 

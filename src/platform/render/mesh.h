@@ -5,6 +5,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/engine/status.h"
+
 namespace rl {
 
 class Mesh {
@@ -19,6 +21,6 @@ class Mesh {
   std::string m_name;
 };
 
-std::string readScalar(const nlohmann::json& j, Mesh& out);
+Status readScalar(const nlohmann::json& j, Mesh& out);
 
 }  // namespace rl
