@@ -12,6 +12,7 @@
 
 #include "bench_samples.h"
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "backends/desktop/virtual_display.h"
@@ -60,7 +61,16 @@ void writeWorld(const fs::path& root) {
 // its frame times.
 struct Run {
   double fps = 0, medianMs = 0, p99Ms = 0, maxMs = 0;
+  // CPU time of the whole run (the game and the rasteriser's threads) a frame drawn: what a
+  // frame costs whatever else the machine runs, where the frame rate shares the cores.
+  double cpuMsPerFrame = 0;
 };
+
+double childCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_CHILDREN, &u);
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
 
 // Runs the game in a child so each run starts fresh.
 Run measure(const std::string& gameOptions, const char* size, const char* threads) {
@@ -70,14 +80,18 @@ Run measure(const std::string& gameOptions, const char* size, const char* thread
   cmd += std::string("'") + RL_RIDGELINE + "' " + gameOptions + " --size " + size +
          " --quiet --report-fps --hold-resolution 2>/dev/null";
   Run run;
+  const double cpuBefore = childCpuSeconds();
   FILE* out = popen(cmd.c_str(), "r");
   if (!out) return run;
   char line[512];
+  long frames = 0;
   while (std::fgets(line, sizeof line, out)) {
-    std::sscanf(line, "frames per second: %lf", &run.fps);
+    std::sscanf(line, "frames per second: %lf over %ld", &run.fps, &frames);
     std::sscanf(line, "frame times: median %lf ms, p99 %lf ms, max %lf ms", &run.medianMs, &run.p99Ms, &run.maxMs);
   }
   pclose(out);
+  // The whole run, its start and warm-up frames too, over the frames it timed: a little high.
+  if (frames > 0) run.cpuMsPerFrame = 1e3 * (childCpuSeconds() - cpuBefore) / double(frames);
   return run;
 }
 
@@ -126,6 +140,7 @@ void run(benchmark::State& state, bool heavy, const char* size, const char* thre
   state.counters["median_ms"] = r.medianMs;
   state.counters["p99_ms"] = r.p99Ms;
   state.counters["max_ms"] = r.maxMs;
+  state.counters["cpu_ms_per_frame"] = r.cpuMsPerFrame;
 }
 
 void BM_TrafficFps_1280x800(benchmark::State& state) { run(state, false, "1280x800", nullptr); }

@@ -1,5 +1,5 @@
 // The game's sound: making every sound sounds.json describes (what a window
-// or a page does once, before the first scene), and mixing one frame of a
+// or a page does, one sound a frame, from the start), and mixing one frame of a
 // drive (engine, tyres, music, wind and birds, a one-shot) as the device
 // thread does, beside a bare loop that only adds the same voices' samples:
 // milliseconds for the making, microseconds per frame for the mix.
@@ -16,12 +16,18 @@ namespace {
 using namespace rl;
 
 void BM_MakeEverySound(benchmark::State& state) {
-  bench::Samples ms("ms", 1e3);
+  bench::Samples all("ms", 1e3), one("one_ms", 1e3);
   for (auto _ : state) {
     World world(WorldConfig{.assetRoot = std::string(RL_SOURCE_DIR) + "/assets"});
-    ms.time([&] { world.service<AudioService>()->clips().makeAll(); });
+    ClipBank& bank = world.service<AudioService>()->clips();
+    all.time([&] {
+      bool more = true;
+      while (more) one.time([&] { more = bank.prepareNext().has_value(); });
+    });
   }
-  ms.report(state);
+  all.report(state);
+  // The frame that makes the longest sound (a music loop) is the one a player could feel.
+  one.report(state);
 }
 BENCHMARK(BM_MakeEverySound)->Iterations(5)->Repetitions(bench::kRepetitions);
 

@@ -94,5 +94,25 @@ TEST(AudioCatalogueTest, LengthsComeFromTheIndexThenTheWaveHeader) {
       "[error] sound 'missing' is neither in sounds.json nor a readable sounds/missing.wav; its length reads 0"));
 }
 
+// A playing backend makes the described sounds one a frame: each once, in
+// name order, leaving out one a scene already asked for; a sound made of
+// nothing describable is not among them.
+TEST(ClipBankTest, PreparesEachDescribedSoundOnceOneAtATime) {
+  test::TempAssets assets("bank");
+  assets.write("sounds.json", R"({"b_tick": {"kind": "click", "seconds": 0.1}, "a_ding": {"kind": "ding", "seconds": 0.2},
+    "c_hum": {"kind": "engine", "seconds": 0.48, "rpm": 1500}, "bare": 0.5})");
+  WorldConfig c;
+  c.assetRoot = assets.root();
+  World world(c);
+  ClipBank& bank = world.service<AudioService>()->clips();
+  ASSERT_TRUE(bank.samples("b_tick"));
+  EXPECT_EQ(bank.prepareNext(), "a_ding");
+  EXPECT_EQ(bank.prepareNext(), "c_hum") << "b_tick was made when a scene asked for it";
+  EXPECT_EQ(bank.prepareNext(), std::nullopt);
+  EXPECT_EQ(bank.prepareNext(), std::nullopt);
+  EXPECT_EQ(bank.samples("c_hum")->samples.size(), synth::sampleCount(0.48));
+  EXPECT_TRUE(bank.samples("c_hum")->loops);
+}
+
 }  // namespace
 }  // namespace rl

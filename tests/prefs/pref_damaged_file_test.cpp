@@ -193,6 +193,52 @@ TEST(PrefDamagedFilePages, EveryRowOffTheDamagedPageIsCarriedOver) {
   std::printf("a damaged leaf page: %d of 400 rows carried over, %d lay on it\n", kept, lostWithPage);
 }
 
+// The layout number is written twice (the file's user version and its application id under the
+// game's mark): a later layout with both copies is a newer game's file, left as it is for that
+// game; a later number in one copy only is a flipped bit, and the values are carried over.
+TEST(PrefNewerLayout, ANewerGamesFileIsLeftAloneAndOneFlippedCopyIsDamage) {
+  const std::string prefsTable =
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+      "CREATE TABLE best_runs(level TEXT PRIMARY KEY NOT NULL, run BLOB NOT NULL) WITHOUT ROWID;"
+      "INSERT INTO prefs VALUES('z2', 6);";
+  {
+    test::TempFolder folder;
+    test::runSql(folder.prefsFile(), prefsTable + "PRAGMA user_version=3; PRAGMA application_id=1380712451;");
+    const test::FolderContents before = test::folderContents(folder.path());
+    test::LogLines log;
+    {
+      auto store = openPrefStore(folder.path(), log.sink());
+      EXPECT_FALSE(store->persistent());
+      EXPECT_EQ(store->getInt("z2"), 0) << "a newer layout's rows may mean other things";
+      store->setInt("z2", 1);
+    }
+    EXPECT_EQ(test::folderDifferences(before, test::folderContents(folder.path())), "")
+        << "the newer game's file is untouched";
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("a newer version of the game wrote it (layout 3)"), std::string::npos)
+        << log.lines[0];
+  }
+  for (const char* mark : {"PRAGMA application_id=0;", "PRAGMA application_id=1380712450;"}) {
+    SCOPED_TRACE(mark);
+    test::TempFolder folder;
+    test::runSql(folder.prefsFile(), prefsTable + "PRAGMA user_version=3;" + mark);
+    test::LogLines log;
+    {
+      auto store = openPrefStore(folder.path(), log.sink());
+      EXPECT_TRUE(store->persistent());
+      EXPECT_EQ(store->getInt("z2"), 6);
+      store->setInt("z1", 10);
+    }
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines[0].find("its layout version 3 is not one this game writes"), std::string::npos)
+        << log.lines[0];
+    auto again = openPrefStore(folder.path(), nullptr);
+    EXPECT_TRUE(again->persistent());
+    EXPECT_EQ(again->getInt("z2"), 6);
+    EXPECT_EQ(again->getInt("z1"), 10) << "and it saves again";
+  }
+}
+
 // Every single-bit flip of the file header and of the first page's header: wherever an ordinary
 // SQLite reader still gets every row, the game starts with every value, and whatever the flip
 // did, the game saves again (a flipped layout version is damage, not a newer game's file).

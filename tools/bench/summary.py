@@ -81,7 +81,8 @@ ROWS = [
      ("BM_BareSqliteInsert", "max_us"), ("<", 2000), "us"),
     ("  its own CPU time (no wait, no preemption)", "BM_DrivingDistanceStore", "max_cpu_frame_us", True,
      ("BM_BareSqliteInsert", "max_cpu_us"), ("<", 2000), "us"),
-    ("making every sound, once before the first scene", "BM_MakeEverySound", "median_ms", False, None, ("<=", 150), "ms"),
+    ("making every sound (one a frame, from the start)", "BM_MakeEverySound", "median_ms", False, None, ("<=", 150), "ms"),
+    ("  the frame making the longest (in the splash)", "BM_MakeEverySound", "max_one_ms", True, None, ("<=", 40), "ms"),
     ("mixing a frame of a drive (8 voices)", "BM_MixADriveFrame", "median_us", False,
      ("BM_BareSampleSum", "median_us"), ("<=", 200), "us"),
     ("read of the saved store", "BM_CachedRead", "median_ns", False, ("BM_MemoryStoreRead", "median_ns"), None, "ns"),
@@ -94,6 +95,8 @@ ROWS = [
      ("BM_EmptyBulletStep", "median_us"), None, "us"),
     ("\"Traffic\" 1280x800, LP_NUM_THREADS=4", "BM_TrafficFps_1280x800_Threads4", "fps", False, None, None, "fps"),
     ("\"Traffic\" 2400x1080, LP_NUM_THREADS=4", "BM_TrafficFps_2400x1080_Threads4", "fps", False, None, (">=", 90), "fps"),
+    ("  its CPU time a frame, all threads", "BM_TrafficFps_2400x1080_Threads4", "cpu_ms_per_frame", False, None, None, "ms"),
+    ("  the same at 1280x800", "BM_TrafficFps_1280x800_Threads4", "cpu_ms_per_frame", False, None, None, "ms"),
 ]
 
 

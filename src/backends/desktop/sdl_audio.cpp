@@ -27,7 +27,6 @@ SdlAudio::SdlAudio(World& world) : m_world(world) {
     return;
   }
   m_mixer = std::make_unique<AudioMixer>(have.freq, have.channels);
-  if (auto* audio = m_world.service<AudioService>()) audio->clips().makeAll();
   SDL_PauseAudioDevice(m_device, 0);
 }
 
@@ -49,7 +48,9 @@ void SdlAudio::endFrame() {
     audio->clearRecords();  // nothing to play; keep the record list from growing
     return;
   }
-  // Clips are made or read here, on the game's thread, before the device sees them.
+  // Clips are made or read here, on the game's thread, before the device sees them;
+  // one more each frame until all are ready.
+  audio->clips().prepareNext();
   const std::vector<MixCommand> commands = mixCommands(audio->records(), 0, audio->clips());
   audio->clearRecords();
   std::lock_guard<std::mutex> lock(m_mutex);

@@ -20,9 +20,6 @@ WebAudio::WebAudio(World& world) : m_world(world) {
     m_world.log().write("[audio] this browser offers no Web Audio; running silent");
     return;
   }
-  // Every sound made and handed over before the first scene: no frame of the game waits for one.
-  if (auto* audio = m_world.service<AudioService>())
-    for (const std::string& name : audio->clips().described()) load(name);
 }
 
 bool WebAudio::load(const std::string& name) {
@@ -46,6 +43,8 @@ void WebAudio::endFrame() {
     audio->clearRecords();  // nothing to play; keep the record list from growing
     return;
   }
+  // One more sound made and handed over each frame until all are ready.
+  if (auto next = audio->clips().prepareNext()) load(*next);
   for (const AudioRecord& r : audio->records()) {
     const std::string key = r.objectPath + "\n" + r.clip;
     switch (r.kind) {

@@ -18,7 +18,9 @@ void AudioSource::setPitch(float p) {
   p = std::clamp(std::isfinite(p) ? p : 1.0f, kLowestPitch, kHighestPitch);
   if (p == m_pitch) return;
   m_pitch = p;
-  tellChanged();
+  // A silent source's note is heard by no one: the change that makes it heard again carries
+  // the pitch. Hundreds of far traffic engines would otherwise report theirs every frame.
+  if (m_volume > 0) tellChanged();
 }
 
 void AudioSource::tellChanged() {

@@ -15,14 +15,18 @@ ClipData ClipBank::samples(const std::string& name) {
   return made;
 }
 
-void ClipBank::makeAll() {
-  for (const auto& [name, sound] : m_described) samples(name);
-}
-
-std::vector<std::string> ClipBank::described() const {
-  std::vector<std::string> out;
-  for (const auto& [name, sound] : m_described) out.push_back(name);
-  return out;
+std::optional<std::string> ClipBank::prepareNext() {
+  if (!m_preparing) {
+    m_preparing = true;
+    m_next = m_described.begin();
+  }
+  while (m_next != m_described.end()) {
+    const std::string& name = (m_next++)->first;
+    if (m_made.count(name)) continue;  // already asked for
+    samples(name);
+    return name;
+  }
+  return std::nullopt;
 }
 
 ClipData ClipBank::make(const std::string& name) {

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,15 +28,16 @@ class ClipBank {
  public:
   explicit ClipBank(World& world) : m_world(world) {}
 
+  // Before the first prepareNext (the audio service reads sounds.json when it starts).
   void describe(const std::string& name, SoundDescription sound) { m_described[name] = std::move(sound); }
   // Null, said once in the log, when the sound can be neither made nor read.
   ClipData samples(const std::string& name);
-  // Makes every described sound now. A backend that plays in real time calls
-  // it before the first scene, so no frame of the game waits for a sound to
-  // be made (all of them take about a tenth of a second).
-  void makeAll();
-  // The names of the described sounds, in order.
-  std::vector<std::string> described() const;
+  // Makes the next described sound not made yet, and says which (nothing when
+  // every one is made). A backend that plays in real time calls it once a
+  // frame from the start, so the sounds are ready well before a drive asks
+  // for them, and no frame waits for more than one (the longest, a music
+  // loop, takes a few milliseconds).
+  std::optional<std::string> prepareNext();
 
  private:
   ClipData make(const std::string& name);
@@ -43,6 +45,8 @@ class ClipBank {
   World& m_world;
   std::map<std::string, SoundDescription> m_described;
   std::unordered_map<std::string, ClipData> m_made;  // null for a sound that has none
+  std::map<std::string, SoundDescription>::const_iterator m_next;  // where prepareNext goes on from
+  bool m_preparing = false;
 };
 
 }  // namespace rl

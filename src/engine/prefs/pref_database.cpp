@@ -19,6 +19,12 @@ constexpr int kOpenWaitMs = 250;
 // held the values alone; 2 adds the best runs' table, which opening a layout 1 file adds.
 constexpr int kLayoutVersion = 2;
 constexpr const char* kWriteLayoutVersion = "PRAGMA user_version=2";
+// The layout version is also written as the file's application id, under the game's mark
+// ("RL" and the layout): a later game writes both the same way. A layout above ours whose two
+// copies agree is a newer game's file, left as it is; one copy alone above ours is a flipped
+// bit, which is damage.
+constexpr long long kLayoutMark = 0x524C0000;
+constexpr const char* kWriteLayoutMark = "PRAGMA application_id=1380712450";  // kLayoutMark + 2
 
 std::string describe(sqlite3* db, int rc) {
   std::string text = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -101,7 +107,8 @@ std::string namesOf(const std::vector<std::string>& objects) {
 // The tables this game writes, in the transaction the caller has begun.
 bool createLayout(PrefOpenResult& result, sqlite3* db) {
   return execute(result, db, "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID") &&
-         execute(result, db, best_run_table::kCreate) && execute(result, db, kWriteLayoutVersion);
+         execute(result, db, best_run_table::kCreate) && execute(result, db, kWriteLayoutVersion) &&
+         execute(result, db, kWriteLayoutMark);
 }
 
 // The file's own quick check, then its layout, then the full check of a file laid out as ours.
@@ -128,8 +135,16 @@ bool checkLayoutAsIs(PrefOpenResult& result, sqlite3* db, bool& fresh, bool& has
   const long long layout = version.empty() ? 0 : std::atoll(version[0].c_str());
   fresh = layout == 0 && objects.empty();
   if (fresh) return true;
-  // Every layout this game has written counts up from 1; any other number in a file with
-  // tables (a flipped bit of the header) is damage, never a newer layout to stay away from.
+  // Every layout this game has written counts up from 1. A later layout is a newer game's when
+  // the application id carries the same number; any other number in a file with tables (a
+  // flipped bit of the header) is damage, never a newer layout to stay away from.
+  if (layout > kLayoutVersion) {
+    std::vector<std::string> mark;
+    if (!execute(result, db, "PRAGMA application_id", &mark)) return false;
+    if (!mark.empty() && std::atoll(mark[0].c_str()) == kLayoutMark + layout) {
+      return refuse(result, PrefOpenStatus::tooNew, "layout " + std::to_string(layout));
+    }
+  }
   if (layout < 1 || layout > kLayoutVersion) {
     return refuse(result, PrefOpenStatus::damaged,
                   "its layout version " + std::to_string(layout) + " is not one this game writes");
@@ -374,7 +389,8 @@ PrefOpenResult PrefDatabase::open(const std::string& path) {
   } else if (!hasRuns) {
     // A file of the layout before the best runs: it gains their table, empty.
     if (!execute(result, db, "BEGIN") || !execute(result, db, best_run_table::kCreate) ||
-        !execute(result, db, kWriteLayoutVersion) || !execute(result, db, "COMMIT")) {
+        !execute(result, db, kWriteLayoutVersion) || !execute(result, db, kWriteLayoutMark) ||
+        !execute(result, db, "COMMIT")) {
       return result;
     }
   } else {

@@ -22,6 +22,7 @@ enum class PrefOpenStatus {
   damaged,   // not a database, failed its check, or not laid out as this game lays it out
   readOnly,  // the file cannot be written
   inUse,     // another running game holds it
+  tooNew,    // laid out by a newer version of the game: left as it is
   unusable,  // anything else (cannot create, I/O error)
 };
 

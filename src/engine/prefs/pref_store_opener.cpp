@@ -30,6 +30,8 @@ std::string whyNotSaved(const PrefOpenResult& result, const std::string& folder,
       return "it is read-only (" + result.reason + ")";
     case PrefOpenStatus::inUse:
       return "another running copy of the game is using it (" + result.reason + ")";
+    case PrefOpenStatus::tooNew:
+      return "a newer version of the game wrote it (" + result.reason + ")";
     default:
       if (!std::filesystem::exists(path, ec) && access(folder.c_str(), W_OK) != 0) {
         return "the folder cannot be written (" + std::string(std::strerror(errno)) + ")";
@@ -179,7 +181,11 @@ std::unique_ptr<PrefStore> openPrefStore(const std::string& folder, PrefLogFn lo
   } else {
     std::string note;
     best_run_table::Runs runs;
-    auto values = readWhatIsThere(path, note, skipped, runs);
+    // A newer layout may mean other things by its rows: none are read, and the file is left
+    // for the newer game.
+    auto values = result.status == PrefOpenStatus::tooNew
+                      ? std::vector<std::pair<std::string, PrefValue>>()
+                      : readWhatIsThere(path, note, skipped, runs);
     say("Preference store error: cannot save to " + path + ": " +
         whyNotSaved(result, folder, path) + note + keptInMemory);
     store = inMemory(path, std::move(values), std::move(runs));

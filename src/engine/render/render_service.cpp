@@ -9,9 +9,16 @@
 namespace rl {
 
 Camera* RenderService::mainCamera() const {
+  if (m_mainCameraChanges == m_cameraChanges && m_mainTagChanges == GameObject::tagChanges()) return m_main.get();
+  m_mainCameraChanges = m_cameraChanges;
+  m_mainTagChanges = GameObject::tagChanges();
+  m_main = nullptr;
   for (Camera* c : m_cameras)
-    if (c->gameObject().compareTag("MainCamera")) return c;
-  return nullptr;
+    if (c->gameObject().compareTag("MainCamera")) {
+      m_main = c;
+      break;
+    }
+  return m_main.get();
 }
 
 Material RenderService::sharedMaterial(std::string_view name) {
@@ -169,6 +176,7 @@ void RenderService::sceneUnloaded() {
   m_renderers.clear();
   m_lights.clear();
   m_cameras.clear();
+  ++m_cameraChanges;
   m_texts.clear();
   m_effects.clear();
   m_frame = RenderFrame{};

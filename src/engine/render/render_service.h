@@ -85,13 +85,21 @@ class RenderService final : public Service {
   void remove(Renderer& r);
   void add(Light& l) { m_lights.add(l); }
   void remove(Light& l) { m_lights.remove(l); }
-  void add(Camera& c) { m_cameras.add(c); }
-  void remove(Camera& c) { m_cameras.remove(c); }
+  void add(Camera& c) {
+    m_cameras.add(c);
+    ++m_cameraChanges;
+  }
+  void remove(Camera& c) {
+    m_cameras.remove(c);
+    ++m_cameraChanges;
+  }
   void add(TextMesh& t) { m_texts.add(t); }
   void remove(TextMesh& t) { m_texts.remove(t); }
   void add(ImageEffect& e) { m_effects.add(e); }
   void remove(ImageEffect& e) { m_effects.remove(e); }
 
+  // The enabled camera tagged "MainCamera"; asked for by every traffic vehicle's engine sound
+  // each frame, so the answer is kept until a camera comes or goes or a tag is set.
   Camera* mainCamera() const;
   Material sharedMaterial(std::string_view name);
 
@@ -123,6 +131,9 @@ class RenderService final : public Service {
   float m_spinRate = 0, m_spinDegrees = 0;  // the last spin rate seen this frame, and its turn
   LiveList<Light> m_lights;
   LiveList<Camera> m_cameras;
+  uint64_t m_cameraChanges = 0;
+  mutable Ref<Camera> m_main;
+  mutable uint64_t m_mainCameraChanges = ~uint64_t{0}, m_mainTagChanges = ~uint64_t{0};
   LiveList<TextMesh> m_texts;
   LiveList<ImageEffect> m_effects;
   std::unordered_map<std::string, Material> m_materials;

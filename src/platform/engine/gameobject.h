@@ -28,7 +28,12 @@ class GameObject final : public Object {
     ++s_pathChanges;
   }
   const std::string& tag() const { return m_tag; }
-  void setTag(std::string tag) { m_tag = std::move(tag); }
+  void setTag(std::string tag) {
+    m_tag = std::move(tag);
+    ++s_tagChanges;
+  }
+  // Counts tags set: a search by tag done before still holds while this has not moved.
+  static uint64_t tagChanges() { return s_tagChanges; }
   bool compareTag(std::string_view tag) const { return m_tag == tag; }
   int layer() const { return m_layer; }
   void setLayer(int layer) { m_layer = layer; }
@@ -111,6 +116,7 @@ class GameObject final : public Object {
 
  private:
   static inline uint64_t s_pathChanges = 0;
+  static inline uint64_t s_tagChanges = 0;
   friend class World;
   friend class Transform;
   friend struct ObjectAccess;

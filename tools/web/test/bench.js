@@ -9,7 +9,8 @@
 // - frame rate of the open world with software WebGL, counted by the page's
 //   animation frames, at 844 x 390 and at a phone's 844 x 390 at device pixel
 //   ratio 3 (goal: 60 each), and at 2532 x 1170, with the canvas's size, the
-//   3D pass's scale in it and the step and drawing time of a frame in the page.
+//   3D pass's scale in it, the step and drawing time of a frame in the page and
+//   the CPU time a frame of the browser's GPU process, page and browser process.
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -61,10 +62,39 @@ function headlessStepMs(command, args) {
   } finally { fs.rmSync(tmp, { recursive: true, force: true }); }
 }
 
+// CPU seconds so far of the browser's processes by kind (its GPU process, where software
+// WebGL draws; the page's renderer, where the game runs; the browser itself, which composites),
+// read from /proc: on a shared machine the frame rate shares the cores, the CPU time does not.
+function processSeconds(browser) {
+  const tick = 100;  // USER_HZ, as /proc counts
+  const out = { gpu: 0, renderer: 0, browser: 0 };
+  const root = browser.process() && browser.process().pid;
+  if (!root) return out;
+  const procs = new Map();
+  for (const d of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(d)) continue;
+    try {
+      const stat = fs.readFileSync(`/proc/${d}/stat`, 'utf8');
+      const f = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      const args = fs.readFileSync(`/proc/${d}/cmdline`, 'utf8');
+      procs.set(Number(d), { ppid: Number(f[1]), cpu: (Number(f[11]) + Number(f[12])) / tick, args });
+    } catch (e) { /* gone */ }
+  }
+  const mine = (pid) => { for (let p = pid; p; p = procs.has(p) ? procs.get(p).ppid : 0) if (p === root) return true; return false; };
+  for (const [pid, p] of procs) {
+    if (!mine(pid)) continue;
+    const kind = /--type=gpu-process/.test(p.args) ? 'gpu' : /--type=renderer/.test(p.args) ? 'renderer' : 'browser';
+    out[kind] += p.cpu;
+  }
+  return out;
+}
+
 // The page's own timings over `ms` after `settle` ms: frames per second counted by the page's
-// animation frames, a frame's step and drawing, and the 3D pass's scale at the end.
+// animation frames, a frame's step and drawing, the 3D pass's scale at the end, and the CPU
+// time a frame of the browser's processes.
 async function timed(page, settle, ms) {
   await sleep(settle);
+  const cpu0 = processSeconds(page.browser());
   await page.evaluate(() => {
     window.benchFrames = 0;
     const count = () => { window.benchFrames++; requestAnimationFrame(count); };
@@ -75,8 +105,10 @@ async function timed(page, settle, ms) {
   await sleep(ms);
   const [t, frames, canvas] = await page.evaluate(() => [window.ridgeline.timings(true), window.benchFrames,
     [document.getElementById('canvas').width, document.getElementById('canvas').height]]);
+  const cpu1 = processSeconds(page.browser());
+  const perFrame = (k) => (1000 * (cpu1[k] - cpu0[k]) / Math.max(1, frames)).toFixed(1);
   return { fps: frames * 1000 / (Date.now() - t0), stepMs: t.stepMs, drawMs: t.drawMs, gameMs: t.gameTrimmedMs,
-    sceneScale: t.sceneScale, canvas };
+    sceneScale: t.sceneScale, canvas, cpu: `GPU process ${perFrame('gpu')}, page ${perFrame('renderer')}, browser ${perFrame('browser')} ms` };
 }
 
 async function openWorld(browser, w, h, dpr, words) {
@@ -120,6 +152,7 @@ async function inBrowser(nativeStep) {
       row(what, `${f.fps.toFixed(1)} fps (load ${load()})`, goal ? '60 fps' : '', goal ? f.fps >= 57 : undefined);
       row(`  canvas, 3D pass scale, step / drawing in the page`,
         `${f.canvas[0]} x ${f.canvas[1]}, ${f.sceneScale.toFixed(2)}, ${f.stepMs.toFixed(2)} / ${f.drawMs.toFixed(2)} ms`, '');
+      row(`  CPU time a frame`, f.cpu, '');
     }
   } finally { await browser.close(); }
   // The same page with its layers composited on SwiftShader too: no read-back of the canvas each frame.
