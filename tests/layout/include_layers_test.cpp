@@ -120,26 +120,27 @@ TEST(IncludeLayers, NoIncludeCrossesALayerTheWrongWay) {
   }
 }
 
-// The platform is what game code sees: no header of it names a type of a
-// backend, not even as a friend or an opaque pointer.
-TEST(IncludeLayers, PlatformHeadersNameNoBackendType) {
-  const fs::path src = fs::path(RL_SOURCE_DIR) / "src";
-  // Types a backend header declares at namespace level (not the nested ones).
+// The types the headers under `folder` declare at namespace level (not the nested ones).
+std::vector<std::string> typesDeclaredIn(const fs::path& folder) {
   static const std::regex kDeclared(R"(^(?:class|struct)\s+(\w+)[^;]*$)");
-  std::vector<std::string> backendTypes;
-  for (const auto& e : fs::recursive_directory_iterator(src / "backends")) {
+  std::vector<std::string> types;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
     if (e.path().extension() != ".h") continue;
     std::ifstream in(e.path());
     std::string line;
     while (std::getline(in, line)) {
       std::smatch m;
-      if (std::regex_search(line, m, kDeclared)) backendTypes.push_back(m[1].str());
+      if (std::regex_search(line, m, kDeclared)) types.push_back(m[1].str());
     }
   }
-  ASSERT_FALSE(backendTypes.empty());
-  backendTypes.push_back("physics_detail");
+  return types;
+}
+
+// Fails for every line of a platform header (comments aside) that names one of `names`.
+void expectNoPlatformHeaderNames(const std::vector<std::string>& names, const std::string& whose) {
+  const fs::path src = fs::path(RL_SOURCE_DIR) / "src";
   std::string alternatives;
-  for (const std::string& type : backendTypes) alternatives += (alternatives.empty() ? "" : "|") + type;
+  for (const std::string& name : names) alternatives += (alternatives.empty() ? "" : "|") + name;
   const std::regex named("\\b(" + alternatives + ")\\b");
   for (const auto& e : fs::recursive_directory_iterator(src / "platform")) {
     if (e.path().extension() != ".h") continue;
@@ -149,44 +150,31 @@ TEST(IncludeLayers, PlatformHeadersNameNoBackendType) {
       if (line.find("//") != std::string::npos) line.resize(line.find("//"));
       std::smatch m;
       EXPECT_FALSE(std::regex_search(line, m, named))
-          << fs::relative(e.path(), src).generic_string() << ":" << n << " names the backend's " << m[1].str();
+          << fs::relative(e.path(), src).generic_string() << ":" << n << " names " << whose << " " << m[1].str();
     }
   }
+}
+
+// The platform is what game code sees: no header of it names a type of a
+// backend, not even as a friend or an opaque pointer.
+TEST(IncludeLayers, PlatformHeadersNameNoBackendType) {
+  std::vector<std::string> backendTypes = typesDeclaredIn(fs::path(RL_SOURCE_DIR) / "src" / "backends");
+  ASSERT_FALSE(backendTypes.empty());
+  backendTypes.push_back("physics_detail");
+  expectNoPlatformHeaderNames(backendTypes, "the backend's");
 }
 
 // Nor does it carry the runtime's own workings: of the types the runtime declares, a platform
 // header names only the few that befriend an object to keep its state, and opaque pointers; the
 // store's wiring, the loader and the class registry are the runtime's alone.
 TEST(IncludeLayers, PlatformHeadersNameNoRuntimeInternals) {
-  const fs::path src = fs::path(RL_SOURCE_DIR) / "src";
-  static const std::regex kDeclared(R"(^(?:class|struct)\s+(\w+)[^;]*$)");
   static const std::set<std::string> kShown = {"World", "ObjectAccess", "AudioService", "RenderService", "Spline"};
   std::vector<std::string> internals = {"cloneTree", "openPrefStore", "makeMemoryPrefStore", "setPrefStore",
                                         "activePrefStore", "foldPrefJournal", "defaultPrefFolder", "setStore"};
-  for (const auto& e : fs::recursive_directory_iterator(src / "engine")) {
-    if (e.path().extension() != ".h") continue;
-    std::ifstream in(e.path());
-    std::string line;
-    while (std::getline(in, line)) {
-      std::smatch m;
-      if (std::regex_search(line, m, kDeclared) && !kShown.count(m[1].str())) internals.push_back(m[1].str());
-    }
-  }
+  for (const std::string& type : typesDeclaredIn(fs::path(RL_SOURCE_DIR) / "src" / "engine"))
+    if (!kShown.count(type)) internals.push_back(type);
   ASSERT_GT(internals.size(), 8u);
-  std::string alternatives;
-  for (const std::string& name : internals) alternatives += (alternatives.empty() ? "" : "|") + name;
-  const std::regex named("\\b(" + alternatives + ")\\b");
-  for (const auto& e : fs::recursive_directory_iterator(src / "platform")) {
-    if (e.path().extension() != ".h") continue;
-    std::ifstream in(e.path());
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
-      if (line.find("//") != std::string::npos) line.resize(line.find("//"));
-      std::smatch m;
-      EXPECT_FALSE(std::regex_search(line, m, named))
-          << fs::relative(e.path(), src).generic_string() << ":" << n << " names the runtime's " << m[1].str();
-    }
-  }
+  expectNoPlatformHeaderNames(internals, "the runtime's");
 }
 
 // The rules themselves, on includes that must pass and that must not.
